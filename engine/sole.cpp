@@ -3,7 +3,8 @@
 //
 // References: P. Bretagnon, G. Francou, A&A 202, 309 (1988) for VSOP87;
 // J. Meeus, Astronomical Algorithms, 2nd ed., ch. 25 (the Sun, FK5 correction and
-// aberration with the Sun's daily motion), ch. 13 and 40 (equatorial coordinates and
+// aberration with the Sun's daily motion), ch. 21 and 26 (the Sun's rectangular
+// coordinates of J2000.0 by ecliptic precession), ch. 13 and 40 (equatorial coordinates and
 // topocentric parallax), ch. 16 (refraction, engine/rifrazione.cpp).
 #include <cmath>
 
@@ -28,6 +29,32 @@ double CoordinataVSOP(const SerieVSOP serie[6], int numero, double t)
     double somme[6] = {};
     for (int k = 0; k < numero; ++k) somme[k] = SommaSerie(serie[k], t);
     return CombinaPotenze(somme, numero, t);
+}
+
+struct EclitticaJ2000 {
+    double Longitudine;  // rad
+    double Latitudine;   // rad
+};
+
+// Ecliptic longitude and latitude referred to the mean ecliptic and equinox of the
+// epoch T (Julian centuries of TT from J2000.0), carried to the ecliptic and equinox
+// of J2000.0: the rigorous precession in ecliptic coordinates of Lieske et al.
+// (A&A 58, 1, 1977), as Meeus gives it (Astronomical Algorithms, eq. 21.5 and 21.6,
+// from the epoch T over the interval −T). At T = 0 the place is returned as given,
+// to rounding.
+EclitticaJ2000 PrecessioneEclitticaAJ2000(double lambda0, double beta0, double T)
+{
+    const double t = -T;
+    const double eta = SecondiInRad((47.0029 - 0.06603 * T + 0.000598 * T * T) * t +
+                                    (-0.03302 + 0.000598 * T) * t * t + 0.000060 * t * t * t);
+    const double Pi = GradiInRad(174.876384) + SecondiInRad(3289.4789 * T + 0.60622 * T * T) -
+                      SecondiInRad((869.8089 + 0.50491 * T) * t) + SecondiInRad(0.03536 * t * t);
+    const double p = SecondiInRad((5029.0966 + 2.22226 * T - 0.000042 * T * T) * t +
+                                  (1.11113 - 0.000042 * T) * t * t - 0.000006 * t * t * t);
+    const double A = std::cos(eta) * std::cos(beta0) * std::sin(Pi - lambda0) - std::sin(eta) * std::sin(beta0);
+    const double B = std::cos(beta0) * std::cos(Pi - lambda0);
+    const double C = std::cos(eta) * std::sin(beta0) + std::sin(eta) * std::cos(beta0) * std::sin(Pi - lambda0);
+    return {p + Pi - std::atan2(A, B), ArcoSeno(C)};
 }
 
 }  // namespace
@@ -62,8 +89,10 @@ void Motore::SerieTerraB(double t)
 // The Earth's radius vector (VSOP87D, 997 terms, AU, not reduced), then the Sun's
 // geocentric place from the Earth's L, B, R at t:
 //  - geometric longitude and latitude, reduced to the FK5 system (Meeus 25.9);
-//  - rectangular equatorial coordinates of the FK5 place of date, turned with the
-//    obliquity of J2000.0 (no precession, nutation or aberration), AU;
+//  - rectangular equatorial coordinates referred to the equator and equinox of
+//    J2000.0, for Pluto: the FK5 place of date precessed along the ecliptic to
+//    J2000.0, then turned with the obliquity of J2000.0 (no nutation or
+//    aberration), AU;
 //  - the daily motion in longitude (Meeus, ch. 25, after VSOP87), for the aberration
 //    −0.005775518·R·(daily motion), light time included, plus nutation Δψ;
 //  - apparent RA and declination (ε true obliquity), Greenwich hour angle θ − α;
@@ -98,9 +127,11 @@ void Motore::SoleApparente(double t)
     LongitudineSoleApparente = sole + deltaLambda;
     LatitudineSoleApparente = LatitudineSole + deltaBeta;
 
-    // 3. Rectangular coordinates, equator of J2000.0, from the FK5 place of date.
+    // 3. Rectangular coordinates, equator and equinox of J2000.0, from the FK5 place of
+    //    date carried back along the ecliptic to J2000.0 (Pluto's theory is of J2000.0).
     {
-        const double l = LongitudineSoleApparente, b = LatitudineSoleApparente;
+        const EclitticaJ2000 j2000 = PrecessioneEclitticaAJ2000(LongitudineSoleApparente, LatitudineSoleApparente, T);
+        const double l = j2000.Longitudine, b = j2000.Latitudine;
         SoleX = R * std::cos(b) * std::cos(l);
         SoleY = R * (std::cos(b) * std::sin(l) * kCosEps2000 - std::sin(b) * kSinEps2000);
         SoleZ = R * (std::cos(b) * std::sin(l) * kSinEps2000 + std::sin(b) * kCosEps2000);

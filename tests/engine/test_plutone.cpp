@@ -258,12 +258,12 @@ TEST(PosizionePlutone, EsempioMeeus37a)
     m.Orientamento.ObliquitaVera = GradiInRad(23.44);
     m.PosizioneSole(T / 10);
     m.PosizionePlutone(T);
-    // Meeus turns the Sun to the equator of J2000.0 with precession; the engine's
-    // SoleX/Y/Z keep the equinox of date, which moves Pluto by some 10″ in 1992.
+    // The Sun is precessed to the ecliptic of J2000.0 before Pluto is seen from
+    // it; a Sun of the equinox of date would move Pluto by some 10″ in 1992.
     const double alfa = (15 + 31 / 60.0 + 43.7 / 3600) * 15;
     const double delta = -(4 + 27 / 60.0 + 29.0 / 3600);
-    EXPECT_NEAR(m.DatiStelle(0, 0) * gradi * 3600, alfa * 3600, 20);
-    EXPECT_NEAR(m.DatiStelle(1, 0) * gradi * 3600, delta * 3600, 20);
+    EXPECT_NEAR(m.DatiStelle(0, 0) * gradi * 3600, alfa * 3600, 2 / std::cos(GradiInRad(delta)));
+    EXPECT_NEAR(m.DatiStelle(1, 0) * gradi * 3600, delta * 3600, 2);
 }
 
 }  // namespace
