@@ -288,17 +288,59 @@ struct Pianeta {
     Driver serie;
     PosizioneEliocentrica Motore::*eliocentrica;
     Motore::SommeVSOP Motore::*somme;
+    const TeoriaVSOP* teoria;
 };
 
 const Pianeta kPianeti[] = {
-    {"Mercury", &Motore::SerieMercurio, &Motore::EliocentricaMercurio, &Motore::SommeMercurio},
-    {"Venus", &Motore::SerieVenere, &Motore::EliocentricaVenere, &Motore::SommeVenere},
-    {"Mars", &Motore::SerieMarte, &Motore::EliocentricaMarte, &Motore::SommeMarte},
-    {"Jupiter", &Motore::SerieGiove, &Motore::EliocentricaGiove, &Motore::SommeGiove},
-    {"Saturn", &Motore::SerieSaturno, &Motore::EliocentricaSaturno, &Motore::SommeSaturno},
-    {"Uranus", &Motore::SerieUrano, &Motore::EliocentricaUrano, &Motore::SommeUrano},
-    {"Neptune", &Motore::SerieNettuno, &Motore::EliocentricaNettuno, &Motore::SommeNettuno},
+    {"Mercury", &Motore::SerieMercurio, &Motore::EliocentricaMercurio, &Motore::SommeMercurio, &TeoriaMercurio},
+    {"Venus", &Motore::SerieVenere, &Motore::EliocentricaVenere, &Motore::SommeVenere, &TeoriaVenere},
+    {"Mars", &Motore::SerieMarte, &Motore::EliocentricaMarte, &Motore::SommeMarte, &TeoriaMarte},
+    {"Jupiter", &Motore::SerieGiove, &Motore::EliocentricaGiove, &Motore::SommeGiove, &TeoriaGiove},
+    {"Saturn", &Motore::SerieSaturno, &Motore::EliocentricaSaturno, &Motore::SommeSaturno, &TeoriaSaturno},
+    {"Uranus", &Motore::SerieUrano, &Motore::EliocentricaUrano, &Motore::SommeUrano, &TeoriaUrano},
+    {"Neptune", &Motore::SerieNettuno, &Motore::EliocentricaNettuno, &Motore::SommeNettuno, &TeoriaNettuno},
 };
+
+// Each driver, with its split procedures in its own order, against the plain
+// evaluation of the planet's whole generated tables: every series summed from zero
+// in one pass, then X0 + X1 t + … + X5 t⁵. Away from t = 0, where every power of t
+// counts, a procedure that restarted a running sum, skipped or repeated a block of
+// terms, or dropped a power would show here. The additions are the same in the
+// same order, so the results agree to the last bit; 1e-15 relative is the margin.
+TEST(SeriePianeti, OgniDriverComeLaValutazioneSemplice)
+{
+    struct Coordinata {
+        const char* nome;
+        const SerieVSOP* (*serie)(const TeoriaVSOP&);
+        double PosizioneEliocentrica::*valore;
+        const double* (*somme)(const Motore::SommeVSOP&);
+    };
+    const Coordinata coordinate[] = {
+        {"L", [](const TeoriaVSOP& x) { return x.L; }, &PosizioneEliocentrica::Longitudine,
+         [](const Motore::SommeVSOP& s) { return static_cast<const double*>(s.L); }},
+        {"B", [](const TeoriaVSOP& x) { return x.B; }, &PosizioneEliocentrica::Latitudine,
+         [](const Motore::SommeVSOP& s) { return static_cast<const double*>(s.B); }},
+        {"R", [](const TeoriaVSOP& x) { return x.R; }, &PosizioneEliocentrica::Raggio,
+         [](const Motore::SommeVSOP& s) { return static_cast<const double*>(s.R); }},
+    };
+    const auto vicini = [](double a, double b) { return a == b || std::fabs(a - b) <= 1e-15 * std::fabs(b); };
+    for (const auto& p : kPianeti) {
+        for (double t : {-1.0, -0.25, 0.25, 1.0}) {
+            Motore m;
+            (m.*p.serie)(t);
+            for (const auto& c : coordinate) {
+                const SerieVSOP* serie = c.serie(*p.teoria);
+                double semplici[6];
+                for (int k = 0; k < 6; ++k) semplici[k] = SommaSerie(serie[k], t);
+                const double atteso = CombinaPotenze(semplici, 6, t);
+                const double* driver = c.somme(m.*p.somme);
+                for (int k = 0; k < 6; ++k)
+                    EXPECT_PRED2(vicini, driver[k], semplici[k]) << p.nome << " " << c.nome << k << " at t = " << t;
+                EXPECT_PRED2(vicini, (m.*p.eliocentrica).*c.valore, atteso) << p.nome << " " << c.nome << " at t = " << t;
+            }
+        }
+    }
+}
 
 // At J2000.0 every power of t vanishes: each coordinate is its series-0 sum.
 TEST(SeriePianeti, AJ2000OgniCoordinataELaSommaDiGradoZero)
