@@ -156,3 +156,46 @@ TEST(AggiornaPlanetario, DeltaTManualeENascosteDelModello)
     EXPECT_EQ(p.stato.Nascoste.txtminDT, "37");
     EXPECT_EQ(p.stato.Nascoste.txtSDT.substr(0, 3), "36,") << "seconds with their fraction, regional separator";
 }
+
+// The equation of time and the Sun's meridian passage of a whole computation, read
+// through the functions the table's cells are written with, against values found
+// outside this system. Meeus, Astronomical Algorithms, example 28.a: 1992 October
+// 13.0 TD, E = +13m 42.6s (Delta T set to 0 by hand, so that 0h UT is 0h TD). The
+// design instant's E and both passages were computed for this test by the same
+// expression, E = L0 − 0.0057183° − α + Δψ cos ε (Meeus eq. 28.2 and 28.3), with
+// the Sun's apparent right ascension, the nutation and the true obliquity from
+// the IAU SOFA routines epv00, ab, pnm06a, nut06a and obl06 (Debian's python3-erfa
+// 2.0.0.1; the same routines give 822.57 s for Meeus's instant), and the passage
+// (180° − E − λ)/15 at the window's longitude 11° 50′ E.
+TEST(AggiornaPlanetario, EquazioneDelTempoEPassaggioAlMeridiano)
+{
+    struct Caso {
+        const char* nome;
+        const char *data, *mese, *anno, *ora, *minuti, *secondi;
+        const char* deltaTManuale;  // nullptr: the automatic Delta T (64 s in 1999)
+        double equazioneSecondi, passaggioSecondi;
+        const char *testoEquazione, *testoPassaggio;
+    } casi[] = {
+        {"Meeus 28.a, 1992 Oct 13.0 TD", "13", "10", "1992", "0", "0", "0", "0", 822.6,
+         10 * 3600 + 58 * 60 + 57.43, "+ 13m. 43s.", "10h. 58m. 57s."},
+        {"design instant, 1999 Aug 11 10:35:56 UT", "11", "8", "1999", "10", "35", "56", nullptr, -315.19,
+         11 * 3600 + 17 * 60 + 55.19, "- 5m. 15s.", "11h. 17m. 55s."},
+    };
+    for (const auto& c : casi) {
+        Planetario p;
+        if (c.deltaTManuale) {
+            p.deltaT.ScegliManuale();
+            p.deltaT.ImpostaTesto(c.deltaTManuale);
+        }
+        IngressiPlanetario i;
+        i.Data = c.data, i.Mes = c.mese, i.Ann = c.anno;
+        i.Ora = c.ora, i.Min = c.minuti, i.Sec = c.secondi;
+        p.Aggiorna(i);
+        const double E = EquazioneDelTempo(p.motore);
+        const double passaggio = PassaggioMeridiano(E, RadInGradi(p.motore.Osservatore.LongitudineOss));
+        EXPECT_NEAR(E * 240, c.equazioneSecondi, 0.1) << c.nome;
+        EXPECT_NEAR(passaggio * 3600, c.passaggioSecondi, 0.1) << c.nome;
+        EXPECT_EQ(p.stato.Griglia.Testo(2, 4), c.testoEquazione) << c.nome;
+        EXPECT_EQ(p.stato.Griglia.Testo(1, 4), c.testoPassaggio) << c.nome;
+    }
+}
