@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/contatori.h"
 #include "engine/angoli.h"
 #include "services/visualizzazione.h"
 #include "windows/Distanze/calcoli/punto_distanze.h"
@@ -48,8 +49,7 @@ void BM_PuntoDistanzeLunari(benchmark::State& state)
         riuscito = r.Riuscito;
         benchmark::DoNotOptimize(r);
     }
-    state.counters["passi"] = static_cast<double>(passi);
-    state.counters["riuscito"] = riuscito ? 1 : 0;
+    ScriviContatori(state, {.passi = static_cast<double>(passi), .riuscito = riuscito ? 1.0 : 0.0});
 }
 BENCHMARK(BM_PuntoDistanzeLunari)->Unit(benchmark::kMillisecond);
 

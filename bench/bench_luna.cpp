@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bench/contatori.h"
 #include "engine/motore.h"
 
 namespace {
@@ -17,6 +18,7 @@ void LunaCoseniRiferimento(benchmark::State& stato)
         benchmark::DoNotOptimize(somma);
         x += 1e-9;
     }
+    ScriviContatori(stato, {.coseni = 1327});
 }
 BENCHMARK(LunaCoseniRiferimento);
 
@@ -34,6 +36,7 @@ void LunaPosizione(benchmark::State& stato)
         benchmark::DoNotOptimize(m.DatiCorpi(9, Luna));
         T += 1e-9;
     }
+    ScriviContatori(stato);
 }
 BENCHMARK(LunaPosizione);
 

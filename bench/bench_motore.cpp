@@ -50,6 +50,7 @@ void BM_PosizioneSole(benchmark::State& stato)
         m.PosizioneSole(t);
         benchmark::DoNotOptimize(m.DatiCorpi(9, Sole));
     }
+    ScriviContatori(stato);
 }
 BENCHMARK(BM_PosizioneSole);
 
@@ -131,6 +132,7 @@ void BM_PosizioniStelle(benchmark::State& stato)
         m.PosizioniStelle(T);
         benchmark::DoNotOptimize(m.DatiStelle(9, NumeroStelle));
     }
+    ScriviContatori(stato);
 }
 BENCHMARK(BM_PosizioniStelle);
 

@@ -80,6 +80,7 @@ void BM_PassataPlanetario(benchmark::State& stato)
         Passata(m, t);
         benchmark::DoNotOptimize(m.DatiCorpi(11, Plutone));
     }
+    ScriviContatori(stato);
 }
 BENCHMARK(BM_PassataPlanetario)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "bench/contatori.h"
 #include "services/istante.h"
 #include "windows/frmStrova1/calcoli/stato_planetario.h"
 
@@ -26,6 +27,7 @@ void BM_PassataMotorePlanetario(benchmark::State& stato)
         PassataMotore(m, i);
         benchmark::DoNotOptimize(m.DatiCorpi(0, 0));
     }
+    ScriviContatori(stato);
 }
 BENCHMARK(BM_PassataMotorePlanetario)->Unit(benchmark::kMillisecond);
 
@@ -40,6 +42,7 @@ void BM_StatoPlanetarioCompleto(benchmark::State& stato)
         AggiornaPlanetario(s, m, v, i, d, MagnitudiDalCatalogo(), FormatoItaliano);
         benchmark::DoNotOptimize(s.Griglia.Testo(81, 12));
     }
+    ScriviContatori(stato);
 }
 BENCHMARK(BM_StatoPlanetarioCompleto)->Unit(benchmark::kMillisecond);
 
@@ -62,7 +65,7 @@ void BM_RapportoStatoSuMotore(benchmark::State& stato)
         motore += std::chrono::duration<double>(b - a).count();
         tutto += std::chrono::duration<double>(c - b).count();
     }
-    stato.counters["rapporto"] = tutto / motore;
+    ScriviContatori(stato, {.rapporto = tutto / motore});
 }
 BENCHMARK(BM_RapportoStatoSuMotore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

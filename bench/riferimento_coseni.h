@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/contatori.h"
 #include "engine/vsop87d/vsop87d.h"
 
 // Appends the arguments B + C·t of every term of a theory, in the engine's order, `volte` times.
@@ -37,7 +38,7 @@ inline void MisuraCoseni(benchmark::State& stato, const std::vector<double>& arg
         benchmark::DoNotOptimize(argomenti.data());
         benchmark::DoNotOptimize(SommaCoseni(argomenti));
     }
-    stato.counters["coseni"] = static_cast<double>(argomenti.size());
+    ScriviContatori(stato, {.coseni = static_cast<double>(argomenti.size())});
 }
 
 // "rapporto" = time of `calcolo` / time of the cosine loop, alternating the two.
@@ -55,6 +56,6 @@ void MisuraRapporto(benchmark::State& stato, Calcolo calcolo, const std::vector<
         motore += t1 - t0;
         coseni += t2 - t1;
     }
-    stato.counters["rapporto"] = std::chrono::duration<double>(motore).count() /
-                                 std::chrono::duration<double>(coseni).count();
+    ScriviContatori(stato, {.rapporto = std::chrono::duration<double>(motore).count() /
+                                        std::chrono::duration<double>(coseni).count()});
 }
