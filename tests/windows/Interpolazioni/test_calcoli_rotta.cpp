@@ -366,3 +366,42 @@ TEST(LossodromiaTratto, Rotte)
         EXPECT_NEAR(RadInGradi(t.rotta), c.rotta, 1e-6) << c.nome;
     }
 }
+
+// A course a hair west of north is rounded to the pattern first and then brought
+// into [0°, 360°): it reads 000.0°, never 360.0°, in the boxes and in the table.
+TEST(RottaOrtodromica, RotteArrotondatePrimaDiRidurle)
+{
+    const std::string nord = "000.0\xC2\xB0";
+    struct Caso {
+        const char* nome;
+        DatiRotta dati;
+    } casi[] = {
+        {"due north, 0.01' west", Rotta(Ang(10), Ang(0), Ang(20), W(0, 0.01))},
+        {"due north, 0.1' west, long legs", Rotta(Ang(10), Ang(0), Ang(40), W(0, 0.1), 600)},
+        {"on the sphere", Rotta(Ang(10), Ang(0), Ang(20), W(0, 0.01), 60, MetodoLossodromia::Sfera)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoRotta r = CalcolaRottaOrtodromica(c.dati, '.');
+        ASSERT_EQ(r.esito, EsitoRotta::Completa);
+        EXPECT_EQ(r.rottaIniziale, nord);
+        EXPECT_EQ(r.rottaFinale, nord);
+        // The whole legs (the short last one ends off the great circle's rounding).
+        for (int k = 3; k < r.tabella.Righe() - 2; ++k) EXPECT_EQ(r.tabella.celle[k][1], nord) << "leg row " << k;
+        EXPECT_EQ(r.tabella.celle[r.tabella.Righe() - 1][3], nord) << "the single rhumb line";
+    }
+    // Just short of the rounding the course stays where it is.
+    const RisultatoRotta r = CalcolaRottaOrtodromica(Rotta(Ang(10), Ang(0), Ang(20), W(0, 3)), '.');
+    EXPECT_EQ(r.rottaIniziale, "359.7\xC2\xB0");
+}
+
+TEST(TestoRotta, ArrotondaERiduce)
+{
+    struct Caso { double gradi; const char* schema; const char* atteso; } casi[] = {
+        {359.96, "000.0", "000.0"}, {359.94, "000.0", "359.9"}, {0, "000.0", "000.0"},
+        {180.04, "000.0", "180.0"}, {359.5, "000", "000"},      {359.4, "000", "359"},
+        {359.999999, "000.0", "000.0"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(TestoRotta(GradiInRad(c.gradi), c.schema, '.'), std::string(c.atteso) + "\xC2\xB0") << c.gradi;
+}
