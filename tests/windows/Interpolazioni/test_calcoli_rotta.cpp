@@ -153,6 +153,43 @@ TEST(RottaOrtodromica, AntipodiESoloAntipodi)
     EXPECT_EQ(c.esito, EsitoRotta::Completa);
 }
 
+// A route whose arrival is its departure has no course, no vertex and no legs:
+// it is refused with the data message, whichever way the point was typed.
+TEST(RottaOrtodromica, PartenzaUgualeAllArrivoRifiutata)
+{
+    struct Caso {
+        const char* nome;
+        DatiRotta dati;
+    } casi[] = {
+        {"every box empty", Rotta(Ang(0), Ang(0), Ang(0), Ang(0))},
+        {"the same point", Rotta(Ang(40, 30), Ang(140), Ang(40, 30), Ang(140))},
+        {"the same point, south-west", Rotta(S(33, 51.5), W(70, 0.25), S(33, 51.5), W(70, 0.25))},
+        {"180 east and 180 west", Rotta(Ang(10), Ang(180), Ang(10), W(180))},
+        {"at the north pole", Rotta(Ang(90), Ang(0), Ang(90), Ang(0))},
+        {"long leg, on the sphere", Rotta(Ang(20), Ang(5), Ang(20), Ang(5), 600, MetodoLossodromia::Sfera)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoRotta r = CalcolaRottaOrtodromica(c.dati, '.');
+        EXPECT_NE(r.esito, EsitoRotta::Completa);
+        ASSERT_EQ(r.messaggi.size(), 1u);
+        EXPECT_EQ(r.messaggi[0], (Messaggio{"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
+                                            Icona::Esclamazione}));
+        EXPECT_TRUE(r.rottaIniziale.empty());
+        EXPECT_TRUE(r.rottaFinale.empty());
+        EXPECT_TRUE(r.distanza.empty());
+        EXPECT_TRUE(r.vertice.empty());
+        EXPECT_FALSE(r.verticeSullaRotta);
+        EXPECT_TRUE(r.tabella.celle.empty());
+        EXPECT_FALSE(r.svuotaLunghezzaSegmento);
+    }
+    // A thousandth of a minute apart is a route.
+    const RisultatoRotta r = CalcolaRottaOrtodromica(Rotta(Ang(40, 30), Ang(140), Ang(40, 30.001), Ang(140)), '.');
+    EXPECT_EQ(r.esito, EsitoRotta::Completa);
+    EXPECT_EQ(r.rottaIniziale, "000.0\xC2\xB0");
+    EXPECT_TRUE(r.messaggi.empty());
+}
+
 TEST(RottaOrtodromica, LunghezzaDelSegmento)
 {
     struct Caso {
