@@ -228,7 +228,7 @@ TEST(RottaOrtodromica, LunghezzaDelSegmento)
 
 TEST(RottaOrtodromica, AvvisoDelPolo)
 {
-    const Messaggio nord{"La rotta passa a troppo vicina al Polo Nord. Il calcolo potrebbe non essere corretto, "
+    const Messaggio nord{"La rotta passa troppo vicina al Polo Nord. Il calcolo potrebbe non essere corretto, "
                          "accorciare la lunghezza media del segmento.",
                          "Suggerimento: accorciare il segmento di rotta", Icona::Informazione};
     const Messaggio sud{"La rotta passa troppo vicina al Polo Sud. Il calcolo potrebbe non essere corretto, "

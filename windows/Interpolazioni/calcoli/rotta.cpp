@@ -228,7 +228,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
 
     r.esito = EsitoRotta::Completa;
     if (r.polo == PoloVicino::Nord) {
-        r.messaggi.push_back({"La rotta passa a troppo vicina al Polo Nord. Il calcolo potrebbe non essere "
+        r.messaggi.push_back({"La rotta passa troppo vicina al Polo Nord. Il calcolo potrebbe non essere "
                               "corretto, accorciare la lunghezza media del segmento.",
                               "Suggerimento: accorciare il segmento di rotta", Icona::Informazione});
         r.svuotaLunghezzaSegmento = true;
