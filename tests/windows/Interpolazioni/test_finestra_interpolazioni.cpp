@@ -422,7 +422,9 @@ TEST_F(Finestra, LaGrigliaMostraSoloLaRottaDelleCaselle)
         EXPECT_TRUE(p->Griglia()->isHidden());
         ASSERT_FALSE(messaggi.voci.empty());
         EXPECT_EQ(messaggi.voci[0].titolo, c.titolo);
-        if (c.distanza) EXPECT_EQ(T("Text82")->text(), QString(c.distanza).replace('.', QLocale().decimalPoint()));
+        if (c.distanza) {
+            EXPECT_EQ(T("Text82")->text(), QString(c.distanza).replace('.', QLocale().decimalPoint()));
+        }
         EXPECT_EQ(stampe, 0);
         EXPECT_TRUE(p->NavigazioneMista()->toPlainText().isEmpty());
         // A route computed from the boxes shows its table again.
