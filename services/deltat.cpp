@@ -49,10 +49,16 @@ std::string TestoNumeroSemplice(double valore)
     return testo;
 }
 
+std::string TestoDeltaT(double deltaT)
+{
+    if (!std::isfinite(deltaT)) return TestoNumeroSemplice(deltaT);
+    return TestoNumeroSemplice(std::round(deltaT * 10) / 10);
+}
+
 std::string DidascaliaDeltaT(ModoDeltaT modo, double deltaT)
 {
     const char* parola = modo == ModoDeltaT::Automatico ? "Delta T automatico " : "Delta T manuale ";
-    return parola + TestoNumeroSemplice(deltaT) + " sec.";
+    return parola + TestoDeltaT(deltaT) + " sec.";
 }
 
 void ImpostazioneDeltaT::Ripristina()
@@ -89,7 +95,7 @@ double ImpostazioneDeltaT::ApplicaModoDeltaT(double modello)
 {
     double deltaT = modello;
     if (modo_ == ModoDeltaT::Automatico) {
-        ImpostaTesto(TestoNumeroSemplice(deltaT));
+        ImpostaTesto(TestoDeltaT(deltaT));
     } else {
         deltaT = LeggiNumero(testo_);
     }

@@ -23,7 +23,13 @@ enum class ModoDeltaT { Automatico = 1, Manuale = 2 };
 // between −1 and 1 (64 → " 64", 63.5 → " 63.5", −2.5 → "-2.5", 0.5 → " 0.5").
 std::string TestoNumeroSemplice(double valore);
 
-// "Delta T automatico " or "Delta T manuale " + plain number text + " sec.".
+// Delta T as the user sees it, in the captions and in the planetarium's box: the
+// plain number text of the value rounded to a tenth of a second, halves away
+// from zero (9868.8030587 → " 9868.8", 70 → " 70", −2.25 → "-2.3"). The
+// computations keep the value unrounded.
+std::string TestoDeltaT(double deltaT);
+
+// "Delta T automatico " or "Delta T manuale " + TestoDeltaT + " sec.".
 std::string DidascaliaDeltaT(ModoDeltaT modo, double deltaT);
 
 class ImpostazioneDeltaT {
@@ -48,9 +54,9 @@ public:
     bool TestoModificabile() const { return modo_ == ModoDeltaT::Manuale; }
 
     // Applies the setting to the model value of a time block and gives the Delta T
-    // to use. Automatic: the model value, and the text becomes its plain number
-    // text. Manual: LeggiNumero of the text (0 when it holds no number). Either way
-    // the caption goes to the subscribers of Didascalie.
+    // to use. Automatic: the model value, and the text becomes its TestoDeltaT.
+    // Manual: LeggiNumero of the text (0 when it holds no number). Either way the
+    // caption goes to the subscribers of Didascalie.
     double ApplicaModoDeltaT(double modello);
     // The Delta T (seconds) the last application gave; 0 before the first.
     double UltimoDeltaT() const { return ultimo_; }
@@ -73,7 +79,7 @@ ImpostazioneDeltaT& ImpostazioneDeltaTCondivisa();
 // ---- DeltaT.txt -------------------------------------------------------------
 //
 // Two lines ending in CR LF: the mode " 1" (automatic) or " 2" (manual), then the
-// value text (in automatic mode the plain number text of the last model value, in
+// value text (in automatic mode the TestoDeltaT of the last model value, in
 // manual mode the user's text, with any line break dropped: the text still reads
 // as the same number, since line breaks count as blanks).
 

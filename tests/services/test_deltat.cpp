@@ -65,6 +65,24 @@ TEST(DidascaliaDeltaT, TestiDelleDueModalita)
     EXPECT_EQ(DidascaliaDeltaT(ModoDeltaT::Manuale, 63.5), "Delta T manuale  63.5 sec.");
 }
 
+// Delta T is shown with at most one decimal, rounded half away from zero; whole
+// seconds stay whole. The point and the leading blank or minus stay.
+TEST(DidascaliaDeltaT, AlPiuUnDecimale)
+{
+    struct Caso { double deltaT; const char* testo; } casi[] = {
+        {9868.8030587, " 9868.8"}, {167545.3639540596, " 167545.4"}, {7.1750705303, " 7.2"},
+        {70, " 70"},               {69, " 69"},                      {69.0000000001, " 69"},
+        {63.96, " 64"},            {71.25, " 71.3"},                 {-2.25, "-2.3"},
+        {-0.04, " 0"},             {0.05, " 0.1"},                   {-3, "-3"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(DidascaliaDeltaT(ModoDeltaT::Automatico, c.deltaT),
+                  std::string("Delta T automatico ") + c.testo + " sec.") << c.deltaT;
+        EXPECT_EQ(DidascaliaDeltaT(ModoDeltaT::Manuale, c.deltaT), std::string("Delta T manuale ") + c.testo + " sec.")
+            << c.deltaT;
+    }
+}
+
 // ---- the setting ----------------------------------------------------------------------
 
 struct Registro {
@@ -87,6 +105,25 @@ TEST(ImpostazioneDeltaT, AutomaticoMostraIlValoreDelModello)
     EXPECT_EQ(i.Testo(), " 64");
     EXPECT_EQ(r.didascalie, std::vector<std::string>{"Delta T automatico  64 sec."});
     EXPECT_EQ(r.cambiamenti, 1);
+}
+
+// The model value keeps its every digit for the computation; the box and the
+// caption show it to a tenth of a second.
+TEST(ImpostazioneDeltaT, AutomaticoMostraUnDecimale)
+{
+    ImpostazioneDeltaT i;
+    Registro r(i);
+    EXPECT_EQ(i.ApplicaModoDeltaT(9868.8030587), 9868.8030587);
+    EXPECT_EQ(i.UltimoDeltaT(), 9868.8030587);
+    EXPECT_EQ(i.Testo(), " 9868.8");
+    EXPECT_EQ(r.didascalie, std::vector<std::string>{"Delta T automatico  9868.8 sec."});
+    EXPECT_EQ(RigheDeltaT(i), (std::vector<std::string>{" 1", " 9868.8"}));
+    // Manual: the typed text stays as typed and is read whole.
+    i.ScegliManuale();
+    i.ImpostaTesto("71.25");
+    EXPECT_EQ(i.ApplicaModoDeltaT(64), 71.25);
+    EXPECT_EQ(i.Testo(), "71.25");
+    EXPECT_EQ(r.didascalie.back(), "Delta T manuale  71.3 sec.");
 }
 
 TEST(ImpostazioneDeltaT, ManualeLeggeIlNumeroDelTesto)

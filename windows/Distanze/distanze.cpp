@@ -117,7 +117,7 @@ void Distanze::OrdineTabulazione()
 void Distanze::CreaPosizioneEData()
 {
     QGroupBox* frame1 = Cornice(this, "Frame1",
-                                QStringLiteral("Inserirere le coordinate della propria posizione stimata e la data"),
+                                QStringLiteral("Inserire le coordinate della propria posizione stimata e la data"),
                                 0, 360, 11775, 2175);
 
     // Dead reckoning.

@@ -391,11 +391,15 @@ DatiRotta PannelloInterpolazioni::DatiRotta() const
 
 RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
 {
+    // The grid shows only a table computed from the boxes as they now stand: it
+    // is hidden here and shown again only once this route has rebuilt it. It is
+    // not left to the emptying of Text85, which changes nothing (and so hides
+    // nothing) when the box is already empty.
     QTableWidget* g = Griglia();
-    g->setVisible(true);
+    g->setVisible(false);
     NavigazioneMista()->clear();
     RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), Separatore());
-    if (r.esito == EsitoRotta::Antipodi) {
+    if (r.esito == EsitoRotta::Antipodi || r.esito == EsitoRotta::Nulla) {
         for (const auto& m : r.messaggi) Mostra(m);
         return r;
     }
@@ -406,10 +410,17 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
     Casella("Text87")->setCursorPosition(0);
     for (const char* n : {"Text88", "Text89", "Text90", "Command12"}) Controllo(n)->setEnabled(r.verticeSullaRotta);
 
-    if (r.esito == EsitoRotta::Completa) MostraTabella(r.tabella);
+    if (r.esito == EsitoRotta::Completa) {
+        MostraTabella(r.tabella);
+        g->setVisible(true);
+    }
     for (const auto& m : r.messaggi) Mostra(m);
-    // Emptying the leg length hides the grid (its own change handling).
-    if (r.svuotaLunghezzaSegmento) Casella("Text85")->clear();
+    // After the short-leg or pole message the leg length is emptied: the table no
+    // longer matches the boxes.
+    if (r.svuotaLunghezzaSegmento) {
+        Casella("Text85")->clear();
+        g->setVisible(false);
+    }
     return r;
 }
 

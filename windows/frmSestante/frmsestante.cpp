@@ -310,15 +310,14 @@ void frmSestante::ImpostaGruppo(int n, bool abilitato)
     oss_[n].frame->setEnabled(abilitato);
 }
 
-void frmSestante::ImpostaLabel58(const QString& testo, double punti)
+void frmSestante::ImpostaLabel58(const QString& testo, double punti, bool scalato)
 {
-    // The size is always scaled by the common factor, also when "&Calcola"
-    // writes the one-sight caption: the caption keeps the size the mode "&1"
-    // gave it instead of shrinking on a larger screen once a result is shown.
+    // The modes set the caption at the common scale; the one-sight result of
+    // "&Calcola" writes it at 12 points as they stand, whatever the screen.
     label58_->setText(testo);
     const double f = Gestore().disposizione.FattoreScala > 0 ? Gestore().disposizione.FattoreScala : 1;
     QFont font = label58_->font();
-    font.setPointSizeF(punti * f);
+    font.setPointSizeF(scalato ? punti * f : punti);
     label58_->setFont(font);
 }
 
@@ -505,7 +504,7 @@ void frmSestante::CalcolaPuntoNave()
         return;
     }
     if (r.Label58UnaOsservazione) {
-        ImpostaLabel58(QStringLiteral("P. determinativo:"), 12);
+        ImpostaLabel58(QStringLiteral("P. determinativo:"), 12, false);
         label59_->setText(QStringLiteral("Retta d'altezza:"));
     }
     text45_->setText(Q(r.Text45));

@@ -81,7 +81,9 @@ private:
     NumeroOsservazioni Modo() const;
     TipoOrizzonte Orizzonte(int n) const;
     void ImpostaGruppo(int n, bool abilitato);
-    void ImpostaLabel58(const QString& testo, double punti);
+    // Label58's caption and size: `punti` times the common scale factor, or as
+    // they stand when `scalato` is false.
+    void ImpostaLabel58(const QString& testo, double punti, bool scalato = true);
     void MostraAvviso(const Messaggio& avviso);
 
     Osservazione oss_[3];

@@ -157,7 +157,7 @@ void frmStrova1::CreaIngressi()
     scrSec_ = barra("scrSec", 59, 10, 1200, 1800, 1215);
     txtSec_ = Casella(f, "txtSec", "56", 2520, 1800, 375, 285, int(F::FiltroInteri), "Inserire un valore intero tra 0 e 59");
     txtAlt_ = Casella(f, "txtAlt", "0", 3600, 1800, 495, 285, int(F::FiltroDecimali),
-                      "Inserire l'altezza in metri sul prorio orizzonte. Lasciare 0 in caso di orizzonte artificiale.");
+                      "Inserire l'altezza in metri sul proprio orizzonte. Lasciare 0 in caso di orizzonte artificiale.");
     txtTemp_ = Casella(f, "txtTemp", "15", 4440, 1800, 375, 285, int(F::FiltroDecimaliSegno),
                        "Inserire la temperatura in gradi Celsius (centigradi). Lasciare 15 se è sconosciuta.");
     txtPress_ = Casella(f, "txtPress", "1013", 5280, 1800, 495, 285, int(F::FiltroInteri),

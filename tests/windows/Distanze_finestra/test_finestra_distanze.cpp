@@ -87,7 +87,7 @@ const char* const kPuntoTip = "Usare il punto e non la virgola per separare le u
 const Controllo kFuoriCornici[] = {
     {"Label1", "QLabel", 0, 0, 11655, 375,
      "Calcolo dell'ora esatta e delle coordinate col metodo delle distanze lunari", "", "Times New Roman", 15, true},
-    {"Frame1", "QGroupBox", 0, 360, 11775, 2175, "Inserirere le coordinate della propria posizione stimata e la data",
+    {"Frame1", "QGroupBox", 0, 360, 11775, 2175, "Inserire le coordinate della propria posizione stimata e la data",
      "", nullptr, 0, false},
     {"Command1", "QPushButton", 0, 2640, 1575, 375, "Calcola l'&ora", "", nullptr, 0, false},
     {"Text25", "QLineEdit", 1680, 2640, 4335, 375, "", "", "MS Sans Serif", 12, true},

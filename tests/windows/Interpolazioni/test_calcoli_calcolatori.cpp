@@ -177,3 +177,27 @@ TEST(PressioneFL, AtmosferaStandardICAO)
     EXPECT_NEAR(PressioneFL(340), 250, 1);
     EXPECT_NEAR(PressioneFL(390), 197, 1);
 }
+
+// The set of the current, the course and the heading to steer are rounded to
+// whole degrees before they are brought into [0°, 360°): 000°, never 360°.
+TEST(GradiInteri, MaiA360)
+{
+    DatiCorrente c;
+    c.partenza = Pos(40, 0, false, 10, 0, false);
+    c.arrivoOsservato = Pos(40, 20, false, 9, 59.99, false);  // 10' north of the dead reckoning
+    c.prua = 0;
+    c.velocita = 10;
+    c.ore = 1;
+    const RisultatoCorrente rc = CalcolaCorrente(c, '.');
+    EXPECT_GT(rc.direzioneGradi, 359.5);
+    EXPECT_EQ(rc.direzione, "000" + G);
+
+    DatiPrua p;
+    p.partenza = Pos(10, 0, false, 10, 0, false);
+    p.arrivo = Pos(20, 0, false, 9, 59.9, false);
+    p.velocita = 10;
+    const RisultatoPrua rp = CalcolaPruaDaMantenere(p, '.');
+    EXPECT_GT(rp.rottaGradi, 359.5);
+    EXPECT_EQ(rp.rotta, "000" + G);
+    EXPECT_EQ(rp.prua, "000" + G);
+}

@@ -153,6 +153,43 @@ TEST(RottaOrtodromica, AntipodiESoloAntipodi)
     EXPECT_EQ(c.esito, EsitoRotta::Completa);
 }
 
+// A route whose arrival is its departure has no course, no vertex and no legs:
+// it is refused with the data message, whichever way the point was typed.
+TEST(RottaOrtodromica, PartenzaUgualeAllArrivoRifiutata)
+{
+    struct Caso {
+        const char* nome;
+        DatiRotta dati;
+    } casi[] = {
+        {"every box empty", Rotta(Ang(0), Ang(0), Ang(0), Ang(0))},
+        {"the same point", Rotta(Ang(40, 30), Ang(140), Ang(40, 30), Ang(140))},
+        {"the same point, south-west", Rotta(S(33, 51.5), W(70, 0.25), S(33, 51.5), W(70, 0.25))},
+        {"180 east and 180 west", Rotta(Ang(10), Ang(180), Ang(10), W(180))},
+        {"at the north pole", Rotta(Ang(90), Ang(0), Ang(90), Ang(0))},
+        {"long leg, on the sphere", Rotta(Ang(20), Ang(5), Ang(20), Ang(5), 600, MetodoLossodromia::Sfera)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoRotta r = CalcolaRottaOrtodromica(c.dati, '.');
+        EXPECT_NE(r.esito, EsitoRotta::Completa);
+        ASSERT_EQ(r.messaggi.size(), 1u);
+        EXPECT_EQ(r.messaggi[0], (Messaggio{"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
+                                            Icona::Esclamazione}));
+        EXPECT_TRUE(r.rottaIniziale.empty());
+        EXPECT_TRUE(r.rottaFinale.empty());
+        EXPECT_TRUE(r.distanza.empty());
+        EXPECT_TRUE(r.vertice.empty());
+        EXPECT_FALSE(r.verticeSullaRotta);
+        EXPECT_TRUE(r.tabella.celle.empty());
+        EXPECT_FALSE(r.svuotaLunghezzaSegmento);
+    }
+    // A thousandth of a minute apart is a route.
+    const RisultatoRotta r = CalcolaRottaOrtodromica(Rotta(Ang(40, 30), Ang(140), Ang(40, 30.001), Ang(140)), '.');
+    EXPECT_EQ(r.esito, EsitoRotta::Completa);
+    EXPECT_EQ(r.rottaIniziale, "000.0\xC2\xB0");
+    EXPECT_TRUE(r.messaggi.empty());
+}
+
 TEST(RottaOrtodromica, LunghezzaDelSegmento)
 {
     struct Caso {
@@ -191,7 +228,7 @@ TEST(RottaOrtodromica, LunghezzaDelSegmento)
 
 TEST(RottaOrtodromica, AvvisoDelPolo)
 {
-    const Messaggio nord{"La rotta passa a troppo vicina al Polo Nord. Il calcolo potrebbe non essere corretto, "
+    const Messaggio nord{"La rotta passa troppo vicina al Polo Nord. Il calcolo potrebbe non essere corretto, "
                          "accorciare la lunghezza media del segmento.",
                          "Suggerimento: accorciare il segmento di rotta", Icona::Informazione};
     const Messaggio sud{"La rotta passa troppo vicina al Polo Sud. Il calcolo potrebbe non essere corretto, "
@@ -365,4 +402,43 @@ TEST(LossodromiaTratto, Rotte)
         const Tratto t = LossodromiaTratto(c.a, c.b, MetodoLossodromia::Ellissoide);
         EXPECT_NEAR(RadInGradi(t.rotta), c.rotta, 1e-6) << c.nome;
     }
+}
+
+// A course a hair west of north is rounded to the pattern first and then brought
+// into [0°, 360°): it reads 000.0°, never 360.0°, in the boxes and in the table.
+TEST(RottaOrtodromica, RotteArrotondatePrimaDiRidurle)
+{
+    const std::string nord = "000.0\xC2\xB0";
+    struct Caso {
+        const char* nome;
+        DatiRotta dati;
+    } casi[] = {
+        {"due north, 0.01' west", Rotta(Ang(10), Ang(0), Ang(20), W(0, 0.01))},
+        {"due north, 0.1' west, long legs", Rotta(Ang(10), Ang(0), Ang(40), W(0, 0.1), 600)},
+        {"on the sphere", Rotta(Ang(10), Ang(0), Ang(20), W(0, 0.01), 60, MetodoLossodromia::Sfera)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoRotta r = CalcolaRottaOrtodromica(c.dati, '.');
+        ASSERT_EQ(r.esito, EsitoRotta::Completa);
+        EXPECT_EQ(r.rottaIniziale, nord);
+        EXPECT_EQ(r.rottaFinale, nord);
+        // The whole legs (the short last one ends off the great circle's rounding).
+        for (int k = 3; k < r.tabella.Righe() - 2; ++k) EXPECT_EQ(r.tabella.celle[k][1], nord) << "leg row " << k;
+        EXPECT_EQ(r.tabella.celle[r.tabella.Righe() - 1][3], nord) << "the single rhumb line";
+    }
+    // Just short of the rounding the course stays where it is.
+    const RisultatoRotta r = CalcolaRottaOrtodromica(Rotta(Ang(10), Ang(0), Ang(20), W(0, 3)), '.');
+    EXPECT_EQ(r.rottaIniziale, "359.7\xC2\xB0");
+}
+
+TEST(TestoRotta, ArrotondaERiduce)
+{
+    struct Caso { double gradi; const char* schema; const char* atteso; } casi[] = {
+        {359.96, "000.0", "000.0"}, {359.94, "000.0", "359.9"}, {0, "000.0", "000.0"},
+        {180.04, "000.0", "180.0"}, {359.5, "000", "000"},      {359.4, "000", "359"},
+        {359.999999, "000.0", "000.0"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(TestoRotta(GradiInRad(c.gradi), c.schema, '.'), std::string(c.atteso) + "\xC2\xB0") << c.gradi;
 }

@@ -369,6 +369,75 @@ TEST_F(Finestra, SegmentoCortoEPolo)
     EXPECT_TRUE(T("Text85")->text().isEmpty());
 }
 
+// The grid shows only a table computed from the boxes as they now stand. After
+// the Pacific route, each path that does not rebuild the table leaves the grid
+// hidden: the leg length already empty (no change to hide it), the antipodes,
+// the pole warning, the arrival typed as the departure; through "Calcolo Rotta",
+// "Coordinate / distanza" and "Stampa" alike.
+TEST_F(Finestra, LaGrigliaMostraSoloLaRottaDelleCaselle)
+{
+    struct Caso {
+        const char* nome;
+        const char *lat1, *lon1, *lat2, *lon2;  // Text73, Text75, Text77, Text79
+        const char *emisferoLat2, *emisferoLon2;  // Combo12, Combo13
+        const char* segmento;  // Text85, nullptr: as it is ("600")
+        const char* pulsante;
+        const char* titolo;    // of the first message (mixed navigation may add its own)
+        const char* distanza;  // Text82 afterwards, nullptr: not looked at
+    } casi[] = {
+        {"leg length already empty", "40", "140", "40", "100", "Nord", "Ovest", "", "Command6",
+         "Lunghezza del segmento errata", "4987.3"},
+        {"leg length already empty, mixed navigation", "40", "140", "40", "100", "Nord", "Ovest", "", "Command12",
+         "Lunghezza del segmento errata", "4987.3"},
+        {"leg length already empty, printout", "40", "140", "40", "100", "Nord", "Ovest", "", "Command11",
+         "Lunghezza del segmento errata", "4987.3"},
+        {"antipodes", "30", "10", "30", "170", "Sud", "Ovest", nullptr, "Command6", "Partenza ed arrivo agli antipodi",
+         ""},
+        {"pole warning", "80", "0", "80", "180", "Nord", "Est", "60", "Command6",
+         "Suggerimento: accorciare il segmento di rotta", nullptr},
+        {"arrival = departure", "40", "140", "40", "140", "Nord", "Est", nullptr, "Command6",
+         "Inserire i dati corretti", ""},
+        {"arrival = departure, mixed navigation", "40", "140", "40", "140", "Nord", "Est", nullptr, "Command12",
+         "Inserire i dati corretti", ""},
+        {"arrival = departure, printout", "40", "140", "40", "140", "Nord", "Est", nullptr, "Command11",
+         "Inserire i dati corretti", ""},
+        {"every box empty", "", "", "", "", "Nord", "Est", nullptr, "Command6", "Inserire i dati corretti", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Crea();
+        Pacifico();
+        Clic("Command6");
+        ASSERT_FALSE(p->Griglia()->isHidden());
+        if (c.segmento) Scrivi("Text85", c.segmento);
+        Scrivi("Text73", c.lat1);
+        Scrivi("Text75", c.lon1);
+        Scrivi("Text77", c.lat2);
+        Scrivi("Text79", c.lon2);
+        K("Combo12")->setEditText(c.emisferoLat2);
+        K("Combo13")->setEditText(c.emisferoLon2);
+        messaggi.Svuota();
+        stampe = 0;
+        Clic(c.pulsante);
+        EXPECT_TRUE(p->Griglia()->isHidden());
+        ASSERT_FALSE(messaggi.voci.empty());
+        EXPECT_EQ(messaggi.voci[0].titolo, c.titolo);
+        if (c.distanza) {
+            EXPECT_EQ(T("Text82")->text(), QString(c.distanza).replace('.', QLocale().decimalPoint()));
+        }
+        EXPECT_EQ(stampe, 0);
+        EXPECT_TRUE(p->NavigazioneMista()->toPlainText().isEmpty());
+        // A route computed from the boxes shows its table again.
+        K("Combo12")->setEditText("Nord");
+        Pacifico();
+        Clic("Command6");
+        EXPECT_FALSE(p->Griglia()->isHidden());
+        EXPECT_EQ(p->Griglia()->Righe(), 12);
+        finestra->close();
+        Elabora();
+    }
+}
+
 TEST_F(Finestra, StampaSoloDiUnaTabellaCompleta)
 {
     Crea();

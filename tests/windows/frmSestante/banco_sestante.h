@@ -24,8 +24,10 @@ using banco_finestra::TestoDi;
 
 // The sextant window with recording doubles for messages, files and clock.
 struct Banco : banco_finestra::BancoFinestra<frmSestante> {
-    explicit Banco(std::optional<QStringList> coordSes = std::nullopt)
-        : BancoFinestra(IdFinestra::Sestante, QStringLiteral("CoordSes.txt"), std::move(coordSes))
+    // Laid out for 800 × 600, or at `fattoreScala` when given.
+    explicit Banco(std::optional<QStringList> coordSes = std::nullopt, double fattoreScala = 0)
+        : BancoFinestra(IdFinestra::Sestante, QStringLiteral("CoordSes.txt"), std::move(coordSes), std::nullopt,
+                        fattoreScala)
     {
     }
     // Picks a body and leaves the combo as the user does (Tab).

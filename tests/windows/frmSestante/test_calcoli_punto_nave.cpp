@@ -247,6 +247,40 @@ TEST(TreOsservazioni, LaPrimaCoppiaCheFallisceDaIlMessaggio)
     EXPECT_EQ(r.Avviso->Testo, "I dati della prima o della seconda osservazione non sono corretti!");
 }
 
+// Bodies 1 and 3 on one azimuth make the two altitude bisectors parallel: they
+// cross nowhere (or beyond a pole), so there is no fix by bisectors and no
+// radius. That is the failure path with the data message: Text45 and Text46
+// emptied, Text47 left as it was, not a mean fix shown beside empty boxes.
+TEST(TreOsservazioni, BisettriciParallele)
+{
+    struct Caso {
+        double azimut13, distanza3, errore1, errore3;
+    } casi[] = {
+        {180, 20, 1, -1},
+        {165, 40, -3, 0},
+        {150, 20, -1, -3},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << "bodies 1 and 3 at " << c.azimut13 << "°");
+        SchedaOsservazione s[3] = {Verso(kLat, kLon, c.azimut13, 30, 100, c.errore1),
+                                   Verso(kLat, kLon, c.azimut13 + 120, 40, 100.05, 1),
+                                   Verso(kLat, kLon, c.azimut13, c.distanza3, 100.1, c.errore3)};
+        const auto r = PuntoNave(NumeroOsservazioni::Tre, Stima(), s, kOrari, '.');
+        EXPECT_FALSE(r.Riuscito);
+        ASSERT_TRUE(r.Avviso.has_value());
+        EXPECT_EQ(r.Avviso->Testo, "Alcuni dati sono mancanti od incorretti!");
+        EXPECT_EQ(r.Avviso->Titolo, "Inserire i dati corretti");
+        EXPECT_EQ(r.Avviso->Icona, IconaMessaggio::Informazione);
+        EXPECT_EQ(r.Text45, "");
+        EXPECT_EQ(r.Text46, "");
+        EXPECT_FALSE(r.Text47Aggiornato);
+        EXPECT_FALSE(r.Label64 || r.Label65);
+        EXPECT_FALSE(r.BisettriciDisponibili);
+        EXPECT_EQ(r.Label62, "Alle  09 . 20 . 30") << "the time of the fix is written before the failure";
+        EXPECT_TRUE(r.Label55Text47Abilitati);
+    }
+}
+
 // Intersections on both sides of the 180° meridian average to a point there,
 // not to the other side of the Earth.
 TEST(TreOsservazioni, MediaOltreIlMeridianoDi180)

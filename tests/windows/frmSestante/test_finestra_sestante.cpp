@@ -474,6 +474,27 @@ TEST(CalcolaConIlMotore, DueOsservazioniEDatiMancanti)
 }
 
 
+// "P. determinativo:" of a one-sight result is 12 points whatever the screen,
+// while the mode "&1" sets it at 12 points times the common scale factor.
+TEST(CalcolaConIlMotore, Label58DopoUnaOsservazione)
+{
+    struct Caso { double scala; double puntiModo; } casi[] = {{1, 12}, {1.25, 15}, {1.28, 15.36}};
+    for (const auto& c : casi) {
+        Banco b(std::nullopt, c.scala);
+        b.Clic("Option12");
+        EXPECT_DOUBLE_EQ(b.l("Label58")->font().pointSizeF(), c.puntiModo) << c.scala;
+        ScriviOsservazione(b, 0, "Sole (lembo inferiore)", 2024, 9, 0);
+        ScriviAltezza(b, 0, 30);
+        b.Clic("Calcola");
+        ASSERT_NE(b.t("Text45")->text(), "") << c.scala;
+        EXPECT_EQ(b.l("Label58")->text(), "P. determinativo:") << c.scala;
+        EXPECT_DOUBLE_EQ(b.l("Label58")->font().pointSizeF(), 12) << c.scala;
+        // Back to two sights: 17 points at the common scale again.
+        b.Clic("Option1");
+        EXPECT_DOUBLE_EQ(b.l("Label58")->font().pointSizeF(), 17 * c.scala) << c.scala;
+    }
+}
+
 // Every end of "&Calcola" hides the progress bar, which has counted up through
 // the sights in use; a three-sight failure keeps the bisector fix's caption
 // enabled, the other ends leave it as their mode wants it.

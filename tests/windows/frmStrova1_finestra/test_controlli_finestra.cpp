@@ -40,7 +40,7 @@ TEST_F(Controlli, CaselleDelLuogoEDellIstante)
         {"txtMin", F::FiltroInteri, "Inserire un valore intero tra 0 e 59", "35", {5280, 1440, 495, 285}},
         {"txtSec", F::FiltroInteri, "Inserire un valore intero tra 0 e 59", "56", {2520, 1800, 375, 285}},
         {"txtAlt", F::FiltroDecimali,
-         "Inserire l'altezza in metri sul prorio orizzonte. Lasciare 0 in caso di orizzonte artificiale.", "0",
+         "Inserire l'altezza in metri sul proprio orizzonte. Lasciare 0 in caso di orizzonte artificiale.", "0",
          {3600, 1800, 495, 285}},
         {"txtTemp", F::FiltroDecimaliSegno,
          "Inserire la temperatura in gradi Celsius (centigradi). Lasciare 15 se è sconosciuta.", "15",

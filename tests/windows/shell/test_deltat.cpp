@@ -14,6 +14,7 @@
 #include "qt_gtest.h"
 #include "services/deltat.h"
 #include "services/istante.h"
+#include "windows/frmStrova1/shell/controlli.h"
 #include "windows/frmStrova1/shell/cornice_deltat.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST_F(CorniceDT, ScrittoELettoAlProssimoAvvio)
     EXPECT_FALSE(Cornice()->Automatico());
     EXPECT_EQ(Textdt()->text(), "71.25");
     EXPECT_TRUE(Textdt()->isEnabled());
-    EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T manuale  71.25 sec.");
+    EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T manuale  71.3 sec.");
 }
 
 // A failed write changes nothing and shows no message (the next computation
@@ -207,6 +208,73 @@ TEST_F(CorniceDT, ScritturaFallita)
     EXPECT_FALSE(Cornice()->SalvaDeltaT());
     EXPECT_EQ(file.file["DeltaT.txt"], (QStringList{" 2", "5"}));
     EXPECT_TRUE(messaggi.voci.empty());
+}
+
+// Delta T to a tenth of a second in the box and in both captions, whatever the
+// year: the model's value of early years has many decimals.
+TEST_F(CorniceDT, UnDecimaleNellaCasellaENelleDidascalie)
+{
+    struct Caso { DataOraUT istante; const char* testo; } casi[] = {
+        {{0, 1, 1, 0, 0, 0}, " 9876.6"},   {{-4713, 1, 1, 0, 0, 0}, " 167545.4"},
+        {{1850, 6, 15, 0, 0, 0}, " 7.2"},  {{1700, 1, 1, 0, 0, 0}, " 23.7"},
+        {{2024, 3, 1, 0, 0, 0}, " 69"},
+    };
+    ASSERT_NE(Cornice(), nullptr);
+    for (const auto& c : casi) {
+        Motore m;
+        CalcolaIstante(m, c.istante, RegolaDeltaT::Planetario, gestore->ImpostazioneDT());
+        const QString testo = QString::fromLatin1(c.testo);
+        EXPECT_EQ(Textdt()->text(), testo) << c.istante.Anno;
+        EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T automatico " + testo + " sec.") << c.istante.Anno;
+        EXPECT_EQ(Didascalia(Id::Distanze, "Labeldtdis"), "Delta T automatico " + testo + " sec.") << c.istante.Anno;
+        ASSERT_TRUE(Cornice()->SalvaDeltaT());
+        EXPECT_EQ(file.file["DeltaT.txt"], (QStringList{" 1", testo})) << c.istante.Anno;
+    }
+}
+
+// The caption fits its label whole at every scale: the widest automatic value
+// (the year -4713), manual values as wide and wider, and back to a short one,
+// which is drawn in the label's own font again.
+TEST_F(CorniceDT, LaDidascaliaEntraNellEtichetta)
+{
+    for (double scala : {1.0, 1.28, 1.8, 3.6}) {
+        NuovoGestore();
+        gestore->disposizione.FattoreScala = scala;
+        ASSERT_NE(Cornice(), nullptr);
+        QLabel* etichette[] = {gestore->Esistente(Id::Sestante)->findChild<QLabel*>("Labeldt"),
+                               gestore->Esistente(Id::Distanze)->findChild<QLabel*>("Labeldtdis")};
+        const double punti = etichette[0]->font().pointSizeF();
+        EXPECT_DOUBLE_EQ(punti, 8.25 * scala);
+        auto entra = [&](const char* caso) {
+            for (QLabel* l : etichette) {
+                const QFontMetrics fm(l->font());
+                EXPECT_LE(fm.horizontalAdvance(l->text()), l->contentsRect().width())
+                    << l->objectName().toStdString() << " at " << scala << ", " << caso << ": "
+                    << l->text().toStdString();
+            }
+        };
+        Motore m;
+        CalcolaIstante(m, {-4713, 1, 1, 0, 0, 0}, RegolaDeltaT::Planetario, gestore->ImpostazioneDT());
+        entra("year -4713");
+        CalcolaIstante(m, {0, 1, 1, 0, 0, 0}, RegolaDeltaT::Planetario, gestore->ImpostazioneDT());
+        entra("year 0");
+        Opzione("Option2dt")->click();
+        Textdt()->setText("-123456.75");
+        gestore->ApplicaModoDeltaT(69);
+        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -123456.8 sec.");
+        entra("manual");
+        // Wider than any narrow cut: a smaller size.
+        Textdt()->setText("-123456789012.25");
+        gestore->ApplicaModoDeltaT(69);
+        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -123456789012.3 sec.");
+        entra("manual, 12 digits");
+        Opzione("Option1dt")->click();
+        gestore->ApplicaModoDeltaT(69);
+        entra("year 2024");
+        for (QLabel* l : etichette)
+            EXPECT_EQ(l->font(), etichette[0]->font()) << "a short caption in the label's design font again";
+        EXPECT_DOUBLE_EQ(etichette[0]->font().pointSizeF(), punti) << scala;
+    }
 }
 
 // The numbers in the box, the captions and the file keep a point under the
@@ -228,7 +296,7 @@ TEST_F(CorniceDT, PuntoDecimaleAncheInItaliano)
         Opzione("Option2dt")->click();
         Textdt()->setText("-0.25");
         EXPECT_EQ(gestore->ApplicaModoDeltaT(63.5), -0.25) << l;
-        EXPECT_EQ(Didascalia(Id::Distanze, "Labeldtdis"), "Delta T manuale -0.25 sec.") << l;
+        EXPECT_EQ(Didascalia(Id::Distanze, "Labeldtdis"), "Delta T manuale -0.3 sec.") << l;
         ASSERT_TRUE(Cornice()->SalvaDeltaT());
         EXPECT_EQ(file.file["DeltaT.txt"], (QStringList{" 2", "-0.25"})) << l;
     }

@@ -12,7 +12,7 @@ namespace {
 
 std::string TestoGradiInteri(double gradi, char sep)
 {
-    return FormattaNumero(RiduciGradi(gradi), "000", sep) + "\xC2\xB0";
+    return FormattaNumero(GradiArrotondatiRidotti(gradi, "000"), "000", sep) + "\xC2\xB0";
 }
 
 }  // namespace

@@ -85,9 +85,18 @@ std::string TestoGradiPrimi(double x, char separatore)
            FormattaNumero(parti.ParteMinuti, "0.0", separatore) + "'";
 }
 
+double GradiArrotondatiRidotti(double gradi, const std::string& schema)
+{
+    const auto punto = schema.find('.');
+    const int decimali = punto == std::string::npos ? 0 : int(schema.size() - punto - 1);
+    const double scala = std::pow(10.0, decimali);
+    // Halves away from zero, as the pattern rounds; then 360 is north again.
+    return RiduciGradi(std::round(gradi * scala) / scala);
+}
+
 std::string TestoRotta(double rotta, const std::string& schema, char separatore)
 {
-    return FormattaNumero(RadInGradi(rotta), schema, separatore) + "\xC2\xB0";
+    return FormattaNumero(GradiArrotondatiRidotti(RadInGradi(rotta), schema), schema, separatore) + "\xC2\xB0";
 }
 
 }  // namespace interpolazioni

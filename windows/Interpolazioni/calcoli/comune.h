@@ -56,7 +56,12 @@ std::string TestoLongitudine(double lon, char separatore, bool conSpazio = true)
 // 29°57.0' (floor of the degrees, so −0.5° shows as -1°30.0').
 std::string TestoGradiPrimi(double x, char separatore);
 
-// A course in radians shown in degrees through `schema` followed by "°".
+// A direction in degrees rounded as the pattern `schema` shows it, then brought
+// into [0, 360): 359.96 through "000.0" gives 0, so that no course reads 360.0°.
+double GradiArrotondatiRidotti(double gradi, const std::string& schema);
+
+// A course in radians shown in degrees through `schema` followed by "°",
+// rounded before it is reduced (000.0°, never 360.0°).
 std::string TestoRotta(double rotta, const std::string& schema, char separatore);
 
 }  // namespace interpolazioni

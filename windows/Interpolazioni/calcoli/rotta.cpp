@@ -110,6 +110,17 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
 
     double lat1 = InRadianti(dati.latPartenza), lon1 = InRadianti(dati.lonPartenza);
     double lat2 = InRadianti(dati.latArrivo), lon2 = InRadianti(dati.lonArrivo);
+    // The arrival typed as the departure (every box empty included; 180° E and
+    // 180° W are one meridian, and a pole has every longitude) is no route: it
+    // has no course, and the nudges below would turn it into one of a few metres
+    // with a vertex at the pole.
+    if (lat1 == lat2 &&
+        (std::fabs(lat1) == kPi / 2 || RadiantiSimmetriciValore(lon1) == RadiantiSimmetriciValore(lon2))) {
+        r.esito = EsitoRotta::Nulla;
+        r.messaggi.push_back({"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
+                              Icona::Esclamazione});
+        return r;
+    }
     // Exact values that would make a denominator vanish are moved off by 1e-6.
     if (lat1 == kPi / 2) lat1 = kPi / 2 - 1e-6;
     if (lat2 == kPi / 2) lat2 = kPi / 2 - 1e-6;
@@ -217,7 +228,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
 
     r.esito = EsitoRotta::Completa;
     if (r.polo == PoloVicino::Nord) {
-        r.messaggi.push_back({"La rotta passa a troppo vicina al Polo Nord. Il calcolo potrebbe non essere "
+        r.messaggi.push_back({"La rotta passa troppo vicina al Polo Nord. Il calcolo potrebbe non essere "
                               "corretto, accorciare la lunghezza media del segmento.",
                               "Suggerimento: accorciare il segmento di rotta", Icona::Informazione});
         r.svuotaLunghezzaSegmento = true;

@@ -71,6 +71,7 @@ struct TabellaRotta {
 
 enum class EsitoRotta {
     Antipodi,       // stopped at the antipodes message: nothing else computed
+    Nulla,          // arrival = departure: refused with the data message, nothing computed
     SegmentoCorto,  // courses, distance and vertex computed, the table not rebuilt
     Completa        // everything computed, the table complete
 };
@@ -81,7 +82,7 @@ struct RisultatoRotta {
     EsitoRotta esito = EsitoRotta::Antipodi;
     std::vector<Messaggio> messaggi;
 
-    // Texts of the result boxes (empty when esito is Antipodi).
+    // Texts of the result boxes (empty when esito is Antipodi or Nulla).
     std::string rottaIniziale;  // Text81, "000.0°"
     std::string rottaFinale;    // Text86
     std::string distanza;       // Text82, "0.0"

@@ -457,13 +457,15 @@ RisultatoPuntoNave PuntoNave(NumeroOsservazioni modo, const DatiStima& stima,
         raggio = dB * std::fabs(std::sin(aB - a23));
         bisettrici = Finito(latB, lonB) && std::isfinite(raggio) && std::fabs(latB) <= MEZZOPI_STROVA;
     }
-    if (bisettrici) {
-        r.Text46 = FormattaNumero(raggio, 1, 1, sep) + " nm.";
-        r.Text47 = TestoFix(latB, lonB, sep).Completo();
-        r.LatitudineBisettrici = latB;
-        r.LongitudineBisettrici = lonB;
-        r.BisettriciDisponibili = true;
-    }
+    // Parallel bisectors (bodies 1 and 3 on one azimuth) cross nowhere, or only
+    // beyond a pole: no fix by bisectors and no radius can be given, and the
+    // sights cannot be told apart from faulty data.
+    if (!bisettrici) return Fallimento(r, {kDatiIncorretti, kTitoloInserire, IconaMessaggio::Informazione});
+    r.Text46 = FormattaNumero(raggio, 1, 1, sep) + " nm.";
+    r.Text47 = TestoFix(latB, lonB, sep).Completo();
+    r.LatitudineBisettrici = latB;
+    r.LongitudineBisettrici = lonB;
+    r.BisettriciDisponibili = true;
     if (std::fabs(r.IntervalloOsservazioni13) > 0.25) {
         r.Label60 = true;
         r.Text47.clear();

@@ -143,6 +143,24 @@ bool StringiSeNonEntra(QWidget* w, const QString& testoPiuLungo)
     return TestoEntra(w, testoPiuLungo);
 }
 
+void AdattaTestoAllEtichetta(QLabel* l, double fattoreScala)
+{
+    ScalaControlli(l, fattoreScala > 0 ? fattoreScala : 1);
+    if (StringiSeNonEntra(l)) return;
+    QFont f = l->font();
+    const int disponibile = l->contentsRect().width();
+    const int larghezza = QFontMetrics(f).horizontalAdvance(TestoVisibile(l->text()));
+    if (disponibile <= 0 || larghezza <= 0) return;
+    // The size in proportion, then down by steps for the rounding of the glyphs.
+    double punti = f.pointSizeF() * disponibile / larghezza;
+    for (int passo = 0; passo < 40 && punti > 1; ++passo) {
+        f.setPointSizeF(punti);
+        l->setFont(f);
+        if (TestoEntra(l)) return;
+        punti *= 0.97;
+    }
+}
+
 void StringiTestiCheNonEntrano(QWidget* finestra)
 {
     for (QLabel* l : finestra->findChildren<QLabel*>()) StringiSeNonEntra(l);

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -56,6 +57,11 @@ QComboBox* ListaModificabile(QWidget* contenitore, const char* nome, const QStri
 bool StringiSeNonEntra(QWidget* controllo, const QString& testoPiuLungo = QString());
 // The same for every label, option button and frame inside a window.
 void StringiTestiCheNonEntrano(QWidget* finestra);
+// A one-line label whose text is written while the program runs (the Delta T
+// captions): back to its design font at the scale factor, then, when the text
+// is wider than the label, the narrow cut of the typeface, then smaller sizes
+// until the whole text fits.
+void AdattaTestoAllEtichetta(QLabel* etichetta, double fattoreScala);
 // Whether the control's text (or the given one) fits it as it stands.
 bool TestoEntra(const QWidget* controllo, const QString& testoPiuLungo = QString());
 // The narrow cut of a typeface ("Liberation Sans Narrow"), or an empty text.

@@ -76,7 +76,7 @@ void CorniceDeltaT::Aggiorna()
 
 void CorniceDeltaT::MostraUltimoDeltaT()
 {
-    impostazione_.ImpostaTesto(TestoNumeroSemplice(impostazione_.UltimoDeltaT()));
+    impostazione_.ImpostaTesto(TestoDeltaT(impostazione_.UltimoDeltaT()));
 }
 
 bool CorniceDeltaT::Automatico() const { return impostazione_.Modo() == ModoDeltaT::Automatico; }

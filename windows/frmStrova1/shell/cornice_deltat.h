@@ -57,7 +57,7 @@ signals:
 private:
     // The controls from the setting (signals blocked: no notice comes back).
     void Aggiorna();
-    // "Aut." chosen or left: Textdt shows the plain number text of the last Delta T.
+    // "Aut." chosen or left: Textdt shows the last Delta T to a tenth of a second.
     void MostraUltimoDeltaT();
 
     ImpostazioneDeltaT& impostazione_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "services/deltat.h"
+#include "windows/frmStrova1/shell/controlli.h"
 #include "windows/frmStrova1/shell/cornice_deltat.h"
 #include "windows/frmStrova1/shell/finestra.h"
 
@@ -100,12 +101,17 @@ void GestoreFinestre::EsciProgramma(IdFinestra da)
 
 void GestoreFinestre::ScriviDidascaliaDeltaT(const QString& testo)
 {
+    // Each caption is drawn whole in its label, however long its number.
+    auto scrivi = [&](QLabel* l) {
+        l->setText(testo);
+        AdattaTestoAllEtichetta(l, disposizione.FattoreScala);
+    };
     if (FinestraStrova* s = Ottieni(IdFinestra::Sestante))
         if (auto* l = s->findChild<QLabel*>(QStringLiteral("Labeldt")))
-            l->setText(testo);
+            scrivi(l);
     if (FinestraStrova* d = Ottieni(IdFinestra::Distanze))
         if (auto* l = d->findChild<QLabel*>(QStringLiteral("Labeldtdis")))
-            l->setText(testo);
+            scrivi(l);
 }
 
 CorniceDeltaT* GestoreFinestre::CorniceDT()
