@@ -12,6 +12,7 @@ struct Contatori {
     double rapporto = 0;  // time of a computation / time of its reference, measured alternately
     double passi = 0;     // passes of the lunar-distance fix
     double riuscito = 0;  // 1 when the lunar-distance fix found a position
+    double differenza_ms = 0;  // extra time of reading a huge file over a normal one, ms
 };
 
 inline void ScriviContatori(benchmark::State& stato, const Contatori& c = {})
@@ -20,4 +21,5 @@ inline void ScriviContatori(benchmark::State& stato, const Contatori& c = {})
     stato.counters["rapporto"] = c.rapporto;
     stato.counters["passi"] = c.passi;
     stato.counters["riuscito"] = c.riuscito;
+    stato.counters["differenza_ms"] = c.differenza_ms;
 }

@@ -2,11 +2,67 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/messaggi.h"
 
 namespace {
+
 FileTesto* gInstallato = nullptr;
+
+// The system's own words for an error number (in the user's language when the
+// C library has it).
+QString MotivoDi(int errore) { return QString::fromLocal8Bit(std::strerror(errore)); }
+
+EsitoScrittura Fallita(int errore) { return {false, MotivoDi(errore)}; }
+
+// No box holds a control character: a line with one is binary or corrupt.
+bool CarattereDiControllo(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+RigaLetta Utilizzabile(const QString& testo)
+{
+    if (testo.size() > LunghezzaMassimaRiga)
+        return std::nullopt;
+    for (QChar c : testo)
+        if (CarattereDiControllo(c.unicode()))
+            return std::nullopt;
+    return testo;
 }
+
+bool LetteraOCifra(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+}
+
+// The temporary file of a save of `nome`: the name, ".", six letters or digits.
+bool NomeTemporaneo(const QString& candidato, const QString& nome)
+{
+    if (candidato.size() != nome.size() + 7 || !candidato.startsWith(nome) || candidato[nome.size()] != '.')
+        return false;
+    for (qsizetype i = nome.size() + 1; i < candidato.size(); ++i)
+        if (!LetteraOCifra(candidato[i]))
+            return false;
+    return true;
+}
+
+QByteArray SuffissoCasuale()
+{
+    static const char segni[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray s;
+    for (int i = 0; i < 6; ++i)
+        s += segni[QRandomGenerator::global()->bounded(int(sizeof segni - 1))];
+    return s;
+}
+
+}  // namespace
 
 FileTesto& FileTesto::Attuale()
 {
@@ -15,6 +71,17 @@ FileTesto& FileTesto::Attuale()
 }
 
 void FileTesto::Installa(FileTesto* f) { gInstallato = f; }
+
+bool FileTesto::Salva(const QString& nome, const QStringList& righe)
+{
+    const EsitoScrittura esito = ScriviRighe(nome, righe);
+    // Noted before the box shows: a save that the box's own events cause while
+    // it is open says nothing more.
+    if (!esito && avvisati_.insert(nome).second)
+        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, esito.Motivo),
+                                   QStringLiteral("Strova"), IconaMessaggio::Esclamazione);
+    return esito.Riuscita;
+}
 
 QByteArray CodificaRighe(const QStringList& righe)
 {
@@ -29,42 +96,154 @@ QByteArray CodificaRighe(const QStringList& righe)
     return out;
 }
 
-QStringList DecodificaRighe(const QByteArray& contenuto)
+RigheLette RigheUtilizzabili(const QStringList& righe, int quante)
 {
-    QStringList righe;
-    if (contenuto.isEmpty())
-        return righe;
-    QByteArrayList parti = contenuto.split('\n');
-    if (parti.last().isEmpty())
-        parti.removeLast();
-    for (QByteArray p : parti) {
-        if (p.endsWith('\r'))
-            p.chop(1);
-        righe << QString::fromLatin1(p);
+    RigheLette lette;
+    for (const QString& r : righe) {
+        if (static_cast<int>(lette.size()) >= quante)
+            break;
+        lette.push_back(Utilizzabile(r));
+        if (r.size() > LunghezzaMassimaRiga)
+            break;  // where an over-long line ends is not looked for
+    }
+    return lette;
+}
+
+RigheLette DecodificaRighe(const QByteArray& contenuto, int quante)
+{
+    RigheLette righe;
+    const char* d = contenuto.constData();
+    const qsizetype n = contenuto.size();
+    qsizetype i = 0;
+    while (static_cast<int>(righe.size()) < quante && i < n) {
+        qsizetype fine = i;
+        while (fine < n && d[fine] != '\r' && d[fine] != '\n')
+            ++fine;
+        if (fine - i > LunghezzaMassimaRiga) {
+            // Nothing after it is read: finding where it ends could mean
+            // reading the whole of a huge file.
+            righe.push_back(std::nullopt);
+            break;
+        }
+        righe.push_back(Utilizzabile(QString::fromLatin1(d + i, fine - i)));
+        if (fine == n)
+            break;
+        i = fine + 1;
+        if (d[fine] == '\r' && i < n && d[i] == '\n')
+            ++i;
     }
     return righe;
 }
 
-std::optional<QStringList> FileTestoDisco::LeggiRighe(const QString& nome) const
+std::optional<RigheLette> FileTestoDisco::LeggiRighe(const QString& nome, int quante) const
 {
-    QFile f(QDir::current().filePath(nome));
+    const QString percorso = QDir::current().filePath(nome);
+    // Only a plain file: a folder, a pipe or a device is no file of values
+    // (a pipe would stall the start).
+    if (!QFileInfo(percorso).isFile())
+        return std::nullopt;
+    QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray tutto = f.readAll();
+    // Every line wanted, at its longest and with its line end, fits in these
+    // bytes; a line cut short by them is longer than any value.
+    const qint64 massimo = qint64(quante) * (LunghezzaMassimaRiga + 2);
+    const QByteArray inizio = f.read(massimo);
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    return DecodificaRighe(tutto);
+    return DecodificaRighe(inizio, quante);
 }
 
-bool FileTestoDisco::ScriviRighe(const QString& nome, const QStringList& righe)
+EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringList& righe)
 {
-    QSaveFile f(QDir::current().filePath(nome));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray dati = CodificaRighe(righe);
-    if (f.write(dati) != dati.size()) {
-        f.cancelWriting();
-        return false;
+    QString percorso = QDir::current().filePath(nome);
+    mode_t modo = 0666;  // a new file: what the umask allows
+    bool esiste = false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(percorso).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return Fallita(EISDIR);
+        // A pipe or a device is not replaced by a file.
+        if (!S_ISREG(st.st_mode))
+            return Fallita(EINVAL);
+        // A file made read-only (or on a read-only disk) stays as it is.
+        if (::access(QFile::encodeName(percorso).constData(), W_OK) != 0)
+            return Fallita(errno);
+        // Through a link, the file it names is the one replaced.
+        const QString vero = QFileInfo(percorso).canonicalFilePath();
+        if (!vero.isEmpty())
+            percorso = vero;
+        modo = st.st_mode & 0777;
+        esiste = true;
+    } else if (errno != ENOENT) {
+        return Fallita(errno);
     }
-    return f.commit();
+    const QByteArray finale = QFile::encodeName(percorso);
+
+    QByteArray temporaneo;
+    int fd = -1;
+    for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
+        temporaneo = finale + '.' + SuffissoCasuale();
+        fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, esiste ? 0600 : modo);
+        if (fd < 0 && errno != EEXIST)
+            return Fallita(errno);
+    }
+    if (fd < 0)
+        return Fallita(EEXIST);
+    const auto annulla = [&](int errore) {
+        ::close(fd);
+        ::unlink(temporaneo.constData());
+        return Fallita(errore);
+    };
+
+    // Unbuffered writes, each checked: a full disk shows here (or at the sync
+    // below), never after the old file is gone.
+    const QByteArray dati = CodificaRighe(righe);
+    const char* p = dati.constData();
+    qsizetype resto = dati.size();
+    while (resto > 0) {
+        const ssize_t scritti = ::write(fd, p, static_cast<size_t>(resto));
+        if (scritti < 0 && errno == EINTR)
+            continue;
+        if (scritti < 0)
+            return annulla(errno);
+        if (scritti == 0)
+            return annulla(ENOSPC);
+        p += scritti;
+        resto -= scritti;
+    }
+    // The old file's permissions (not every file system keeps them: then the
+    // new file has its own).
+    if (esiste)
+        (void)::fchmod(fd, modo);
+    if (::fsync(fd) != 0)
+        return annulla(errno);
+    if (::close(fd) != 0 && errno != EINTR) {
+        const int errore = errno;
+        ::unlink(temporaneo.constData());
+        return Fallita(errore);
+    }
+    if (::rename(temporaneo.constData(), finale.constData()) != 0) {
+        const int errore = errno;
+        ::unlink(temporaneo.constData());
+        return Fallita(errore);
+    }
+    // The new name on the disk too, so that a power cut finds one file or the
+    // other; the file is whole either way, so a failure here changes nothing.
+    const QByteArray cartella = QFile::encodeName(QFileInfo(percorso).absolutePath());
+    const int fdCartella = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdCartella >= 0) {
+        ::fsync(fdCartella);
+        ::close(fdCartella);
+    }
+    return {true, {}};
+}
+
+void FileTestoDisco::RimuoviTemporanei(const QString& nome)
+{
+    const QDir cartella = QDir::current();
+    const QFileInfoList voci = cartella.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& v : voci)
+        if (NomeTemporaneo(v.fileName(), nome))
+            QFile::remove(v.absoluteFilePath());
 }

@@ -1,34 +1,77 @@
 // Plain text files in the current directory, one value per line.
 //
-// Reading accepts CR LF or LF line ends (and a last line without one). Writing
-// ends every line with CR LF, in an 8-bit character set (Latin-1: characters
-// outside it become "?"), always through a temporary file renamed over the old
-// one, so that a failed write never leaves a truncated file.
+// Reading takes only the first lines its reader uses, ended by CR LF, LF or CR
+// alone (and a last line without one), in an 8-bit character set (Latin-1), and
+// never more than those lines' bytes: a huge file costs no more than a small
+// one. A line that cannot hold a value is unusable and its reader gives it the
+// design value, as for a missing line: a line with a control character (NUL,
+// binary bytes), or one longer than a box's text can be. An over-long line also
+// ends the reading: the lines after it count as missing.
+//
+// Writing ends every line with CR LF, in Latin-1 (characters outside it become
+// "?"), always through a temporary file "<name>.XXXXXX" beside the old one. Every
+// write to it is checked and it is synced to the disk before it is renamed over
+// the old file; any failure (full disk, read-only folder or file, a folder with
+// the file's name) removes the temporary file and leaves the old file byte for
+// byte. A temporary file left by a kill is removed at the next start.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
+
+// The longest line that holds a value: as many characters as a text box takes.
+inline constexpr int LunghezzaMassimaRiga = 32767;
+
+// One line as read: its text, or nothing when the line is unusable.
+using RigaLetta = std::optional<QString>;
+using RigheLette = std::vector<RigaLetta>;
+
+// The outcome of a write: when it failed, why, as the system words it.
+struct EsitoScrittura {
+    bool Riuscita = false;
+    QString Motivo;
+    explicit operator bool() const { return Riuscita; }
+};
 
 class FileTesto {
 public:
     virtual ~FileTesto() = default;
-    // nullopt when the file is missing or cannot be read.
-    virtual std::optional<QStringList> LeggiRighe(const QString& nome) const = 0;
-    // false when the file could not be written (the old one is then unchanged).
-    virtual bool ScriviRighe(const QString& nome, const QStringList& righe) = 0;
+    // The first `quante` lines of the file (fewer when it has fewer); nullopt
+    // when the file is missing or cannot be read.
+    virtual std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const = 0;
+    // Replaces the file with the lines; when it fails the old file is unchanged.
+    virtual EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) = 0;
+    // Removes the temporary files of a save of `nome` that never ended.
+    virtual void RimuoviTemporanei(const QString& nome) = 0;
+
+    // A window's save: the lines written, and when that fails the user is told,
+    // once per file in this run, "Impossibile salvare <file>: <reason>" (title
+    // "Strova"). A box saved at every keystroke must not repeat it at each key,
+    // and the boxes keep what was typed.
+    bool Salva(const QString& nome, const QStringList& righe);
 
     static FileTesto& Attuale();
     static void Installa(FileTesto* f);  // nullptr restores the real files
+
+private:
+    std::set<QString> avvisati_;
 };
 
 // Files on disk, in the current directory.
 class FileTestoDisco : public FileTesto {
 public:
-    std::optional<QStringList> LeggiRighe(const QString& nome) const override;
-    bool ScriviRighe(const QString& nome, const QStringList& righe) override;
+    std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const override;
+    EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) override;
+    void RimuoviTemporanei(const QString& nome) override;
 };
+
+// The lines' rules on texts already in memory: the first `quante`, each usable
+// or not as if read from a file.
+RigheLette RigheUtilizzabili(const QStringList& righe, int quante);
 
 // Test double: files in memory, with a count of writes per file.
 class FileTestoMemoria : public FileTesto {
@@ -36,25 +79,28 @@ public:
     std::map<QString, QStringList> file;
     std::map<QString, int> scritture;
     bool scritturaFallisce = false;
+    QString motivoFallimento = QStringLiteral("Spazio esaurito sul device");
 
-    std::optional<QStringList> LeggiRighe(const QString& nome) const override
+    std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const override
     {
         auto it = file.find(nome);
         if (it == file.end())
             return std::nullopt;
-        return it->second;
+        return RigheUtilizzabili(it->second, quante);
     }
-    bool ScriviRighe(const QString& nome, const QStringList& righe) override
+    EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) override
     {
         if (scritturaFallisce)
-            return false;
+            return {false, motivoFallimento};
         file[nome] = righe;
         ++scritture[nome];
-        return true;
+        return {true, {}};
     }
+    void RimuoviTemporanei(const QString&) override {}  // a save in memory leaves none
 };
 
 // The bytes of a file's content as written: Latin-1, CR LF after every line.
 QByteArray CodificaRighe(const QStringList& righe);
-// The lines of a file's content: Latin-1, CR LF or LF; a final line end adds no line.
-QStringList DecodificaRighe(const QByteArray& contenuto);
+// The first `quante` lines of a file's content (Latin-1; CR LF, LF or CR; a
+// final line end adds no line), by the rules above.
+RigheLette DecodificaRighe(const QByteArray& contenuto, int quante);

@@ -4,6 +4,7 @@
 // and give values (messages included); the windows show and apply them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,18 @@ double LeggiNumero(std::string_view testo);
 // Whether the text starts with a number by the rule of LeggiNumero (at least one
 // digit), as opposed to a text that reads as 0 because it holds none.
 bool IniziaConNumero(std::string_view testo);
+
+// Whether a text is a number as a numeric box without a minus holds it: digits
+// with at most one point among them ("41", "59.5", ".5", "12."), or nothing (an
+// empty box). Blanks, signs, letters and a second point make it no number.
+bool NumeroSenzaSegno(std::string_view testo);
+
+// ---- a window's file, line by line ----------------------------------------------
+
+// The lines of a window's file as its reader gets them: nothing when the file is
+// missing or unreadable, and nothing in the place of an unusable line (binary,
+// corrupt or over-long), which then keeps its design value as a missing one does.
+using RigheFile = std::optional<std::vector<std::optional<std::string>>>;
 
 // ---- messages -----------------------------------------------------------------
 

@@ -1,5 +1,6 @@
-// Text files in the current directory: CR LF or LF on reading, CR LF and
-// Latin-1 on writing, through a temporary file renamed over the old one.
+// Text files in the current directory: CR LF, LF or CR on reading, only the
+// lines wanted and only usable ones; CR LF and Latin-1 on writing, through a
+// temporary file renamed over the old one that no failure leaves behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,9 +8,22 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/file_testo.h"
 
 namespace {
+
+// The bytes of a literal, NULs included.
+template <std::size_t N>
+QByteArray Byte(const char (&s)[N])
+{
+    return QByteArray(s, N - 1);
+}
 
 class FileTestoTest : public ::testing::Test {
 protected:
@@ -33,6 +47,14 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(b);
     }
+    // The lines read, an unusable one shown as "<unusable>".
+    static QStringList Testi(const RigheLette& righe)
+    {
+        QStringList t;
+        for (const RigaLetta& r : righe)
+            t << (r ? *r : QStringLiteral("<unusable>"));
+        return t;
+    }
     QTemporaryDir cartella;
     QString precedente;
     FileTestoDisco disco;
@@ -44,37 +66,70 @@ TEST_F(FileTestoTest, ScriveCrLfInLatin1)
     EXPECT_EQ(Contenuto("CoordSes.txt"), QByteArray("41\r\n50\r\nNord\r\n\r\nCitt\xE0\r\n"));
 }
 
-TEST_F(FileTestoTest, LeggeCrLfELf)
+TEST_F(FileTestoTest, LeggeLeRigheUsate)
 {
+    const QByteArray massima(LunghezzaMassimaRiga, '7');
     struct Caso {
         const char* nome;
         QByteArray contenuto;
+        int quante;
         QStringList attese;
     } casi[] = {
-        {"CR LF", "41\r\n50\r\nNord\r\n", {"41", "50", "Nord"}},
-        {"LF", "41\n50\nNord\n", {"41", "50", "Nord"}},
-        {"no final line end", "41\r\n50", {"41", "50"}},
-        {"empty lines kept", " 2\r\n\r\n", {" 2", ""}},
-        {"Latin-1", "Citt\xE0\r\n", {QString::fromUtf8("Città")}},
-        {"empty file", "", {}},
+        {"CR LF", "41\r\n50\r\nNord\r\n", 10, {"41", "50", "Nord"}},
+        {"LF", "41\n50\nNord\n", 10, {"41", "50", "Nord"}},
+        {"CR alone", " 2\r-3\r", 2, {" 2", "-3"}},
+        {"the three mixed", "1\r2\n3\r\n\r\n5", 10, {"1", "2", "3", "", "5"}},
+        {"no final line end", "41\r\n50", 10, {"41", "50"}},
+        {"empty lines kept", " 2\r\n\r\n", 10, {" 2", ""}},
+        {"Latin-1", "Citt\xE0\r\n", 10, {QString::fromUtf8("Città")}},
+        {"empty file", "", 10, {}},
+        {"only the lines wanted", "1\r\n2\r\n3\r\n4\r\n", 2, {"1", "2"}},
+        {"control characters", Byte("4\x00" "1\r\n\x01\r\n5\t0\r\n\x7F\r\n\x85\r\nok\r\n"), 10,
+         {"<unusable>", "<unusable>", "<unusable>", "<unusable>", "<unusable>", "ok"}},
+        {"the longest line", massima + "\r\n1\r\n", 10, {QString::fromLatin1(massima), "1"}},
+        {"an over-long line ends the reading", "1\r\n" + massima + "7\r\n2\r\n", 10, {"1", "<unusable>"}},
+        {"an over-long last line", "1\r\n" + massima + "7", 10, {"1", "<unusable>"}},
     };
     for (const auto& c : casi) {
         Scrivi("DeltaT.txt", c.contenuto);
-        const auto r = disco.LeggiRighe("DeltaT.txt");
+        const auto r = disco.LeggiRighe("DeltaT.txt", c.quante);
         ASSERT_TRUE(r.has_value()) << c.nome;
-        EXPECT_EQ(*r, c.attese) << c.nome;
+        EXPECT_EQ(Testi(*r), c.attese) << c.nome;
+        // The same rules on lines in memory, as the test double gives them.
+        EXPECT_EQ(Testi(DecodificaRighe(c.contenuto, c.quante)), c.attese) << c.nome;
     }
+}
+
+// A file of 50 MB in many short lines, or in one line, gives what its first
+// lines give: the rest is never read.
+TEST_F(FileTestoTest, UnFileEnormeDaSoloLePrimeRighe)
+{
+    Scrivi("CoordSes.txt", "12\r\n3.5\r\nSud\r\n" + QByteArray("4\r\n").repeated(50'000'000 / 3));
+    EXPECT_EQ(Testi(*disco.LeggiRighe("CoordSes.txt", 10)),
+              (QStringList{"12", "3.5", "Sud", "4", "4", "4", "4", "4", "4", "4"}));
+    Scrivi("CoordSes.txt", "12\r\n" + QByteArray(50'000'000, '7') + "\r\nSud\r\n");
+    EXPECT_EQ(Testi(*disco.LeggiRighe("CoordSes.txt", 10)), (QStringList{"12", "<unusable>"}));
+}
+
+// What is not a plain file is not read: a folder, or a pipe that no one writes
+// (reading it would wait for ever).
+TEST_F(FileTestoTest, NonUnFileNonSiLegge)
+{
+    ASSERT_TRUE(QDir().mkdir("CoordPla.txt"));
+    EXPECT_FALSE(disco.LeggiRighe("CoordPla.txt", 6).has_value());
+    ASSERT_EQ(::mkfifo("DeltaT.txt", 0600), 0);
+    EXPECT_FALSE(disco.LeggiRighe("DeltaT.txt", 2).has_value());
 }
 
 TEST_F(FileTestoTest, MancanteDaNulla)
 {
-    EXPECT_FALSE(disco.LeggiRighe("CoordLun.txt").has_value());
+    EXPECT_FALSE(disco.LeggiRighe("CoordLun.txt", 10).has_value());
 }
 
 TEST_F(FileTestoTest, UnaRigaNonSiSpezza)
 {
     ASSERT_TRUE(disco.ScriviRighe("DeltaT.txt", {" 2", "6\r\n5"}));
-    EXPECT_EQ(disco.LeggiRighe("DeltaT.txt")->size(), 2);
+    EXPECT_EQ(disco.LeggiRighe("DeltaT.txt", 10)->size(), 2u);
 }
 
 TEST_F(FileTestoTest, LaScritturaPassaPerUnFileNuovo)
@@ -93,7 +148,7 @@ TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)
     ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"41", "50"}));
     // A directory that no longer accepts new files: the temporary file cannot be made.
     QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool scritto = disco.ScriviRighe("CoordPla.txt", {"0"});
+    const bool scritto = static_cast<bool>(disco.ScriviRighe("CoordPla.txt", {"0"}));
     QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner);
     if (scritto)
@@ -113,6 +168,42 @@ TEST_F(FileTestoTest, ScritturaSenzaFileTemporaneoLasciaIlVecchioFile)
     EXPECT_FALSE(disco.ScriviRighe(nome, {"0"}));
     EXPECT_EQ(Contenuto(nome), QByteArray("41\r\n50\r\n"));
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{nome});
+}
+
+// A write that fails after the temporary file exists: the disk fills up (here
+// the process may not make a file longer than 16 bytes, and the signal for it is
+// ignored, so write() fails with EFBIG as with ENOSPC). The save must report the
+// failure and leave the old file byte for byte, with no temporary file beside it.
+TEST_F(FileTestoTest, IlNuovoFileTieneIPermessiDelVecchio)
+{
+    ASSERT_TRUE(disco.ScriviRighe("CoordLun.txt", {"41"}));
+    const auto permessi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions("CoordLun.txt", permessi));
+    ASSERT_TRUE(disco.ScriviRighe("CoordLun.txt", {"12"}));
+    EXPECT_EQ(QFile::permissions("CoordLun.txt") & QFileDevice::Permissions(0x7077), permessi);
+}
+
+TEST_F(FileTestoTest, DiscoPienoDuranteLaScritturaLasciaIlVecchioFile)
+{
+    const QByteArray vecchio = "41\r\n50\r\nNord\r\n";
+    Scrivi("CoordSes.txt", vecchio);
+    const QStringList nuove{"12", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"};
+    const pid_t figlio = fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            _exit(3);
+        FileTestoDisco d;
+        _exit(d.ScriviRighe("CoordSes.txt", nuove) ? 0 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 1) << "the save must report that it failed";
+    EXPECT_EQ(Contenuto("CoordSes.txt"), vecchio);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"CoordSes.txt"});
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ void Distanze::PreparaDistanze()
 {
     // CoordLun.txt into the ten controls. Loading never writes the file: the
     // controls take the values with their change handling held back.
-    const ValoriCoordSes v = ValoriDaCoordSes(RigheDelFile(kNomeCoordLun));
+    const ValoriCoordSes v = ValoriDaCoordSes(RigheDelFile(kNomeCoordLun, kRigheCoordSes));
     QLineEdit* caselle[8] = {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_, text36_, text37_, text38_, text39_};
     const int righeCaselle[8] = {0, 1, 3, 4, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i) {
@@ -317,7 +317,7 @@ void Distanze::SalvaCoordLun()
                             text36_->text(),   text37_->text(),   text38_->text(),
                             text39_->text()};
     // A failed write leaves the old file whole; the boxes keep what was typed.
-    FileTesto::Attuale().ScriviRighe(QString::fromLatin1(kNomeCoordLun), righe);
+    FileTesto::Attuale().Salva(QString::fromLatin1(kNomeCoordLun), righe);
 }
 
 void Distanze::AzzeraOraEPunto()

@@ -256,7 +256,7 @@ void frmSestante::Carica()
 
 void frmSestante::LeggiCoordSes()
 {
-    const ValoriCoordSes v = ValoriDaCoordSes(RigheDelFile(kNomeCoordSes));
+    const ValoriCoordSes v = ValoriDaCoordSes(RigheDelFile(kNomeCoordSes, kRigheCoordSes));
     stima_[0]->setText(Q(v[0]));
     stima_[1]->setText(Q(v[1]));
     combo1_->setCurrentText(Q(v[2]));
@@ -276,7 +276,7 @@ void frmSestante::SalvaCoordSes()
                             stima_[2]->text(), stima_[3]->text(), combo2_->currentText(),
                             stima_[4]->text(), stima_[5]->text(), stima_[6]->text(),
                             stima_[7]->text()};
-    FileTesto::Attuale().ScriviRighe(QString::fromLatin1(kNomeCoordSes), righe);
+    FileTesto::Attuale().Salva(QString::fromLatin1(kNomeCoordSes), righe);
 }
 
 void frmSestante::PreimpostaOrario()

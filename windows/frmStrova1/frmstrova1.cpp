@@ -24,6 +24,7 @@
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
 #include "windows/frmStrova1/forme.h"
+#include "windows/frmStrova1/shell/controlli.h"
 #include "windows/frmStrova1/shell/cornice_deltat.h"
 #include "windows/frmStrova1/shell/filtri.h"
 #include "windows/frmStrova1/shell/fuoco.h"
@@ -35,9 +36,6 @@
 #endif
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 QColor ColoreQt(const Colore& c, const QWidget* w)
 {
@@ -507,11 +505,7 @@ void frmStrova1::LeggiCoordPla()
 {
     // A missing, short or unusable file gives the design place for what it
     // lacks; the load never rewrites it.
-    const auto righe = FileTesto::Attuale().LeggiRighe(QString::fromLatin1(NomeFileCoordPla));
-    std::vector<std::string> testi;
-    if (righe)
-        for (const QString& r : *righe) testi.push_back(S(r));
-    const TestiLuogo luogo = LuogoDaRigheCoordPla(righe ? &testi : nullptr);
+    const TestiLuogo luogo = LuogoDaRigheCoordPla(RigheDelFile(NomeFileCoordPla, 6));
     const QSignalBlocker b1(txtLatgr_), b2(txtLatmn_), b3(cboNS_), b4(txtLgtgr_), b5(txtLgtmn_), b6(cboEO_);
     txtLatgr_->setText(Q(luogo.LatGradi));
     txtLatmn_->setText(Q(luogo.LatMinuti));
@@ -526,7 +520,7 @@ void frmStrova1::SalvaCoordPla()
     const IngressiPlanetario i = Ingressi();
     QStringList righe;
     for (const std::string& r : RigheCoordPla(i.Luogo())) righe << Q(r);
-    FileTesto::Attuale().ScriviRighe(QString::fromLatin1(NomeFileCoordPla), righe);
+    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), righe);
 }
 
 IngressiPlanetario frmStrova1::Ingressi() const

@@ -406,8 +406,8 @@ TEST(FileCoordLun, LettoAllaCreazioneSenzaScriverlo)
         {"empty lines give empty boxes", QStringList{"", "50", "Nord", "11", "", "Est", "0", "", "0", "0"},
          {"", "50", "Nord", "11", "", "Est", "0", "", "0", "0"}},
         {"a hemisphere that is not one of its words", QStringList{"41", "50", "sud", "11", "50", "W"}, progetto},
-        {"values the filters would refuse still stand", QStringList{"4,1", "x", "Nord", "-11"},
-         {"4,1", "x", "Nord", "-11", "50", "Est", "0", "0", "0", "0"}},
+        {"values the boxes cannot hold take the design values", QStringList{"4,1", "x", "Nord", "-11", "5\x01"},
+         {"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}},
     };
     for (const Caso& c : casi) {
         Banco b(c.file);
@@ -480,7 +480,10 @@ TEST(FileCoordLun, ScritturaFallita)
     EXPECT_EQ(b.t("txtLatgr")->text(), "12") << "the box keeps what was typed";
     EXPECT_EQ(b.Righe(), (QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}))
         << "the old file stays whole";
-    EXPECT_TRUE(b.messaggi.voci.empty());
+    // Said once, not at every change.
+    ASSERT_EQ(b.messaggi.voci.size(), 1u);
+    EXPECT_EQ(b.messaggi.voci[0].testo, "Impossibile salvare CoordLun.txt: Spazio esaurito sul device");
+    EXPECT_EQ(b.messaggi.voci[0].titolo, "Strova");
 }
 
 // Today's local calendar date, whatever the zone: no conversion to UT.

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Righe = std::vector<std::string>;
+using Righe = std::vector<std::optional<std::string>>;
 
 TEST(CoordSes, ValoriRestituitiDalFile)
 {
@@ -28,6 +28,11 @@ TEST(CoordSes, ValoriRestituitiDalFile)
         {"emisferi scambiati", Righe{"41", "50", "Est", "11", "50", "Sud", "0", "0", "0", "0"}, progetto},
         {"righe in piu ignorate", Righe{"1", "2", "Sud", "4", "5", "Ovest", "7", "8", "9", "10", "11"},
          {"1", "2", "Sud", "4", "5", "Ovest", "7", "8", "9", "10"}},
+        {"righe inutilizzabili restano di progetto",
+         Righe{std::nullopt, "2", std::nullopt, "4", "5", "Ovest", "7", "8", "9", std::nullopt},
+         {"41", "2", "Nord", "4", "5", "Ovest", "7", "8", "9", "0"}},
+        {"solo numeri come li tiene la casella", Righe{"12.", ".5", "Sud", "1 2", "-5", "Est", "4x", "1.2.3", "+3", "0.25"},
+         {"12.", ".5", "Sud", "11", "50", "Est", "0", "0", "0", "0.25"}},
     };
     for (const auto& c : casi) EXPECT_EQ(ValoriDaCoordSes(c.righe), c.attesi) << c.nome;
 }

@@ -104,7 +104,7 @@ TEST(FinestraSestante, FileDellePosizioni)
 }
 
 // A file that cannot be written: the boxes keep what was typed, the old file
-// stays whole, nothing is said.
+// stays whole, and the user is told once.
 TEST(FinestraSestante, FileDellePosizioniNonScrivibile)
 {
     const QStringList vecchio{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"};
@@ -115,7 +115,9 @@ TEST(FinestraSestante, FileDellePosizioniNonScrivibile)
     EXPECT_EQ(b.t("Text13")->text(), "12");
     EXPECT_EQ(b.c<QComboBox>("Combo1")->currentText(), "Sud");
     EXPECT_EQ(b.file.file[QStringLiteral("CoordSes.txt")], vecchio);
-    EXPECT_TRUE(b.messaggi.voci.empty());
+    ASSERT_EQ(b.messaggi.voci.size(), 1u);
+    EXPECT_EQ(b.messaggi.voci[0].testo, "Impossibile salvare CoordSes.txt: Spazio esaurito sul device");
+    EXPECT_EQ(b.messaggi.voci[0].titolo, "Strova");
 }
 
 // ---- key filters ---------------------------------------------------------------

@@ -126,11 +126,11 @@ TEST_F(Avvio, IFileSonoLettiPrimaCheLaFinestraPrincipaleSiVeda)
     struct Registro : FileTestoMemoria {
         GestoreFinestre* g = nullptr;
         mutable std::vector<std::pair<QString, bool>> letture;
-        std::optional<QStringList> LeggiRighe(const QString& nome) const override
+        std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const override
         {
             FinestraStrova* s = g ? g->Esistente(IdFinestra::Sestante) : nullptr;
             letture.push_back({nome, s && s->isVisible()});
-            return FileTestoMemoria::LeggiRighe(nome);
+            return FileTestoMemoria::LeggiRighe(nome, quante);
         }
     } registro;
     registro.g = gestore.get();

@@ -198,16 +198,21 @@ TEST_F(CorniceDT, ScrittoELettoAlProssimoAvvio)
     EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T manuale  71.3 sec.");
 }
 
-// A failed write changes nothing and shows no message (the next computation
-// tries again).
+// A failed write changes nothing and is told once (every computation tries
+// again, silently).
 TEST_F(CorniceDT, ScritturaFallita)
 {
     gestore->ApplicaModoDeltaT(64);
     file.file["DeltaT.txt"] = {" 2", "5"};
     file.scritturaFallisce = true;
+    messaggi.Svuota();
+    EXPECT_FALSE(Cornice()->SalvaDeltaT());
     EXPECT_FALSE(Cornice()->SalvaDeltaT());
     EXPECT_EQ(file.file["DeltaT.txt"], (QStringList{" 2", "5"}));
-    EXPECT_TRUE(messaggi.voci.empty());
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, "Impossibile salvare DeltaT.txt: Spazio esaurito sul device");
+    EXPECT_EQ(messaggi.voci[0].titolo, "Strova");
+    EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
 }
 
 // Delta T to a tenth of a second in the box and in both captions, whatever the

@@ -8,15 +8,17 @@ ValoriCoordSes ValoriProgettoCoordSes()
 bool EmisferoLatitudineValido(const std::string& t) { return t == "Nord" || t == "Sud"; }
 bool EmisferoLongitudineValido(const std::string& t) { return t == "Est" || t == "Ovest"; }
 
-ValoriCoordSes ValoriDaCoordSes(const std::optional<std::vector<std::string>>& righe)
+ValoriCoordSes ValoriDaCoordSes(const RigheFile& righe)
 {
     ValoriCoordSes v = ValoriProgettoCoordSes();
     if (!righe) return v;
     for (int i = 0; i < kRigheCoordSes && i < static_cast<int>(righe->size()); ++i) {
-        const std::string& r = (*righe)[i];
-        if (i == 2 && !EmisferoLatitudineValido(r)) continue;
-        if (i == 5 && !EmisferoLongitudineValido(r)) continue;
-        v[i] = r;
+        if (!(*righe)[i]) continue;
+        const std::string& r = *(*righe)[i];
+        const bool plausibile = i == 2   ? EmisferoLatitudineValido(r)
+                                : i == 5 ? EmisferoLongitudineValido(r)
+                                         : NumeroSenzaSegno(r);
+        if (plausibile) v[i] = r;
     }
     return v;
 }

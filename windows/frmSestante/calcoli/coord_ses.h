@@ -8,9 +8,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "services/ingresso.h"
 
 inline constexpr const char* kNomeCoordSes = "CoordSes.txt";
 inline constexpr int kRigheCoordSes = 10;
@@ -21,10 +21,12 @@ using ValoriCoordSes = std::array<std::string, kRigheCoordSes>;
 ValoriCoordSes ValoriProgettoCoordSes();
 
 // The values to put into the boxes from the file's lines (nullopt: no file or
-// unreadable). A missing line keeps its design value, and so does a hemisphere
-// line that is neither of its two words; every other line is taken as it stands
-// (an empty line gives an empty box).
-ValoriCoordSes ValoriDaCoordSes(const std::optional<std::vector<std::string>>& righe);
+// unreadable). A line that is not a plausible value of its box keeps the box's
+// design value, as a missing or unusable line does: a hemisphere line must be one
+// of its two words, every other line a number as its box holds it (digits and
+// at most one point; an empty line gives an empty box). No box of the file takes
+// a minus. Lines beyond the tenth are not read.
+ValoriCoordSes ValoriDaCoordSes(const RigheFile& righe);
 
 // Whether a text is one of the two words of the hemisphere box of line 3
 // ("Nord", "Sud") or of line 6 ("Est", "Ovest").

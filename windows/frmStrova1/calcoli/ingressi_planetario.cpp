@@ -69,26 +69,28 @@ int ValoreBarra(std::string_view testo)
 
 TestiLuogo LuogoDiProgetto() { return {"41", "50", "Nord", "11", "50", "Est"}; }
 
-TestiLuogo LuogoDaRigheCoordPla(const std::vector<std::string>* righe)
+TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe)
 {
     TestiLuogo luogo = LuogoDiProgetto();
     if (!righe) return luogo;
     const auto riga = [&](std::size_t i) -> const std::string* {
-        return i < righe->size() ? &(*righe)[i] : nullptr;
+        return i < righe->size() && (*righe)[i] ? &*(*righe)[i] : nullptr;
     };
-    // A number line is usable when it is empty (the box was empty) or starts with a
-    // number; a hemisphere line only when it is one of its list's two items.
-    const auto numero = [&](std::size_t i, std::string& campo) {
-        if (const std::string* r = riga(i); r && (r->empty() || IniziaConNumero(*r))) campo = *r;
+    // A number line is usable when it is a number the box could hold (or empty:
+    // the box was empty) and its range check would let it stand; a hemisphere
+    // line only when it is one of its list's two items.
+    const auto numero = [&](std::size_t i, CampoPlanetario c, std::string& campo) {
+        if (const std::string* r = riga(i); r && NumeroSenzaSegno(*r) && ControllaCampo(c, *r).Messaggi.empty())
+            campo = *r;
     };
     const auto scelta = [&](std::size_t i, std::string& campo, const char* a, const char* b) {
         if (const std::string* r = riga(i); r && (*r == a || *r == b)) campo = *r;
     };
-    numero(0, luogo.LatGradi);
-    numero(1, luogo.LatMinuti);
+    numero(0, CampoPlanetario::Latgr, luogo.LatGradi);
+    numero(1, CampoPlanetario::Latmn, luogo.LatMinuti);
     scelta(2, luogo.NordSud, "Nord", "Sud");
-    numero(3, luogo.LonGradi);
-    numero(4, luogo.LonMinuti);
+    numero(3, CampoPlanetario::Lgtgr, luogo.LonGradi);
+    numero(4, CampoPlanetario::Lgtmn, luogo.LonMinuti);
     scelta(5, luogo.EstOvest, "Est", "Ovest");
     return luogo;
 }
@@ -96,7 +98,8 @@ TestiLuogo LuogoDaRigheCoordPla(const std::vector<std::string>* righe)
 TestiLuogo LeggiCoordPla(const std::filesystem::path& cartella)
 {
     const auto righe = LeggiRigheTesto(cartella / NomeFileCoordPla);
-    return LuogoDaRigheCoordPla(righe ? &*righe : nullptr);
+    if (!righe) return LuogoDaRigheCoordPla(std::nullopt);
+    return LuogoDaRigheCoordPla(std::vector<std::optional<std::string>>(righe->begin(), righe->end()));
 }
 
 std::vector<std::string> RigheCoordPla(const TestiLuogo& l)

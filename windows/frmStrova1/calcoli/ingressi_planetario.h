@@ -43,14 +43,15 @@ inline constexpr const char* NomeFileCoordPla = "CoordPla.txt";
 // minutes, "Est"/"Ovest". The design place is 41 50 Nord, 11 50 Est.
 TestiLuogo LuogoDiProgetto();
 
-// Reads the file. A missing file, a short one, or a line that cannot be a box's
-// text (a number line that does not start with a number and is not empty, a
-// hemisphere other than the two of its list) gives the design value for that
-// line. Never writes the file.
+// Reads the file. A missing file, a short one, or a line that is not a plausible
+// value of its box gives the design value for that line: a number line must be a
+// number as the box holds it (digits and at most one point, or empty) that the
+// box's own range check on focus loss accepts; a hemisphere line one of the two
+// words of its list. Never writes the file.
 TestiLuogo LeggiCoordPla(const std::filesystem::path& cartella);
-// The same rules on the lines a window's own file layer read (nullptr: the file
-// is missing or unreadable).
-TestiLuogo LuogoDaRigheCoordPla(const std::vector<std::string>* righe);
+// The same rules on the lines a window's own file layer read (nullopt: the file
+// is missing or unreadable; a line in it, unusable).
+TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe);
 // The six lines of the file for a place, in order.
 std::vector<std::string> RigheCoordPla(const TestiLuogo& luogo);
 // Replaces the file with the six texts (temporary file renamed over the old one).

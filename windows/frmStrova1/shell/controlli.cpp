@@ -85,12 +85,12 @@ QStringList Voci(const std::vector<std::string>& voci)
     return l;
 }
 
-std::optional<std::vector<std::string>> RigheDelFile(const char* nome)
+RigheFile RigheDelFile(const char* nome, int quante)
 {
-    const auto lette = FileTesto::Attuale().LeggiRighe(QString::fromLatin1(nome));
+    const auto lette = FileTesto::Attuale().LeggiRighe(QString::fromLatin1(nome), quante);
     if (!lette) return std::nullopt;
-    std::vector<std::string> righe;
-    for (const QString& r : *lette) righe.push_back(S(r));
+    std::vector<std::optional<std::string>> righe;
+    for (const RigaLetta& r : *lette) righe.push_back(r ? std::optional<std::string>(S(*r)) : std::nullopt);
     return righe;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ingresso.h"
 #include "windows/frmStrova1/shell/filtri.h"
 #include "windows/frmStrova1/shell/progetto.h"
 
@@ -71,6 +72,7 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
 // The items of a list, from the plain computations' texts.
 QStringList Voci(const std::vector<std::string>& voci);
-// The lines of a text file of the current directory, through the platform's
-// text files, for the plain computations' rules; nothing when it cannot be read.
-std::optional<std::vector<std::string>> RigheDelFile(const char* nome);
+// The first `quante` lines of a text file of the current directory, through the
+// platform's text files, for the plain computations' rules: nothing when the
+// file cannot be read, nothing in the place of an unusable line.
+RigheFile RigheDelFile(const char* nome, int quante);

@@ -92,11 +92,16 @@ double CorniceDeltaT::ApplicaModoDeltaT(double valoreModello)
 
 void CorniceDeltaT::LeggiDeltaT()
 {
-    const auto righe = FileTesto::Attuale().LeggiRighe(QString::fromLatin1(NomeFileDeltaT));
+    // The mode and the value: an unusable line counts as missing, and so does
+    // the value after an unusable mode.
+    const auto righe = FileTesto::Attuale().LeggiRighe(QString::fromLatin1(NomeFileDeltaT), 2);
     std::vector<std::string> testi;
     if (righe)
-        for (const QString& r : *righe)
-            testi.push_back(r.toStdString());
+        for (const RigaLetta& r : *righe) {
+            if (!r)
+                break;
+            testi.push_back(r->toStdString());
+        }
     ApplicaRigheDeltaT(impostazione_, righe ? &testi : nullptr);
 }
 
@@ -105,5 +110,5 @@ bool CorniceDeltaT::SalvaDeltaT() const
     QStringList righe;
     for (const std::string& r : RigheDeltaT(impostazione_))
         righe << QString::fromStdString(r);
-    return FileTesto::Attuale().ScriviRighe(QString::fromLatin1(NomeFileDeltaT), righe);
+    return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), righe);
 }

@@ -43,11 +43,13 @@ public:
 
     // Reads DeltaT.txt into the setting: " 2" restores the manual mode with
     // line 2 in Textdt, " 1" the automatic mode, another number leaves the
-    // setting as it is; a missing, short or unreadable file, or a first line
-    // without a number, gives the automatic mode, without a message.
+    // setting as it is; a missing, short or unreadable file, a first line
+    // without a number, or an unusable line (binary, over-long) gives the
+    // automatic mode, without a message.
     void LeggiDeltaT();
     // Rewrites DeltaT.txt from the setting (through a temporary file renamed
-    // over the old one); false when the write failed.
+    // over the old one); false when the write failed, which the user is told
+    // the first time in the run.
     bool SalvaDeltaT() const;
 
 signals:

@@ -10,8 +10,13 @@
 #include <QSysInfo>
 #include <cmath>
 
+#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
+#include "services/deltat.h"
+#include "windows/Distanze/calcoli/coord_lun.h"
+#include "windows/frmStrova1/calcoli/ingressi_planetario.h"
+#include "windows/frmSestante/calcoli/coord_ses.h"
 #include "windows/frmStrova1/shell/gestore.h"
 #include "windows/frmStrova1/shell/progetto.h"
 
@@ -171,6 +176,10 @@ void frmSplash::ChiudiPresentazione()
     if (chiusa_)
         return;
     chiusa_ = true;
+    // A save killed half-way left its temporary file beside the old one, which
+    // is whole: before the loads read the four files, such leftovers go.
+    for (const char* nome : {NomeFileDeltaT, NomeFileCoordPla, kNomeCoordSes, kNomeCoordLun})
+        FileTesto::Attuale().RimuoviTemporanei(QString::fromLatin1(nome));
     gestore_.Ottieni(IdFinestra::Planetario);  // hidden; its load computes
     gestore_.Mostra(IdFinestra::Sestante);
     close();

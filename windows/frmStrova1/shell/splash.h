@@ -19,7 +19,8 @@ public:
     // The splash's load: the common layout into the window manager's record,
     // the version and title labels, the warnings (before the splash shows).
     void GeometriaSchermo();
-    // The end of start-up (runs once).
+    // The end of start-up (runs once): first the temporary files that a save
+    // killed half-way left beside the four files are removed.
     void ChiudiPresentazione();
 
     // "per " and the name of the operating system the application runs on.

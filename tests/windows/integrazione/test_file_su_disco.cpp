@@ -1,0 +1,236 @@
+// The four files on disk, as the application meets them at start-up and while
+// it runs: corrupt or hostile contents give the design value of each unusable
+// line and are never written back, a save that fails keeps the old file and is
+// told once per file, and the temporary files a killed save left behind go.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "../shell/ambiente.h"
+#include "../shell/qt_gtest.h"
+#include "windows/frmStrova1/shell/splash.h"
+
+namespace {
+
+class FileSuDisco : public AmbienteFinestre {
+protected:
+    void SetUp() override
+    {
+        AmbienteFinestre::SetUp();
+        precedente_ = QDir::currentPath();
+        NuovaCartella();
+    }
+    void TearDown() override
+    {
+        AmbienteFinestre::TearDown();
+        QDir::setCurrent(precedente_);
+    }
+    // A fresh empty folder as the current directory, with fresh files and a
+    // fresh window manager (a new run of the application).
+    void NuovaCartella()
+    {
+        gestore.reset();
+        cartella_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(cartella_->isValid());
+        QDir::setCurrent(cartella_->path());
+        disco_ = std::make_unique<FileTestoDisco>();
+        FileTesto::Installa(disco_.get());
+        messaggi.Svuota();
+        NuovoGestore();
+    }
+    // Start-up as the user sees it: the splash, then a key.
+    void Avvia()
+    {
+        QPointer<QWidget> splash = new frmSplash(*gestore);
+        splash->show();
+        QTest::keyClick(splash, Qt::Key_Space);
+        Elabora();
+        ASSERT_NE(gestore->Esistente(IdFinestra::Sestante), nullptr);
+    }
+    static void Scrivi(const QString& nome, const QByteArray& contenuto)
+    {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(contenuto), contenuto.size());
+    }
+    static QByteArray Contenuto(const QString& nome)
+    {
+        QFile f(nome);
+        if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+        return f.readAll();
+    }
+    // What a control shows: a box's or a list's text, an option's choice.
+    QString Mostrato(IdFinestra id, const char* nome) const
+    {
+        QWidget* x = gestore->Esistente(id)->findChild<QWidget*>(QString::fromLatin1(nome));
+        EXPECT_NE(x, nullptr) << nome;
+        if (auto* e = qobject_cast<QLineEdit*>(x)) return e->text();
+        if (auto* e = qobject_cast<QComboBox*>(x)) return e->currentText();
+        if (auto* e = qobject_cast<QAbstractButton*>(x)) return e->isChecked() ? "scelto" : "non scelto";
+        return "<?>";
+    }
+    QStringList FileDellaCartella() const { return QDir(cartella_->path()).entryList(QDir::Files, QDir::Name); }
+
+    std::unique_ptr<QTemporaryDir> cartella_;
+    std::unique_ptr<FileTestoDisco> disco_;
+    QString precedente_;
+};
+
+using Attesi = std::vector<std::pair<const char*, QString>>;
+
+// The bytes of a literal, NULs included.
+template <std::size_t N>
+QByteArray Byte(const char (&s)[N])
+{
+    return QByteArray(s, N - 1);
+}
+
+TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
+{
+    const QByteArray lunga(40000, '7');  // longer than any box's text
+    struct Caso {
+        const char* nome;
+        const char* file;
+        QByteArray contenuto;
+        IdFinestra finestra;
+        Attesi attesi;
+        QByteArray dopo;  // the file after start-up; empty: unchanged
+    } casi[] = {
+        {"sextant: binary bytes, a NUL, letters in a number", "CoordSes.txt",
+         Byte("\x01\x02\x7F\r\n3\x00" "5\r\nSud\r\n170\r\n59.9\r\nOvest\r\n45\r\nabc\r\n200\r\n1.5\r\n"),
+         IdFinestra::Sestante,
+         {{"Text13", "41"}, {"Text14", "50"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Text18", "59.9"},
+          {"Combo2", "Ovest"}, {"Text15", "45"}, {"Text16", "0"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}},
+        {"sextant: UTF-8 text in the 8-bit file, a number with a tail", "CoordSes.txt",
+         "41\xC3\xA0\r\n12 5\r\nSud\r\n", IdFinestra::Sestante,
+         {{"Text13", "41"}, {"Text14", "50"}, {"Combo1", "Sud"}, {"Text17", "11"}}, {}},
+        {"sextant: an over-long line and what follows it", "CoordSes.txt",
+         "12\r\n" + lunga + "\r\nSud\r\n170\r\n", IdFinestra::Sestante,
+         {{"Text13", "12"}, {"Text14", "50"}, {"Combo1", "Nord"}, {"Text17", "11"}}, {}},
+        {"sextant: CR-only line ends", "CoordSes.txt", "12\r3.5\rSud\r170\r59.9\rOvest\r45\r12.5\r200\r1.5\r",
+         IdFinestra::Sestante,
+         {{"Text13", "12"}, {"Text14", "3.5"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Text18", "59.9"},
+          {"Combo2", "Ovest"}, {"Text15", "45"}, {"Text16", "12.5"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}},
+        {"lunar distances: binary, two points, a NUL in a hemisphere, a sign", "CoordLun.txt",
+         Byte("\xFF\xFE\r\n12.5.3\r\nSud\x00\r\n170\r\n\r\nOvest\r\n45\r\n-3\r\n200\r\n1.5\r\n"),
+         IdFinestra::Distanze,
+         {{"txtLatgr", "41"}, {"txtLatmn", "50"}, {"cboNS", "Nord"}, {"txtLgtgr", "170"}, {"txtLgtmn", ""},
+          {"cboEO", "Ovest"}, {"Text36", "45"}, {"Text37", "0"}, {"Text38", "200"}, {"Text39", "1.5"}}, {}},
+        {"lunar distances: an over-long hemisphere", "CoordLun.txt", "12\r\n30\r\nSud" + lunga + "\r\n",
+         IdFinestra::Distanze, {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Nord"}}, {}},
+        {"planetarium: beyond the boxes' own ranges, a control byte", "CoordPla.txt",
+         "95\r\n75\r\nSud\r\n181\r\n12\x01\r\nOvest\r\n", IdFinestra::Planetario,
+         {{"txtLatgr", "41"}, {"txtLatmn", "50"}, {"cboNS", "Sud"}, {"txtLgtgr", "11"}, {"txtLgtmn", "50"},
+          {"cboEO", "Ovest"}}, {}},
+        {"planetarium: the ranges' own bounds", "CoordPla.txt", "90\r\n59.999\r\nSud\r\n180\r\n0\r\nOvest\r\n",
+         IdFinestra::Planetario,
+         {{"txtLatgr", "90"}, {"txtLatmn", "59.999"}, {"cboNS", "Sud"}, {"txtLgtgr", "180"}, {"txtLgtmn", "0"},
+          {"cboEO", "Ovest"}}, {}},
+        {"planetarium: a number of 400 digits", "CoordPla.txt", QByteArray(400, '9') + "\r\n10\r\n",
+         IdFinestra::Planetario, {{"txtLatgr", "41"}, {"txtLatmn", "10"}}, {}},
+        {"Delta T: CR-only line ends keep the manual mode", "DeltaT.txt", " 2\r-3\r", IdFinestra::Planetario,
+         {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n"},
+        {"Delta T: an over-long value gives the automatic mode", "DeltaT.txt", " 2\r\n" + lunga + "\r\n",
+         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+        {"Delta T: a NUL in the value gives the automatic mode", "DeltaT.txt", Byte(" 2\r\n-3\x00\r\n"),
+         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovaCartella();
+        Scrivi(c.file, c.contenuto);
+        Avvia();
+        for (const auto& [controllo, testo] : c.attesi)
+            EXPECT_EQ(Mostrato(c.finestra, controllo), testo) << controllo;
+        EXPECT_EQ(Contenuto(c.file), c.dopo.isEmpty() ? c.contenuto : c.dopo) << "the file after start-up";
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// A save that fails (here: a folder has the file's name, which binds even
+// where file permissions do not) keeps what was there and says so once per
+// file, however many keystrokes rewrite the file.
+TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
+{
+    const auto digita = [this](IdFinestra id, const char* casella) {
+        return [this, id, casella] {
+            gestore->Mostra(id);
+            Elabora();
+            auto* e = gestore->Esistente(id)->findChild<QLineEdit*>(QString::fromLatin1(casella));
+            ASSERT_NE(e, nullptr);
+            e->setFocus();
+            QTest::keyClicks(e, "123");
+        };
+    };
+    struct Caso {
+        const char* file;
+        std::function<void()> modifica;
+    } casi[] = {
+        {"CoordSes.txt", digita(IdFinestra::Sestante, "Text13")},
+        {"CoordLun.txt", digita(IdFinestra::Distanze, "txtLgtmn")},
+        {"CoordPla.txt", digita(IdFinestra::Planetario, "txtLatgr")},
+        // Written at the end of every planetarium computation, the first one at start-up.
+        {"DeltaT.txt",
+         [this] {
+             gestore->Mostra(IdFinestra::Planetario);
+             Elabora();
+             for (const char* scelta : {"Option2dt", "Option1dt", "Option2dt"})
+                 QTest::mouseClick(gestore->Esistente(IdFinestra::Planetario)
+                                       ->findChild<QAbstractButton*>(QString::fromLatin1(scelta)),
+                                   Qt::LeftButton);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        NuovaCartella();
+        ASSERT_TRUE(QDir().mkdir(c.file));
+        Scrivi(QString::fromLatin1(c.file) + "/dentro", "resta");
+        Avvia();
+        c.modifica();
+        Elabora();
+        ASSERT_EQ(messaggi.voci.size(), 1u);
+        const auto& m = messaggi.voci[0];
+        EXPECT_EQ(m.testo, QStringLiteral("Impossibile salvare %1: %2")
+                               .arg(QString::fromLatin1(c.file), QString::fromLocal8Bit(std::strerror(EISDIR))));
+        EXPECT_EQ(m.titolo, "Strova");
+        EXPECT_EQ(m.icona, IconaMessaggio::Esclamazione);
+        EXPECT_TRUE(QFileInfo(c.file).isDir());
+        EXPECT_EQ(Contenuto(QString::fromLatin1(c.file) + "/dentro"), "resta");
+        for (const QString& f : FileDellaCartella())
+            EXPECT_FALSE(f.startsWith(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
+    }
+}
+
+TEST_F(FileSuDisco, ITemporaneiLasciatiDaUnaInterruzioneSpariscono)
+{
+    const QStringList rimasti{"CoordSes.txt.a1B2c3", "CoordLun.txt.QwErTy", "CoordPla.txt.000000",
+                              "DeltaT.txt.zZ9yY8"};
+    // Not a temporary file of the four: another file's, another suffix, a folder.
+    const QStringList altri{"CoordSes.txt.bak", "CoordSes.txt.a1B2c", "CoordSes.txt.a1B2c3d", "Note.txt.a1B2c3",
+                            "CoordSes.txt.a-B2c3"};
+    for (const QString& n : rimasti + altri) Scrivi(n, "41\r\n");
+    ASSERT_TRUE(QDir().mkdir("CoordLun.txt.cartel"));
+    Scrivi("CoordSes.txt", "12\r\n");
+    Avvia();
+    EXPECT_EQ(Mostrato(IdFinestra::Sestante, "Text13"), "12");
+    QStringList attesi = altri + QStringList{"CoordSes.txt", "DeltaT.txt"};
+    attesi.sort();
+    EXPECT_EQ(FileDellaCartella(), attesi);
+    EXPECT_TRUE(QFileInfo("CoordLun.txt.cartel").isDir());
+}
+
+}  // namespace
