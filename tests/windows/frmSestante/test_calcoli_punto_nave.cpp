@@ -78,7 +78,9 @@ TEST(UnaOsservazione, RettaDAltezzaEPuntoDeterminativo)
         EXPECT_NEAR(r.Intercetta, c.intercetta, 1e-6) << c.nome;
         EXPECT_NEAR(RadInGradi(r.Azimut), c.azimutAtteso, 1e-6) << c.nome;
         EXPECT_NEAR(Miglia(kLat, kLon, r.Latitudine, r.Longitudine), std::fabs(c.intercetta), 1e-6) << c.nome;
-        if (c.text45) EXPECT_EQ(r.Text45, c.text45) << c.nome;
+        if (c.text45) {
+            EXPECT_EQ(r.Text45, c.text45) << c.nome;
+        }
         EXPECT_EQ(r.Text46, c.text46) << c.nome;
         EXPECT_EQ(r.Label62, "Alle 09 . 05 . 07") << c.nome;
     }
