@@ -20,6 +20,7 @@
 #include "platform/stampante.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
+#include "services/versione.h"
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
@@ -29,10 +30,6 @@
 #include "windows/frmStrova1/shell/fuoco.h"
 #include "windows/frmStrova1/shell/griglia_flex.h"
 #include "windows/frmStrova1/shell/pulsante_a_capo.h"
-
-#ifndef STROVA_VERSIONE
-#define STROVA_VERSIONE "1.0.0"
-#endif
 
 namespace {
 
@@ -765,7 +762,7 @@ void frmStrova1::StampaGriglia()
     std::unique_ptr<StampanteCaratteri> stampante =
         fabbricaStampante ? fabbricaStampante() : std::make_unique<StampanteQt>();
     const ImpaginazioneStampa pagine =
-        ImpaginaGriglia(stato_.Griglia, Ingressi(), TitoloStampaPlanetario(STROVA_VERSIONE));
+        ImpaginaGriglia(stato_.Griglia, Ingressi(), TitoloStampaPlanetario(kVersioneStrova));
     EseguiStampa(*stampante, this, TestoStampanteNonPronta(), [&](StampanteCaratteri& s) {
         s.Posiziona(pagine.XIniziale, pagine.YIniziale);
         for (const RigaStampa& riga : pagine.Righe) {
