@@ -770,15 +770,25 @@ void frmStrova1::StampaGriglia()
                 s.NuovaPagina();
                 s.Posiziona(pagine.XIniziale, pagine.YIniziale);
             }
-            s.Carattere(riga.Punti, riga.Grassetto);
+            // A text too wide for its column is printed smaller, measured in the
+            // printer's own type, rather than over its neighbour.
+            const std::vector<double> punti =
+                PuntiDelleVoci(riga, [&s](const std::string& testo, double p, bool grassetto) {
+                    s.Carattere(p, grassetto);
+                    return s.LarghezzaCelle(Q(testo));
+                });
             const double y = s.Y();
-            for (const VoceStampa& v : riga.Voci) {
+            for (std::size_t k = 0; k < riga.Voci.size(); ++k) {
+                const VoceStampa& v = riga.Voci[k];
+                s.Carattere(punti[k], riga.Grassetto);
                 s.Posiziona(s.X(), y);
                 if (v.Destra)
                     s.StampaDestra(v.Colonna, Q(v.Testo));
                 else
                     s.StampaA(v.Colonna, Q(v.Testo));
             }
+            // The line's height is that of its own size.
+            s.Carattere(riga.Punti, riga.Grassetto);
             s.Posiziona(0, y);
             s.ACapo();
         }
