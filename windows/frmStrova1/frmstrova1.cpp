@@ -777,11 +777,13 @@ void frmStrova1::StampaGriglia()
                     s.Carattere(p, grassetto);
                     return s.LarghezzaCelle(Q(testo));
                 });
-            const double y = s.Y();
+            s.Carattere(riga.Punti, riga.Grassetto);
+            const double y = s.Y(), ascendente = s.AscendenteCelle();
             for (std::size_t k = 0; k < riga.Voci.size(); ++k) {
                 const VoceStampa& v = riga.Voci[k];
                 s.Carattere(punti[k], riga.Grassetto);
-                s.Posiziona(s.X(), y);
+                // A smaller text stands on the line's baseline, not at its top.
+                s.Posiziona(s.X(), y + ascendente - s.AscendenteCelle());
                 if (v.Destra)
                     s.StampaDestra(v.Colonna, Q(v.Testo));
                 else

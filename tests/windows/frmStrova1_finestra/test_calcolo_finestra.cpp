@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "ambiente_planetario.h"
 #include "engine/motore.h"
@@ -288,9 +289,13 @@ TEST_F(Calcolo, NellaStampaNessunTestoInvadeIlVicino)
         misura.Carattere(v.punti, v.grassetto);
         return misura.LarghezzaCelle(v.testo);
     };
+    // The texts of one line, whatever their size, stand on one baseline (the
+    // recording printer's type rises 0.8 of its line height above it).
+    auto base = [](const StampanteRegistrata::Voce& v) { return v.y + 0.8 * v.punti / 10; };
     for (std::size_t i = 0; i + 1 < voci.size(); ++i) {
         const auto &a = voci[i], &b = voci[i + 1];
-        if (a.pagina != b.pagina || a.y != b.y) continue;  // b begins another line
+        if (a.pagina != b.pagina || std::abs(base(a) - base(b)) > 0.5) continue;  // b begins another line
+        EXPECT_NEAR(base(a), base(b), 1e-9) << a.testo.toStdString() << " | " << b.testo.toStdString();
         EXPECT_LE(a.x + larghezza(a) + 0.5, b.x + 1e-9) << a.testo.toStdString() << " | " << b.testo.toStdString();
     }
     // Only texts of the narrow last column (85 to 91) are too wide for it.
