@@ -1,6 +1,8 @@
 #include "app/avvio.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "windows/Distanze/distanze.h"
 #include "windows/Interpolazioni/interpolazioni.h"
@@ -17,8 +19,23 @@ void RegistraFinestre(GestoreFinestre& g)
     g.Registra(IdFinestra::Interpolazioni, [](GestoreFinestre& g) { return new Interpolazioni(g); });
 }
 
+bool CaricaTraduzioneQt(QCoreApplication& app, const QString& cartella)
+{
+    auto* traduttore = new QTranslator(&app);
+    if (!traduttore->load(QStringLiteral("qtbase_it"), cartella) ||
+        !QCoreApplication::installTranslator(traduttore)) {
+        delete traduttore;
+        return false;
+    }
+    return true;
+}
+
 void PreparaApplicazione(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("Strova"));
     InstallaSostituzioniCaratteri();
+    // The interface is Italian on every system: Qt's own texts too (the print
+    // dialog, its page set-up and errors, the standard buttons). Without the
+    // translation file they stay in English and the application runs as usual.
+    CaricaTraduzioneQt(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -3,10 +3,17 @@
 
 class GestoreFinestre;
 class QApplication;
+class QCoreApplication;
+class QString;
 
 // Registers the four windows with the window manager.
 void RegistraFinestre(GestoreFinestre& gestore);
 
 // Application-wide settings before any window exists: the design typefaces and
-// their substitutes, the name and version.
+// their substitutes, the name, and Qt's own texts in Italian.
 void PreparaApplicazione(QApplication& app);
+
+// Installs Qt's Italian translation (qtbase_it.qm) from the given folder, so that
+// Qt's own dialogs and buttons speak Italian whatever the system's locale. False,
+// and nothing changed, when the file is missing or unreadable.
+bool CaricaTraduzioneQt(QCoreApplication& app, const QString& cartella);

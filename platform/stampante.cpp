@@ -115,6 +115,12 @@ double StampanteQt::AltezzaRigaCelle() const
     return fm.lineSpacing() / d_->PixelPerCellaY();
 }
 
+double StampanteQt::AscendenteCelle() const
+{
+    const QFontMetricsF fm(QFont(d_->font, &d_->printer), &d_->printer);
+    return fm.ascent() / d_->PixelPerCellaY();
+}
+
 void StampanteQt::Disegna(double x, double y, const QString& testo)
 {
     if (!d_->painter.isActive() || d_->printer.printerState() == QPrinter::Error)

@@ -42,6 +42,9 @@ public:
     // Width of a text and height of one line in the current font, in cells.
     virtual double LarghezzaCelle(const QString& testo) const = 0;
     virtual double AltezzaRigaCelle() const = 0;
+    // Height of the current font above its baseline, in cells (texts of two
+    // sizes on one line share the baseline by it).
+    virtual double AscendenteCelle() const { return 0.8 * AltezzaRigaCelle(); }
 
     double X() const { return x_; }
     double Y() const { return y_; }
@@ -79,6 +82,7 @@ public:
     void Fine() override;
     double LarghezzaCelle(const QString& testo) const override;
     double AltezzaRigaCelle() const override;
+    double AscendenteCelle() const override;
 
 protected:
     void Disegna(double x, double y, const QString& testo) override;

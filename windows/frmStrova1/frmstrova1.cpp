@@ -20,6 +20,7 @@
 #include "platform/stampante.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
+#include "services/versione.h"
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
@@ -30,10 +31,6 @@
 #include "windows/frmStrova1/shell/fuoco.h"
 #include "windows/frmStrova1/shell/griglia_flex.h"
 #include "windows/frmStrova1/shell/pulsante_a_capo.h"
-
-#ifndef STROVA_VERSIONE
-#define STROVA_VERSIONE "1.0.0"
-#endif
 
 namespace {
 
@@ -759,7 +756,7 @@ void frmStrova1::StampaGriglia()
     std::unique_ptr<StampanteCaratteri> stampante =
         fabbricaStampante ? fabbricaStampante() : std::make_unique<StampanteQt>();
     const ImpaginazioneStampa pagine =
-        ImpaginaGriglia(stato_.Griglia, Ingressi(), TitoloStampaPlanetario(STROVA_VERSIONE));
+        ImpaginaGriglia(stato_.Griglia, Ingressi(), TitoloStampaPlanetario(kVersioneStrova));
     EseguiStampa(*stampante, this, TestoStampanteNonPronta(), [&](StampanteCaratteri& s) {
         s.Posiziona(pagine.XIniziale, pagine.YIniziale);
         for (const RigaStampa& riga : pagine.Righe) {
@@ -767,15 +764,27 @@ void frmStrova1::StampaGriglia()
                 s.NuovaPagina();
                 s.Posiziona(pagine.XIniziale, pagine.YIniziale);
             }
+            // A text too wide for its column is printed smaller, measured in the
+            // printer's own type, rather than over its neighbour.
+            const std::vector<double> punti =
+                PuntiDelleVoci(riga, [&s](const std::string& testo, double p, bool grassetto) {
+                    s.Carattere(p, grassetto);
+                    return s.LarghezzaCelle(Q(testo));
+                });
             s.Carattere(riga.Punti, riga.Grassetto);
-            const double y = s.Y();
-            for (const VoceStampa& v : riga.Voci) {
-                s.Posiziona(s.X(), y);
+            const double y = s.Y(), ascendente = s.AscendenteCelle();
+            for (std::size_t k = 0; k < riga.Voci.size(); ++k) {
+                const VoceStampa& v = riga.Voci[k];
+                s.Carattere(punti[k], riga.Grassetto);
+                // A smaller text stands on the line's baseline, not at its top.
+                s.Posiziona(s.X(), y + ascendente - s.AscendenteCelle());
                 if (v.Destra)
                     s.StampaDestra(v.Colonna, Q(v.Testo));
                 else
                     s.StampaA(v.Colonna, Q(v.Testo));
             }
+            // The line's height is that of its own size.
+            s.Carattere(riga.Punti, riga.Grassetto);
             s.Posiziona(0, y);
             s.ACapo();
         }

@@ -93,3 +93,40 @@ TEST(Stampa, TestiDelleCaselleNonConvertiti)
         for (std::size_t j = 0; j < p.Righe[i].Voci.size(); ++j)
             EXPECT_EQ(p.Righe[i].Voci[j].Testo, q.Righe[i].Voci[j].Testo);
 }
+
+// The size of each printed text: the line's own where the text fits its column,
+// else the largest smaller quarter point at which it does.
+TEST(Stampa, UnTestoTroppoLargoPerLaSuaColonnaEStampatoPiuPiccolo)
+{
+    // A model of type: a 10-point character is one cell wide, plus a fixed extra.
+    const auto proporzionale = [](double extra) -> MisuraTesto {
+        return [extra](const std::string& t, double punti, bool) { return t.size() * punti / 10 + extra; };
+    };
+    const std::string nomeLungo(40, 'n');
+    struct Caso {
+        const char* nome;
+        std::vector<VoceStampa> voci;
+        double extra;
+        std::vector<double> attesi;
+    } casi[] = {
+        {"every text fits its column",
+         {{4, "Sole", false}, {38, "158 01 30", true}, {48, "62 00 10", true}, {91, "0,5", true}}, 0,
+         {9, 9, 9, 9}},
+        {"the eclipse text in the last column, 6 cells less the blank",
+         {{85, "337 40 09.2", true}, {91, "Par. 78.92%", true}}, 0, {9, 5}},
+        {"a long name gives way to the azimuth that ends at 38",
+         {{4, nomeLungo, false}, {38, "158 01 30", true}}, 0, {6.25, 9}},
+        {"a text that starts at its column ends before the next one starts",
+         {{4, std::string(60, 'x'), false}, {56, "y", false}}, 0, {8.5, 9}},
+        {"the last text that starts at its column has no limit", {{4, std::string(200, 'x'), false}}, 0, {9}},
+        {"the first text that ends at its column has no limit", {{10, std::string(200, 'x'), true}}, 0, {9}},
+        {"type not quite proportional: the size steps down until it fits",
+         {{85, "x", true}, {91, "abcdef", true}}, 2, {9, 5.75}},
+    };
+    for (const Caso& c : casi) {
+        RigaStampa riga;
+        riga.Punti = 9;
+        riga.Voci = c.voci;
+        EXPECT_EQ(PuntiDelleVoci(riga, proporzionale(c.extra)), c.attesi) << c.nome;
+    }
+}

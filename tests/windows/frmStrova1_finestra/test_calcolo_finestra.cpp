@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "ambiente_planetario.h"
 #include "engine/motore.h"
@@ -240,6 +241,72 @@ TEST_F(Calcolo, NellaStampaINomiNonToccanoLAzimut)
         }
     }
     EXPECT_EQ(righe, 76);
+}
+
+// A recording printer that measures in the printer's own type (the metrics of a
+// PDF printer); its recording is copied out when the window lets it go.
+struct StampanteMisurata : StampanteRegistrata {
+    std::vector<Voce>* fuori = nullptr;
+    std::unique_ptr<StampanteQt> tipo;
+    double punti = 10;
+    bool grassetto = false;
+    explicit StampanteMisurata(const QString& pdf) : tipo(StampanteQt::PerPdf(pdf)) {}
+    ~StampanteMisurata() override
+    {
+        if (fuori) *fuori = voci;
+    }
+    void Carattere(double p, bool g) override
+    {
+        StampanteRegistrata::Carattere(p, g);
+        punti = p;
+        grassetto = g;
+    }
+    double LarghezzaCelle(const QString& testo) const override
+    {
+        tipo->Carattere(punti, grassetto);
+        return tipo->LarghezzaCelle(testo);
+    }
+};
+
+// No printed text runs into its neighbour on the line: a text too wide for its
+// column, such as the Sun's partial eclipse "Par. 78.92%" of the design instant in
+// the narrow last column, is printed smaller, so that at least half a cell stays
+// blank before each next text; every other text keeps its line's size.
+TEST_F(Calcolo, NellaStampaNessunTestoInvadeIlVicino)
+{
+    frmStrova1* w = Planetario();
+    QTemporaryDir cartella;
+    std::vector<StampanteRegistrata::Voce> voci;
+    w->fabbricaStampante = [&]() -> std::unique_ptr<StampanteCaratteri> {
+        auto s = std::make_unique<StampanteMisurata>(cartella.filePath("misura.pdf"));
+        s->fuori = &voci;
+        return s;
+    };
+    Controllo<QPushButton>(w, "Command5")->click();
+    ASSERT_GT(voci.size(), 500u);
+    StampanteMisurata misura(cartella.filePath("misura.pdf"));
+    auto larghezza = [&](const StampanteRegistrata::Voce& v) {
+        misura.Carattere(v.punti, v.grassetto);
+        return misura.LarghezzaCelle(v.testo);
+    };
+    // The texts of one line, whatever their size, stand on one baseline (the
+    // recording printer's type rises 0.8 of its line height above it).
+    auto base = [](const StampanteRegistrata::Voce& v) { return v.y + 0.8 * v.punti / 10; };
+    for (std::size_t i = 0; i + 1 < voci.size(); ++i) {
+        const auto &a = voci[i], &b = voci[i + 1];
+        if (a.pagina != b.pagina || std::abs(base(a) - base(b)) > 0.5) continue;  // b begins another line
+        EXPECT_NEAR(base(a), base(b), 1e-9) << a.testo.toStdString() << " | " << b.testo.toStdString();
+        EXPECT_LE(a.x + larghezza(a) + 0.5, b.x + 1e-9) << a.testo.toStdString() << " | " << b.testo.toStdString();
+    }
+    // Only texts of the narrow last column (85 to 91) are too wide for it.
+    bool eclisse = false;
+    for (std::size_t i = 1; i < voci.size(); ++i) {  // the title alone is 10-point
+        if (voci[i].punti == 9) continue;
+        EXPECT_LT(voci[i].punti, 9);
+        EXPECT_GT(voci[i].x, 85) << voci[i].testo.toStdString();
+        eclisse = eclisse || voci[i].testo == "Par. 78.92%";
+    }
+    EXPECT_TRUE(eclisse) << "the Sun's eclipse text is printed smaller";
 }
 
 TEST_F(Calcolo, StampaPdfDiDuePagine)

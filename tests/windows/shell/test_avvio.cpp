@@ -41,7 +41,7 @@ TEST_F(Avvio, AvvisiPrimaCheLoSplashSiVeda)
 TEST_F(Avvio, TestiDelloSplash)
 {
     auto* splash = new frmSplash(*gestore);
-    EXPECT_EQ(splash->findChild<QLabel*>("lblVersion")->text(), "Versione 1.0.0");
+    EXPECT_EQ(splash->findChild<QLabel*>("lblVersion")->text(), "Versione 6.0.0");
     EXPECT_TRUE(splash->findChild<QLabel*>("lblVersion")->isHidden());
     EXPECT_EQ(splash->findChild<QLabel*>("lblProductName")->text(), "Strova");
     EXPECT_EQ(splash->findChild<QLabel*>("lblWarning")->text(),

@@ -97,8 +97,8 @@ TEST(ApplicaDisposizione, DueVolteNonScalaDueVolte)
     EXPECT_DOUBLE_EQ(f.text25->font().pointSizeF(), 12 * 1.28);
 }
 
-// The window takes the common rectangle (screen twips, not scaled), its origin
-// moved into the available area when it would lie outside it.
+// The window takes the common rectangle (screen twips, not scaled), kept inside
+// the available area.
 TEST(ApplicaDisposizione, RettangoloComuneDellaFinestra)
 {
     struct Caso {
@@ -109,8 +109,8 @@ TEST(ApplicaDisposizione, RettangoloComuneDellaFinestra)
         QSize dimensione;
     } casi[] = {
         {"1920x1080, centred", 1.8, 3600, 0, 21600, 15600, QRect(0, 0, 1920, 1040), {240, 0}, {1440, 1040}},
-        {"5:4 window on 800x640: negative origin", 1.28, -1680, -960, 15360, 11520,
-         QRect(0, 0, 800, 610), {0, 0}, {1024, 768}},
+        {"5:4 window on 800x640: negative origin, cut to the area", 1.28, -1680, -960, 15360, 11520,
+         QRect(0, 0, 800, 610), {0, 0}, {800, 610}},
     };
     for (const auto& c : casi) {
         Finestra f;

@@ -115,7 +115,7 @@ TEST(GeometriaSchermo, RapportoInSingolaPrecisione)
     EXPECT_EQ(r.disposizione.LarghezzaFinestra, 1360 * 15 - 900);
 }
 
-TEST(RettangoloNellArea, OrigineNegativaSpostataNellAreaDisponibile)
+TEST(RettangoloNellArea, LaFinestraStaNellAreaDisponibile)
 {
     // 800 x 640 is a 5:4 screen: the 1024 x 768 window would start at -112, -64.
     const RisultatoGeometria r = GeometriaSchermo({800, 640, BordiBarra{0, 610, 800, 640}});
@@ -125,8 +125,10 @@ TEST(RettangoloNellArea, OrigineNegativaSpostataNellAreaDisponibile)
         const char* nome;
         RettangoloPixelSemplice finestra, area, atteso;
     } casi[] = {
-        {"negative origin", {-112, -64, 1024, 768}, {0, 0, 800, 610}, {0, 0, 1024, 768}},
-        {"panel on the left", {-112, -64, 1024, 768}, {60, 0, 740, 640}, {60, 0, 1024, 768}},
+        {"negative origin, cut to the area", {-112, -64, 1024, 768}, {0, 0, 800, 610}, {0, 0, 800, 610}},
+        {"panel on the left", {-112, -64, 1024, 768}, {60, 0, 740, 640}, {60, 0, 740, 640}},
+        {"past the right and bottom edges: moved back in", {400, 300, 1024, 768}, {0, 0, 1280, 1024},
+         {256, 256, 1024, 768}},
         {"already inside", {210, 0, 1440, 1040}, {0, 0, 1920, 1040}, {210, 0, 1440, 1040}},
         {"area unknown", {-112, -64, 1024, 768}, {0, 0, 0, 0}, {-112, -64, 1024, 768}},
     };

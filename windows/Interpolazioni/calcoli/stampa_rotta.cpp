@@ -1,5 +1,7 @@
 #include "windows/Interpolazioni/calcoli/stampa_rotta.h"
 
+#include "services/versione.h"
+
 namespace interpolazioni {
 
 namespace {
@@ -29,7 +31,7 @@ void Intestazione(PaginaStampata& p, const TabellaRotta& t, const std::string& t
 
 std::string TitoloStampaRotta()
 {
-    return "Strova 1.0 - Interpolazioni e Calcoli di Rotta - suddivisione della rotta ortodromica";
+    return "Strova " + std::string(kVersioneStrova) + " - Interpolazioni e Calcoli di Rotta - suddivisione della rotta ortodromica";
 }
 
 LayoutStampa ImpaginaRotta(const RisultatoRotta& rotta, const std::string& testoSegmento)

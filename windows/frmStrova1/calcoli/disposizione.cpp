@@ -130,7 +130,20 @@ RettangoloPixelSemplice RettangoloNellArea(RettangoloPixelSemplice finestra,
 {
     if (area.larghezza <= 0 || area.altezza <= 0)
         return finestra;
-    finestra.sinistra = std::max(finestra.sinistra, area.sinistra);
-    finestra.alto = std::max(finestra.alto, area.alto);
+    finestra.larghezza = std::min(finestra.larghezza, area.larghezza);
+    finestra.altezza = std::min(finestra.altezza, area.altezza);
+    finestra.sinistra = std::clamp(finestra.sinistra, area.sinistra,
+                                   area.sinistra + area.larghezza - finestra.larghezza);
+    finestra.alto = std::clamp(finestra.alto, area.alto, area.alto + area.altezza - finestra.altezza);
     return finestra;
+}
+
+RettangoloPixelSemplice RettangoloClienteNellArea(RettangoloPixelSemplice esterno,
+                                                  RettangoloPixelSemplice area,
+                                                  MarginiTelaio telaio)
+{
+    const RettangoloPixelSemplice r = RettangoloNellArea(esterno, area);
+    return {r.sinistra + telaio.sinistra, r.alto + telaio.alto,
+            std::max(1, r.larghezza - telaio.sinistra - telaio.destra),
+            std::max(1, r.altezza - telaio.alto - telaio.basso)};
 }

@@ -68,8 +68,24 @@ struct RettangoloPixelSemplice {
     bool operator==(const RettangoloPixelSemplice&) const = default;
 };
 
-// The window rectangle moved so that its origin lies inside the available area
-// (a narrow screen smaller than 1024 x 768 would otherwise put it at a negative
-// origin, its title bar out of reach). The size is kept.
+// The window rectangle kept inside the available area: cut to the area where it
+// is larger (a narrow screen smaller than 1024 x 768), then moved in (its origin
+// would otherwise be negative, its title bar out of reach). An empty area is not
+// known: the rectangle stays as it is.
 RettangoloPixelSemplice RettangoloNellArea(RettangoloPixelSemplice finestra,
                                            RettangoloPixelSemplice area);
+
+// What the window manager's frame adds on each side of a window's client area
+// (title bar, borders), in pixels; all zero where there is no frame or it is not
+// known yet.
+struct MarginiTelaio {
+    int sinistra = 0, alto = 0, destra = 0, basso = 0;
+};
+
+// The client area, in screen pixels, of a window whose frame is to take the
+// outer rectangle: the rectangle kept inside the available area
+// (RettangoloNellArea), less the frame on each side. The frame's top-left corner
+// is then the rectangle's, and the whole frame lies inside the area.
+RettangoloPixelSemplice RettangoloClienteNellArea(RettangoloPixelSemplice esterno,
+                                                  RettangoloPixelSemplice area,
+                                                  MarginiTelaio telaio);

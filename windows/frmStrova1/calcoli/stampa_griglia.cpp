@@ -1,5 +1,8 @@
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
 
+#include <cmath>
+#include <limits>
+
 std::string TitoloStampaPlanetario(std::string_view versione)
 {
     return "Strova " + std::string(versione) + " - Planetario: coordinate degli astri";
@@ -60,4 +63,45 @@ ImpaginazioneStampa ImpaginaGriglia(const GrigliaPlanetario& g, const IngressiPl
         righe.push_back(std::move(riga));
     }
     return p;
+}
+
+namespace {
+
+// The largest size, in quarter points and not above the line's own, at which a
+// text fits the room; the smallest quarter point when nothing larger does.
+double PuntiCheEntrano(const std::string& testo, double punti, bool grassetto, double spazio,
+                       const MisuraTesto& misura)
+{
+    const double larghezza = misura(testo, punti, grassetto);
+    if (larghezza <= spazio)
+        return punti;
+    // Type widths are nearly proportional to the size: start from the proportion
+    // and step down where hinting makes the text a little wider.
+    double p = std::floor(punti * std::max(spazio, 0.0) / larghezza * 4) / 4;
+    while (p > 0.25 && misura(testo, p, grassetto) > spazio)
+        p -= 0.25;
+    return std::max(p, 0.25);
+}
+
+}  // namespace
+
+std::vector<double> PuntiDelleVoci(const RigaStampa& riga, const MisuraTesto& misura)
+{
+    const std::size_t n = riga.Voci.size();
+    std::vector<double> punti(n, riga.Punti);
+    // Right to left: where a text begins depends on its own size, and the text
+    // before it reaches up to that beginning.
+    double inizioSeguente = std::numeric_limits<double>::infinity();
+    for (std::size_t k = n; k-- > 0;) {
+        const VoceStampa& v = riga.Voci[k];
+        double spazio;
+        if (v.Destra)
+            spazio = k > 0 ? v.Colonna - riga.Voci[k - 1].Colonna - SpazioTraVoci
+                           : std::numeric_limits<double>::infinity();
+        else
+            spazio = inizioSeguente - SpazioTraVoci - v.Colonna;
+        punti[k] = PuntiCheEntrano(v.Testo, riga.Punti, riga.Grassetto, spazio, misura);
+        inizioSeguente = v.Destra ? v.Colonna - misura(v.Testo, punti[k], riga.Grassetto) : v.Colonna;
+    }
+    return punti;
 }

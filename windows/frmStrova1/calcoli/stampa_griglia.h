@@ -4,6 +4,7 @@
 // printer walks it; tests read it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ struct VoceStampa {
     bool Destra = false;  // the text ends at the column instead of starting there
 };
 
-// One printed line: all its texts on the same y, then the position moves down by
-// the line height of its font. A line without texts is an empty line.
+// One printed line: all its texts on the same y, in the order of their columns,
+// then the position moves down by the line height of its font. A line without
+// texts is an empty line.
 struct RigaStampa {
     double Punti = 9;
     bool Grassetto = false;
@@ -39,3 +41,20 @@ std::string TitoloStampaPlanetario(std::string_view versione);
 // (refracted altitude above 8°).
 ImpaginazioneStampa ImpaginaGriglia(const GrigliaPlanetario& griglia, const IngressiPlanetario& ingressi,
                                     std::string_view titolo);
+
+// The width of a text in character cells at a font size and weight, as the
+// printer measures it in its own type.
+using MisuraTesto = std::function<double(const std::string& testo, double punti, bool grassetto)>;
+
+// The blank kept between two texts of a line, in character cells: more than the
+// width of a space, so that two numbers never read as one.
+inline constexpr double SpazioTraVoci = 0.5;
+
+// The font size of each text of a line, so that no text runs into the next one.
+// A text keeps the line's size where it fits its column, else it takes the
+// largest smaller size, in quarter points, at which it does. A text that ends at
+// its column may reach back to the column of the text before it, less the blank;
+// a text that starts at its column may reach forward to where the next text
+// begins as printed, less the blank (a name gives way to the azimuth after it);
+// the last text of a line that starts at its column has no limit.
+std::vector<double> PuntiDelleVoci(const RigaStampa& riga, const MisuraTesto& misura);

@@ -6,10 +6,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-namespace {
-const char* const kFuori = "strova_rettangolo_esterno";
-}
-
 FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QString& titolo,
                                double larghezzaProgetto, double altezzaProgetto,
                                bool nascondiAllaChiusura)
@@ -83,26 +79,33 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
-void FinestraStrova::showEvent(QShowEvent* evento)
+void FinestraStrova::AdattaAlTelaio(const QMargins& telaio)
 {
-    QWidget::showEvent(evento);
-    if (!primaVolta_)
-        return;
-    primaVolta_ = false;
-    // The outer rectangle includes the frame of the window manager, known only
-    // once the window is on screen: correct the client size once.
-    QPointer<FinestraStrova> io(this);
-    QTimer::singleShot(0, this, [io] {
-        if (!io)
-            return;
-        const QRect fuori = io->property(kFuori).toRect();
-        if (!fuori.isValid())
-            return;
-        const QRect telaio = io->frameGeometry(), interno = io->geometry();
-        const int dw = telaio.width() - interno.width(), dh = telaio.height() - interno.height();
-        if (dw > 0 || dh > 0) {
-            io->resize(std::max(1, fuori.width() - dw), std::max(1, fuori.height() - dh));
-            io->move(fuori.topLeft());
+    const QRect fuori = RettangoloComune(this);
+    if (!fuori.isValid())
+        return;  // not laid out yet
+    PosizionaNelTelaio(this, fuori, gestore_.areaDisponibile, telaio);
+}
+
+bool FinestraStrova::event(QEvent* evento)
+{
+    const bool gestito = QWidget::event(evento);
+    // The window manager frames a window after it is shown, and tells the frame
+    // with the move (or resize) that puts the client inside it. The first time
+    // the frame is known, the window places itself again, after the event, so
+    // that the whole frame lies inside the available area.
+    const QEvent::Type tipo = evento->type();
+    if (!telaioAdattato_ && !isHidden() &&
+        (tipo == QEvent::Move || tipo == QEvent::Resize || tipo == QEvent::Show)) {
+        const QMargins telaio = MarginiTelaioAttuali(this);
+        if (!telaio.isNull()) {
+            telaioAdattato_ = true;
+            QPointer<FinestraStrova> io(this);
+            QTimer::singleShot(0, this, [io, telaio] {
+                if (io)
+                    io->AdattaAlTelaio(telaio);
+            });
         }
-    });
+    }
+    return gestito;
 }

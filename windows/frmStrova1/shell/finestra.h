@@ -1,5 +1,6 @@
-// What the four windows share: a top-level window with a sizable border and no
-// maximize button, its design client size, the navigation buttons that show the
+// What the four windows share: a top-level window of a fixed size (so that no
+// window manager offers to maximize it) whose frame lies inside the desktop's
+// available area, its design client size, the navigation buttons that show the
 // other windows, the "&Esci" button that is its cancel button (Esc anywhere in
 // the window presses it), and the load that applies the common layout.
 //
@@ -33,6 +34,13 @@ public:
     // The load, run once when the window is created: the layout rule first.
     virtual void Carica();
 
+    // Places the window again for a frame of the window manager now known (its
+    // margins around the client area): the whole frame inside the available
+    // area, its corner at the common rectangle's, the client at a fixed size. The
+    // controls keep their places. Done by the window itself the first time it
+    // learns its frame.
+    void AdattaAlTelaio(const QMargins& telaio);
+
     // A button that shows another window (design place in twips).
     QPushButton* PulsanteNavigazione(QWidget* contenitore, const char* nome, const QString& testo,
                                      IdFinestra bersaglio, double sinistra, double alto,
@@ -49,11 +57,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
     IdFinestra id_;
     GestoreFinestre& gestore_;
     QSizeF progetto_;
-    bool primaVolta_ = true;
+    bool telaioAdattato_ = false;
 };

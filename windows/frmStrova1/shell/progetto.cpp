@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QMargins>
 #include <QWidget>
 #include <cmath>
 
@@ -92,26 +93,47 @@ void ScalaControlli(QWidget* radice, double fattoreScala)
             ScalaUno(w, fattoreScala);
 }
 
+QMargins MarginiTelaioAttuali(const QWidget* finestra)
+{
+    if (!finestra->testAttribute(Qt::WA_WState_Created))
+        return {};
+    const QRect telaio = finestra->frameGeometry(), interno = finestra->geometry();
+    return {interno.left() - telaio.left(), interno.top() - telaio.top(),
+            telaio.right() - interno.right(), telaio.bottom() - interno.bottom()};
+}
+
+void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& area,
+                        const QMargins& telaio)
+{
+    const RettangoloPixelSemplice cliente = RettangoloClienteNellArea(
+        {esterno.left(), esterno.top(), esterno.width(), esterno.height()},
+        area.isValid() ? RettangoloPixelSemplice{area.left(), area.top(), area.width(), area.height()}
+                       : RettangoloPixelSemplice{},
+        {telaio.left(), telaio.top(), telaio.right(), telaio.bottom()});
+    // A fixed size: the window manager then offers no maximize (a size hint is
+    // the one every window manager honours; some ignore the maximize-button hint).
+    finestra->setFixedSize(cliente.larghezza, cliente.altezza);
+    // A window's position is that of its frame.
+    finestra->move(cliente.sinistra - telaio.left(), cliente.alto - telaio.top());
+}
+
 void ApplicaDisposizione(QWidget* finestra, const DisposizioneFinestre& d, const QRect& area)
 {
     // 1. The window on the common rectangle (screen twips, 15 to the pixel, not
-    //    multiplied by the scale factor).
-    RettangoloPixelSemplice esterno{Pixel(d.SinistraFinestra, 1), Pixel(d.AltoFinestra, 1),
-                                    Pixel(d.LarghezzaFinestra, 1), Pixel(d.AltezzaFinestra, 1)};
-    if (area.isValid())
-        esterno = RettangoloNellArea(esterno, {area.left(), area.top(), area.width(), area.height()});
-    finestra->setProperty(kFuori, QRect(esterno.sinistra, esterno.alto, esterno.larghezza,
-                                        esterno.altezza));
-    // The outer size includes the frame the window manager draws; until the
-    // window has been shown its frame is not known, and the first show corrects
-    // the client size (FinestraStrova).
-    const QRect telaio = finestra->frameGeometry();
-    const QRect interno = finestra->geometry();
-    const int extraW = finestra->testAttribute(Qt::WA_WState_Created) ? telaio.width() - interno.width() : 0;
-    const int extraH = finestra->testAttribute(Qt::WA_WState_Created) ? telaio.height() - interno.height() : 0;
-    finestra->resize(std::max(1, esterno.larghezza - extraW), std::max(1, esterno.altezza - extraH));
-    finestra->move(esterno.sinistra, esterno.alto);
+    //    multiplied by the scale factor), its frame inside the available area.
+    //    The frame the window manager draws is known only once the window is on
+    //    screen: until then it counts as none, and the window places itself again
+    //    when it learns it (FinestraStrova).
+    const QRect esterno(Pixel(d.SinistraFinestra, 1), Pixel(d.AltoFinestra, 1),
+                        Pixel(d.LarghezzaFinestra, 1), Pixel(d.AltezzaFinestra, 1));
+    finestra->setProperty(kFuori, esterno);
+    PosizionaNelTelaio(finestra, esterno, area, MarginiTelaioAttuali(finestra));
 
     // 2-4. Every control, shown or hidden, in a frame or not.
     ScalaControlli(finestra, d.FattoreScala);
+}
+
+QRect RettangoloComune(const QWidget* finestra)
+{
+    return finestra->property(kFuori).toRect();
 }

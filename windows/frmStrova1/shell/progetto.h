@@ -11,6 +11,7 @@
 // own complete font, no scaled font is inherited and scaled again by a child.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -52,12 +53,26 @@ void Progetta(QWidget* controllo, double sinistra, double alto, double larghezza
 QRectF RettangoloProgetto(const QWidget* controllo);
 
 // The layout rule for one window: its outer rectangle from the common layout
-// (moved into the available area when its origin would lie outside it), then
+// (kept inside the available area), the client at a fixed size within it, then
 // every recorded control scaled; combo boxes keep the height their scaled font
 // gives them. areaDisponibile: the desktop's available area in pixels (empty:
 // not known, no correction).
 void ApplicaDisposizione(QWidget* finestra, const DisposizioneFinestre& d,
                          const QRect& areaDisponibile = QRect());
+
+// The common rectangle (pixels) the layout gave a window, before the area and
+// the frame were taken into account; invalid before the layout.
+QRect RettangoloComune(const QWidget* finestra);
+
+// The margins of the window manager's frame around a window's client area, as Qt
+// knows them now (none before the window is on screen and framed).
+QMargins MarginiTelaioAttuali(const QWidget* finestra);
+
+// Places a window so that its frame, of the given margins, takes the outer
+// rectangle kept inside the available area; the client gets the rest, at a fixed
+// size. Only the window moves: its controls are not scaled again.
+void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& area,
+                        const QMargins& telaio);
 
 // Scales the recorded controls only (the window's own place untouched); used by
 // ApplicaDisposizione and by controls that a window adds after its load.

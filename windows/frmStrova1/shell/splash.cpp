@@ -14,15 +14,12 @@
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "services/deltat.h"
+#include "services/versione.h"
 #include "windows/Distanze/calcoli/coord_lun.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmSestante/calcoli/coord_ses.h"
 #include "windows/frmStrova1/shell/gestore.h"
 #include "windows/frmStrova1/shell/progetto.h"
-
-#ifndef STROVA_VERSIONE
-#define STROVA_VERSIONE "1.0.0"
-#endif
 
 namespace {
 
@@ -108,7 +105,7 @@ frmSplash::frmSplash(GestoreFinestre& gestore)
     logo->installEventFilter(this);
 
     etichetta(cornice_, "lblProductName", QString(), 2640, 240, 3000, 840, Carattere("Arial", 36, true));
-    etichetta(cornice_, "lblCompany", QStringLiteral("6.0"), 5880, 240, 2400, 840, Carattere("Arial", 36, true),
+    etichetta(cornice_, "lblCompany", QString::fromLatin1(kVersioneBreveStrova), 5880, 240, 2400, 840, Carattere("Arial", 36, true),
               Qt::AlignRight | Qt::AlignVCenter);
     etichetta(cornice_, "lblWarning", QStringLiteral("Programma di Astronomia e Navigazione Astronomica"),
               2640, 1140, 5800, 780, Carattere("Arial", 15.75, true));
@@ -149,7 +146,7 @@ void frmSplash::GeometriaSchermo()
 {
     // 1. Version and title.
     findChild<QLabel*>(QStringLiteral("lblVersion"))
-        ->setText(QStringLiteral("Versione ") + QStringLiteral(STROVA_VERSIONE));
+        ->setText(QStringLiteral("Versione ") + QString::fromLatin1(kVersioneStrova));
     findChild<QLabel*>(QStringLiteral("lblProductName"))->setText(QStringLiteral("Strova"));
 
     // 2-9. The screen, the taskbar, the common layout; each failure of the
