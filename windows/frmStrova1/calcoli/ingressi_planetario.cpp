@@ -32,6 +32,11 @@ EsitoControllo ControllaCampo(CampoPlanetario campo, std::string_view testo)
     case CampoPlanetario::Ora: massimo = 23; messaggio = "Il valore deve essere compreso tra 0 e 23!"; break;
     case CampoPlanetario::Min:
     case CampoPlanetario::Sec: massimo = 59; messaggio = "Il valore deve essere compreso tra 0 e 59!"; break;
+    // Absolute zero and below: the refraction's 283/(273 + t) has no meaning.
+    case CampoPlanetario::Temp:
+        if (LeggiNumero(testo) > -273) return {{}, std::string(testo)};
+        return {{Avviso("Il valore deve essere maggiore di -273!")}, ""};
+    case CampoPlanetario::Press: massimo = 1100; messaggio = "Il valore deve essere compreso tra 0 e 1100!"; break;
     }
     const double v = LeggiNumero(testo);
     if (v >= minimo && v <= massimo) return {{}, std::string(testo)};
@@ -77,18 +82,21 @@ TestiLuogo LuogoDaRigheCoordPla(const std::vector<std::string>* righe)
         return i < righe->size() ? &(*righe)[i] : nullptr;
     };
     // A number line is usable when it is empty (the box was empty) or starts with a
-    // number; a hemisphere line only when it is one of its list's two items.
-    const auto numero = [&](std::size_t i, std::string& campo) {
-        if (const std::string* r = riga(i); r && (r->empty() || IniziaConNumero(*r))) campo = *r;
+    // number its box's range check accepts; a hemisphere line only when it is one
+    // of its list's two items.
+    const auto numero = [&](std::size_t i, CampoPlanetario c, std::string& campo) {
+        if (const std::string* r = riga(i);
+            r && (r->empty() || (IniziaConNumero(*r) && ControllaCampo(c, *r).Messaggi.empty())))
+            campo = *r;
     };
     const auto scelta = [&](std::size_t i, std::string& campo, const char* a, const char* b) {
         if (const std::string* r = riga(i); r && (*r == a || *r == b)) campo = *r;
     };
-    numero(0, luogo.LatGradi);
-    numero(1, luogo.LatMinuti);
+    numero(0, CampoPlanetario::Latgr, luogo.LatGradi);
+    numero(1, CampoPlanetario::Latmn, luogo.LatMinuti);
     scelta(2, luogo.NordSud, "Nord", "Sud");
-    numero(3, luogo.LonGradi);
-    numero(4, luogo.LonMinuti);
+    numero(3, CampoPlanetario::Lgtgr, luogo.LonGradi);
+    numero(4, CampoPlanetario::Lgtmn, luogo.LonMinuti);
     scelta(5, luogo.EstOvest, "Est", "Ovest");
     return luogo;
 }
