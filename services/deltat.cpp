@@ -91,13 +91,28 @@ void ImpostazioneDeltaT::ImpostaTesto(const std::string& testo)
     Cambiamenti.Notifica();
 }
 
+bool DeltaTAmmesso(std::string_view testo)
+{
+    const double valore = LeggiNumero(testo);
+    return valore >= DeltaTMinimo && valore <= DeltaTMassimo;
+}
+
+std::optional<Messaggio> ControllaTestoDeltaT(std::string_view testo)
+{
+    if (DeltaTAmmesso(testo)) return std::nullopt;
+    return Messaggio{"Il valore deve essere compreso tra -200000 e 200000!", "Inserire i dati corretti",
+                     IconaMessaggio::Esclamazione};
+}
+
 double ImpostazioneDeltaT::ApplicaModoDeltaT(double modello)
 {
     double deltaT = modello;
     if (modo_ == ModoDeltaT::Automatico) {
         ImpostaTesto(TestoDeltaT(deltaT));
     } else {
-        deltaT = LeggiNumero(testo_);
+        // The windows check the box before they compute; a value that slipped
+        // past them still never reaches the time block.
+        deltaT = DeltaTAmmesso(testo_) ? LeggiNumero(testo_) : 0;
     }
     ultimo_ = deltaT;
     Didascalie.Notifica(DidascaliaDeltaT(modo_, deltaT));
@@ -136,6 +151,10 @@ bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std:
     }
     const ContenutoDeltaT c{(*righe)[0], (*righe)[1]};
     const double modo = LeggiNumero(c.ModoDeltaT);
+    if (modo == 2 && !DeltaTAmmesso(c.ValoreDeltaT)) {
+        impostazione.ScegliAutomatico();
+        return false;
+    }
     if (modo == 2) {
         impostazione.ImpostaTesto(c.ValoreDeltaT);
         impostazione.ScegliManuale();

@@ -10,9 +10,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "services/ingresso.h"
 #include "services/notificatore.h"
 
 enum class ModoDeltaT { Automatico = 1, Manuale = 2 };
@@ -31,6 +34,25 @@ std::string TestoDeltaT(double deltaT);
 
 // "Delta T automatico " or "Delta T manuale " + TestoDeltaT + " sec.".
 std::string DidascaliaDeltaT(ModoDeltaT modo, double deltaT);
+
+// ---- the range of a manual value ---------------------------------------------
+//
+// Seconds. The year model reaches about 167,000 s (46 hours) at −4713, the
+// earliest year the windows compute; a manual value beyond ±200,000 s is a slip
+// of the keyboard, not a clock correction, and is never handed to a time block.
+inline constexpr double DeltaTMinimo = -200000;
+inline constexpr double DeltaTMassimo = 200000;
+
+// Whether the number of a Delta T text (LeggiNumero: 0 when it holds none) lies
+// in that range, bounds included.
+bool DeltaTAmmesso(std::string_view testo);
+
+// The check of the Delta T box, run when the user leaves it and before any
+// computation reads what the user typed there: nothing when the box's number is
+// in range, else the message to show ("Il valore deve essere compreso tra
+// -200000 e 200000!" under "Inserire i dati corretti", exclamation icon), after
+// which the box is emptied, as the planetarium's other checks empty theirs.
+std::optional<Messaggio> ControllaTestoDeltaT(std::string_view testo);
 
 class ImpostazioneDeltaT {
 public:
@@ -55,8 +77,9 @@ public:
 
     // Applies the setting to the model value of a time block and gives the Delta T
     // to use. Automatic: the model value, and the text becomes its TestoDeltaT.
-    // Manual: LeggiNumero of the text (0 when it holds no number). Either way the
-    // caption goes to the subscribers of Didascalie.
+    // Manual: LeggiNumero of the text (0 when it holds no number, and 0 when the
+    // number is out of range: the box's check would have emptied it). Either way
+    // the caption goes to the subscribers of Didascalie.
     double ApplicaModoDeltaT(double modello);
     // The Delta T (seconds) the last application gave; 0 before the first.
     double UltimoDeltaT() const { return ultimo_; }
@@ -106,8 +129,9 @@ bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std:
 
 // Puts what the file says into the setting: mode 2 → the value text, then manual;
 // mode 1 → automatic; another number → the setting stays as it is. A missing,
-// short or unreadable file, or a first line without a number, gives the automatic
-// mode: start-up goes on without a message. Gives false in that last case.
+// short or unreadable file, a first line without a number, or in mode 2 a value
+// out of range (an unusable line, as a missing one) gives the automatic mode:
+// start-up goes on without a message. Gives false in those cases.
 bool LeggiDeltaT(ImpostazioneDeltaT& impostazione, const std::filesystem::path& cartella);
 
 // Rewrites DeltaT.txt in the folder (temporary file renamed over the old one).

@@ -191,6 +191,17 @@ PosizioneOsservatore ImpostaOsservatore(const TestiLuogo& luogo)
     return p;
 }
 
+bool LuogoAmmesso(const TestiLuogo& luogo)
+{
+    const auto angolo = [](std::string_view gradi, std::string_view minuti, double massimo) {
+        const double g = LeggiNumero(gradi), m = LeggiNumero(minuti);
+        return g >= 0 && m >= 0 && m < 60 && g + m / 60 <= massimo;
+    };
+    return angolo(luogo.LatGradi, luogo.LatMinuti, 90) && angolo(luogo.LonGradi, luogo.LonMinuti, 180);
+}
+
+bool AnnoAmmesso(double anno) { return anno >= AnnoMinimo && anno <= AnnoMassimo && anno != 0; }
+
 StatoOsservatore ImpostaOsservatorePlanetario(const TestiLuogo& luogo, std::string_view altezza,
                                               std::string_view temperatura,
                                               std::string_view pressione)

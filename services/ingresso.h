@@ -119,5 +119,17 @@ StatoOsservatore ImpostaOsservatorePlanetario(const TestiLuogo& luogo, std::stri
                                               std::string_view temperatura,
                                               std::string_view pressione);
 
+// Whether the place boxes hold a place on the Earth, the check the sight windows
+// make before they compute: degrees and minutes not negative, minutes below 60,
+// latitude (degrees + minutes/60) at most 90° and longitude at most 180°; the
+// hemisphere words give the sign. Each box is read with LeggiNumero.
+bool LuogoAmmesso(const TestiLuogo& luogo);
+
+// The years the windows compute, in the historical count the planetarium's year
+// box checks: −4713 to 10000, and no year 0 (the year before 1 is −1).
+inline constexpr double AnnoMinimo = -4713;
+inline constexpr double AnnoMassimo = 10000;
+bool AnnoAmmesso(double anno);
+
 // Writes the three position fields into an observer, and nothing else.
 void ApplicaPosizione(StatoOsservatore& osservatore, const PosizioneOsservatore& posizione);

@@ -57,11 +57,17 @@ GiornoGiulianoCalcolato GiornoGiuliano(const DataOraUT& istante)
     r.SecoloGregoriano = InteroSaturato(a);
     r.CorrezioneGregoriana = InteroSaturato(b);
 
-    // Weekday: JD + 1.5 of the day's 0h, modulo 7, is 0 on a Sunday.
+    // Weekday: JD + 1.5 of the day's 0h, modulo 7, is 0 on a Sunday. The
+    // remainder is taken in floating point, where fmod is exact at any size:
+    // w − 7 floor(w / 7) loses every digit of a huge day count (an absurd year)
+    // and could leave a value no machine integer holds.
     const double w = r.GiornoGiuliano - istante.Ora / 24 - istante.Minuto / 1440 -
                      istante.Secondo / 86400 + 1.5;
-    const double resto = std::nearbyint(w - 7 * std::floor(w / 7));
-    r.GiornoSettimana = std::isfinite(resto) ? static_cast<int>(resto) % 7 : 0;
+    double resto = std::fmod(w, 7.0);
+    if (resto < 0) resto = resto + 7;
+    resto = std::nearbyint(resto);
+    if (resto >= 7) resto = resto - 7;
+    r.GiornoSettimana = resto >= 0 && resto < 7 ? static_cast<int>(resto) : 0;  // NaN: Sunday
     return r;
 }
 

@@ -160,6 +160,10 @@ std::string FormattaNumero(double valore, std::string_view schema, char separato
     if (punto != std::string_view::npos) {
         for (char c : nucleo.substr(punto + 1)) decimali += (c == '0' || c == '#');
     }
+    // The last guard of the display: a value that is no number (the inputs are
+    // checked so that none arises) shows as dashes, never as "nan" or "inf".
+    if (!std::isfinite(valore))
+        return std::string(schema.substr(0, inizio)) + "---" + std::string(schema.substr(fine));
 
     // Shortest exact decimal text of the value, then rounding half away from zero
     // on its digits (5.125 → 5.13, 2.675 → 2.68, as a reader expects).

@@ -75,4 +75,5 @@ void SeparaConRiporto(double x, double soglia, bool ore, AngoloSuddiviso& parti)
 // the pattern has after it), rounded half away from zero; the decimal separator is
 // the caller's (the locale's), e.g. FormattaNumero(5.125, "00.00", ',') = "05,13".
 // Text around the pattern characters is kept ("##0° " etc. are built by the caller).
+// A value that is not a finite number gives "---" in place of the number.
 std::string FormattaNumero(double valore, std::string_view schema, char separatore);

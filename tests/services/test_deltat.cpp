@@ -136,6 +136,11 @@ TEST(ImpostazioneDeltaT, ManualeLeggeIlNumeroDelTesto)
         {"12,5", 12, "Delta T manuale  12 sec."},
         {"--", 0, "Delta T manuale  0 sec."},
         {"-.5", -0.5, "Delta T manuale -0.5 sec."},
+        {"-200000", -200000, "Delta T manuale -200000 sec."},
+        // Beyond the range the box accepts (a check the window runs first): never
+        // handed to the time block, which takes 0 as for an empty box.
+        {"200000.5", 0, "Delta T manuale  0 sec."},
+        {"1000000000000000000000000000", 0, "Delta T manuale  0 sec."},
     };
     for (const auto& c : casi) {
         ImpostazioneDeltaT i;
@@ -413,6 +418,10 @@ TEST(RigheDeltaT, LetturaEScritturaPerRighe)
         {"manual", true, {" 2", "-3"}, true, ModoDeltaT::Manuale, "-3"},
         {"automatic", true, {" 1", " 69"}, true, ModoDeltaT::Automatico, "x"},
         {"mode 3", true, {" 3", " 69"}, true, ModoDeltaT::Manuale, "x"},
+        // A manual value beyond the range of the box is an unusable line: as a short file.
+        {"manual out of range", true, {" 2", "1000000000000000000000000000"}, false, ModoDeltaT::Automatico, "x"},
+        {"manual just out of range", true, {" 2", "-200001"}, false, ModoDeltaT::Automatico, "x"},
+        {"manual at the limit", true, {" 2", "200000"}, true, ModoDeltaT::Manuale, "200000"},
     };
     for (const auto& c : casi) {
         ImpostazioneDeltaT letta;

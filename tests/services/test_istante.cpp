@@ -90,6 +90,19 @@ TEST(GiornoGiuliano, AnniEstremiNonTraboccano)
     }
 }
 
+// A Julian Day far beyond any calendar (a year of twenty digits and more, as a
+// box can hold) still gives one of the seven weekdays: the remainder by 7 of a
+// huge day count is taken without passing through a machine integer.
+TEST(GiornoGiuliano, SettimanaDiGiorniGiulianiEnormi)
+{
+    const double anni[] = {1e20, 1.96e23, -1.07e26, 9.9e50, 1.2e75, -1e300};
+    for (double anno : anni) {
+        const auto r = GiornoGiuliano({anno, 6, 1, 0, 0, 0});
+        EXPECT_GE(r.GiornoSettimana, 0) << anno;
+        EXPECT_LE(r.GiornoSettimana, 6) << anno;
+    }
+}
+
 // Consecutive days step the weekday by one, also across Julian Day 0 into negative
 // Julian Days (the remainder is taken with floor division) and across the ten days
 // the Gregorian reform skipped (Thursday 4 October 1582, Friday 15 October).

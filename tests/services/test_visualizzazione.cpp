@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,11 @@ TEST(FormattaNumero, SchemiESeparatore)
         {59.996, "00.00", ',', "60,00"},
         {9.96, "00.0", ',', "10,0"},
         {41.5, "##0° ", '.', "42° "},
+        // A value that is no number shows as dashes, never as "nan" or "inf".
+        {std::numeric_limits<double>::quiet_NaN(), "##0° ", '.', "---° "},
+        {-std::numeric_limits<double>::quiet_NaN(), "00.0", ',', "---"},
+        {std::numeric_limits<double>::infinity(), "#0.000000", '.', "---"},
+        {-std::numeric_limits<double>::infinity(), "0", '.', "---"},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(FormattaNumero(c.valore, c.schema, c.separatore), c.testo)

@@ -19,6 +19,7 @@
 #include "windows/Distanze/calcoli/coord_lun.h"
 #include "windows/frmSestante/calcoli/lettura.h"
 #include "windows/frmStrova1/shell/controlli.h"
+#include "windows/frmStrova1/shell/cornice_deltat.h"
 #include "windows/frmStrova1/shell/fuoco.h"
 #include "windows/frmStrova1/shell/orizzonte.h"
 #include "windows/frmStrova1/shell/pulsante_a_capo.h"
@@ -386,10 +387,11 @@ MotoriDistanze Distanze::Motori()
 {
     // The planetarium window holds the one Delta T setting (read from its
     // file when that window is created); every trial instant applies it and
-    // sends its captions to Labeldt and Labeldtdis. The prediction refracts
-    // the two bodies with the standard atmosphere (1013 hPa, 15 °C); the
-    // sights carry their own pressure and temperature.
-    Gestore().CorniceDT();
+    // sends its captions to Labeldt and Labeldtdis. What was typed into its box
+    // and never checked there is checked first. The prediction refracts the two
+    // bodies with the standard atmosphere (1013 hPa, 15 °C); the sights carry
+    // their own pressure and temperature.
+    if (CorniceDeltaT* cornice = Gestore().CorniceDT()) cornice->ControllaSeModificato(this);
     CondizioniPredizione condizioni;
     condizioni.Pressione = 1013;
     condizioni.Temperatura = 15;

@@ -20,6 +20,7 @@
 #include "windows/frmSestante/calcoli/fonte_motore.h"
 #include "windows/frmSestante/calcoli/lettura.h"
 #include "windows/frmStrova1/shell/controlli.h"
+#include "windows/frmStrova1/shell/cornice_deltat.h"
 #include "windows/frmStrova1/shell/filtri.h"
 #include "windows/frmStrova1/shell/fuoco.h"
 #include "windows/frmStrova1/shell/orizzonte.h"
@@ -422,6 +423,9 @@ void frmSestante::CalcolaPuntoNave()
 {
     GuardiaCalcolo guardia;
     if (!guardia) return;
+    // The sights read the planetarium's Delta T box: what was typed there and
+    // never checked (the user came straight here) is checked first.
+    if (CorniceDeltaT* cornice = Gestore().CorniceDT()) cornice->ControllaSeModificato(this);
 
     // "&Calcola" pressed by its access key takes no focus, so a body list the
     // user was in has not been left: its sight is adapted first, as leaving it

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/motore.h"
@@ -393,25 +394,27 @@ void frmStrova1::Collega()
     for (QLineEdit* c : {txtAnn_, txtMes_, txtData_, txtOra_, txtMin_, txtSec_})
         connect(c, &QLineEdit::textChanged, this, [this] { SvuotaNascoste(); });
 
-    ControllaAllaPerdita(txtLatgr_, int(CampoPlanetario::Latgr));
-    ControllaAllaPerdita(txtLatmn_, int(CampoPlanetario::Latmn));
-    ControllaAllaPerdita(txtLgtgr_, int(CampoPlanetario::Lgtgr));
-    ControllaAllaPerdita(txtLgtmn_, int(CampoPlanetario::Lgtmn));
-    ControllaAllaPerdita(txtData_, int(CampoPlanetario::Data));
-    ControllaAllaPerdita(txtMes_, int(CampoPlanetario::Mes));
-    AllaPerditaFuoco(txtAnn_, [this] {
-        const EsitoControllo e = ControllaAnno(S(txtAnn_->text()));
-        for (const Messaggio& m : e.Messaggi)
-            Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
-        if (txtAnn_->text() != Q(e.Testo))
-            txtAnn_->setText(Q(e.Testo));
-        RicalcolaPlanetario();
-    });
-    OraAllaPerdita(txtOra_, scrOre_, int(CampoPlanetario::Ora));
-    OraAllaPerdita(txtMin_, scrMin_, int(CampoPlanetario::Min));
-    OraAllaPerdita(txtSec_, scrSec_, int(CampoPlanetario::Sec));
-    for (QLineEdit* c : {txtPress_, txtTemp_, txtAlt_})
-        AllaPerditaFuoco(c, [this] { RicalcolaPlanetario(); });
+    // The range checks: on a loss of focus, and before any computation for the
+    // boxes typed into since their last check.
+    using C = CampoPlanetario;
+    controllate_ = {{txtLatgr_, int(C::Latgr), nullptr}, {txtLatmn_, int(C::Latmn), nullptr},
+                    {txtLgtgr_, int(C::Lgtgr), nullptr}, {txtLgtmn_, int(C::Lgtmn), nullptr},
+                    {txtData_, int(C::Data), nullptr},   {txtMes_, int(C::Mes), nullptr},
+                    {txtAnn_, -1, nullptr},              {txtOra_, int(C::Ora), scrOre_},
+                    {txtMin_, int(C::Min), scrMin_},     {txtSec_, int(C::Sec), scrSec_},
+                    {txtTemp_, int(C::Temp), nullptr},   {txtPress_, int(C::Press), nullptr}};
+    for (const CasellaControllata& c : controllate_) {
+        QLineEdit* casella = c.casella;
+        connect(casella, &QLineEdit::textEdited, this, [this, casella] {
+            if (std::find(modificate_.begin(), modificate_.end(), casella) == modificate_.end())
+                modificate_.push_back(casella);
+        });
+        if (c.barra)
+            OraAllaPerdita(casella, c.barra);
+        else
+            ControllaAllaPerdita(casella);
+    }
+    AllaPerditaFuoco(txtAlt_, [this] { RicalcolaPlanetario(); });
 
     // A scroll bar's change: its box takes the value, then the recompute.
     const std::pair<QScrollBar*, QLineEdit*> barre[] = {{scrOre_, txtOra_}, {scrMin_, txtMin_}, {scrSec_, txtSec_}};
@@ -433,31 +436,59 @@ void frmStrova1::Collega()
     connect(Command5_, &QPushButton::clicked, this, [this] { StampaGriglia(); });
 }
 
-void frmStrova1::ControllaAllaPerdita(QLineEdit* casella, int campo)
+void frmStrova1::ControllaAllaPerdita(QLineEdit* casella)
 {
-    AllaPerditaFuoco(casella, [this, casella, campo] {
-        const EsitoControllo e = ControllaCampo(static_cast<CampoPlanetario>(campo), S(casella->text()));
-        for (const Messaggio& m : e.Messaggi)
-            Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
-        if (casella->text() != Q(e.Testo))
-            casella->setText(Q(e.Testo));  // emptied: a change like any other
+    AllaPerditaFuoco(casella, [this, casella] {
+        ControllaCasella(casella);
         RicalcolaPlanetario();
     });
 }
 
-void frmStrova1::OraAllaPerdita(QLineEdit* casella, QScrollBar* barra, int campo)
+void frmStrova1::OraAllaPerdita(QLineEdit* casella, QScrollBar* barra)
 {
-    AllaPerditaFuoco(casella, [this, casella, barra, campo] {
-        const EsitoControllo e = ControllaCampo(static_cast<CampoPlanetario>(campo), S(casella->text()));
-        for (const Messaggio& m : e.Messaggi)
-            Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
-        if (casella->text() != Q(e.Testo))
-            casella->setText(Q(e.Testo));
+    AllaPerditaFuoco(casella, [this, casella, barra] {
+        ControllaCasella(casella);
         RicalcolaPlanetario();
         // The bar follows the box; when its value changes, the bar's own
         // reaction rewrites the box and recomputes once more.
         barra->setValue(ValoreBarra(S(casella->text())));
     });
+}
+
+void frmStrova1::ControllaCasella(QLineEdit* casella)
+{
+    std::erase(modificate_, casella);
+    const auto c = std::find_if(controllate_.begin(), controllate_.end(),
+                                [casella](const CasellaControllata& x) { return x.casella == casella; });
+    if (c == controllate_.end())
+        return;
+    const std::string testo = S(casella->text());
+    const EsitoControllo e =
+        c->campo < 0 ? ControllaAnno(testo) : ControllaCampo(static_cast<CampoPlanetario>(c->campo), testo);
+    for (const Messaggio& m : e.Messaggi)
+        Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
+    if (casella->text() != Q(e.Testo))
+        casella->setText(Q(e.Testo));  // emptied or set to a limit: a change like any other
+}
+
+void frmStrova1::ControllaModificate()
+{
+    for (const CasellaControllata& c : controllate_) {
+        if (std::find(modificate_.begin(), modificate_.end(), c.casella) == modificate_.end())
+            continue;
+        ControllaCasella(c.casella);
+        if (c.barra) {
+            // The bar follows its box as after a loss of focus; the computation
+            // that follows is the one under way.
+            const int valore = ValoreBarra(S(c.casella->text()));
+            if (c.barra->value() != valore) {
+                const QSignalBlocker b(c.barra);
+                c.barra->setValue(valore);
+                c.casella->setText(QString::number(c.barra->value()));
+            }
+        }
+    }
+    cornice_->ControllaSeModificato(this);
 }
 
 void frmStrova1::SvuotaNascoste()
@@ -581,6 +612,8 @@ void frmStrova1::ApplicaDeltaT()
 
 void frmStrova1::AggiornaPlanetario()
 {
+    // No value the user typed reaches the engine before its box's check.
+    ControllaModificate();
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
     ::AggiornaPlanetario(stato_, MotoreCondiviso(), vista_, Ingressi(), ImpostazioneDT(), MagnitudiDalCatalogo(),

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "services/visualizzazione.h"
 #include "windows/frmStrova1/calcoli/diagrammi.h"
@@ -84,8 +85,15 @@ private:
     void Collega();
     void LeggiCoordPla();
     void SvuotaNascoste();
-    void ControllaAllaPerdita(QLineEdit* casella, int campo);
-    void OraAllaPerdita(QLineEdit* casella, QScrollBar* barra, int campo);
+    void ControllaAllaPerdita(QLineEdit* casella);
+    void OraAllaPerdita(QLineEdit* casella, QScrollBar* barra);
+    // The range check of one box, as on a loss of focus: its messages, then the
+    // text it leaves (an emptied box is a change like any other).
+    void ControllaCasella(QLineEdit* casella);
+    // Before a computation reads the boxes: the checks of those the user typed
+    // into since their last check (the focus may still be in one: a scroll bar or
+    // an access key takes none), and of the Delta T box.
+    void ControllaModificate();
     void ApplicaStato();
     void ApplicaDeltaT();
     FormatoNumeri Formato() const;
@@ -126,6 +134,17 @@ private:
     QPushButton* Command1_;
     QComboBox* Combo1_;
     QListWidget* List1_;
+
+    // The boxes with a range check, in the window's order: the check's field
+    // (CampoPlanetario, −1 for the year's four tests) and the scroll bar that
+    // follows a time box. And those the user typed into since their last check.
+    struct CasellaControllata {
+        QLineEdit* casella;
+        int campo;
+        QScrollBar* barra;
+    };
+    std::vector<CasellaControllata> controllate_;
+    std::vector<QLineEdit*> modificate_;
 
     StatoPlanetario stato_;
     VistaPlanetario vista_;

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -892,6 +893,91 @@ TEST(CalcolaConIlMotore, DatiNonCorretti)
             << c.nome << ": " << x.t("Text25")->text().toStdString();
         if (!c.ora) {
             EXPECT_EQ(x.t("Text25")->text(), "") << c.nome;
+        }
+    }
+}
+
+// A place, a date or a distance that cannot be: both buttons answer with the
+// data message and compute nothing (the engine's instant and the Delta T caption
+// stay as they were); the sights' own values stop the fix only.
+TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
+{
+    Esercizio es;
+    es.moto = {0, 0, 0, 0};
+    es.scarto = 0;
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        bool ora;  // "Calcola l'ora" refuses it too
+    } casi[] = {
+        {"txtLatgr", "95", true},
+        {"txtLatmn", "60", true},
+        {"txtLgtgr", "181", true},
+        {"txtLgtmn", "60", true},
+        {"txtData", "150000", true},
+        {"txtData", "32", true},
+        {"txtData", "", true},
+        {"txtMes", "13", true},
+        {"txtAnn", "0", true},
+        {"txtAnn", "99999", true},
+        {"Text12", "60", true},
+        {"Text18", "60", false},
+        {"Text13", "-273", false},
+    };
+    for (const Caso& c : casi) {
+        for (const char* pulsante : {"Command1", "cmdCalcol"}) {
+            const bool respinto = c.ora || std::string(pulsante) == "cmdCalcol";
+            if (!respinto) continue;
+            SCOPED_TRACE(std::string(pulsante) + ", " + c.casella + " <- " + c.testo);
+            Banco x;
+            ScriviEsercizio(x, es);
+            x.t(c.casella)->setText(QString::fromUtf8(c.testo));
+            x.RiempiRisultati();
+            const double giorno = MotoreCondiviso().Istante.GiornoGiulianoUT;
+            const QString didascalia = x.l("Labeldtdis")->text();
+            x.Clic(pulsante);
+            ASSERT_EQ(x.messaggi.voci.size(), 1u);
+            EXPECT_EQ(x.messaggi.voci[0].testo, "Alcuni dati sono mancanti od incorretti!");
+            EXPECT_EQ(x.messaggi.voci[0].titolo, "Inserire i dati corretti");
+            for (const char* n : {"Text25", "Text34", "Text1", "Text35"}) EXPECT_EQ(x.t(n)->text(), "") << n;
+            EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, giorno);
+            EXPECT_EQ(x.l("Labeldtdis")->text(), didascalia);
+        }
+    }
+}
+
+// Every entry box given what no key filter stops when it is pasted: numbers of
+// twenty and of 309 digits, with or without a sign, a temperature a hair above
+// absolute zero. Whatever the box, neither button shows "nan" or "inf".
+TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
+{
+    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
+    Esercizio es;
+    Banco x;
+    ScriviEsercizio(x, es);
+    x.Clic("cmdCalcol");
+    ASSERT_TRUE(x.messaggi.voci.empty());
+    ASSERT_NE(x.t("Text34")->text(), "");
+    QList<QLineEdit*> caselle;
+    for (QLineEdit* e : x.w->findChildren<QLineEdit*>())
+        if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) caselle << e;
+    ASSERT_EQ(caselle.size(), 28);
+    for (QLineEdit* casella : caselle) {
+        for (const QString& valore : valori) {
+            for (const char* pulsante : {"Command1", "cmdCalcol"}) {
+                SCOPED_TRACE(std::string(pulsante) + ", " + casella->objectName().toStdString() + " <- " +
+                             valore.left(21).toStdString());
+                const QString prima = casella->text();
+                casella->selectAll();
+                casella->insert(valore);  // what a paste does
+                x.messaggi.Svuota();
+                x.Clic(pulsante);
+                for (QWidget* w : x.w->findChildren<QWidget*>())
+                    EXPECT_FALSE(nonNumero.match(TestoDi(w)).hasMatch()) << w->objectName().toStdString();
+                casella->setText(prima);
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -497,6 +498,66 @@ TEST(CalcolaConIlMotore, Label58DopoUnaOsservazione)
     }
 }
 
+// Places, dates and air no sight can have: the data message under "Inserire i
+// dati corretti", and nothing computed (the engine's instant, the sight's record
+// and the Delta T caption stay those of the last good reduction).
+TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> caselle;
+        bool respinto;
+    } casi[] = {
+        {"DR latitude 95", {{"Text13", "95"}}, true},
+        {"DR latitude 90 and half a minute", {{"Text13", "90"}, {"Text14", "0.5"}}, true},
+        {"DR latitude minutes 60", {{"Text14", "60"}}, true},
+        {"DR latitude of 309 digits", {{"Text13", "1000000000000000000000000000000000000000000000000000000000000000"
+                                                  "0000000000000000000000000000000000000000000000000000000000000000"
+                                                  "0000000000000000000000000000000000000000000000000000000000000000"
+                                                  "0000000000000000000000000000000000000000000000000000000000000000"
+                                                  "00000000000000000000000000000000000000000000000000000"}},
+         true},
+        {"DR longitude 181", {{"Text17", "181"}}, true},
+        {"DR longitude 180 and a minute", {{"Text17", "180"}, {"Text18", "1"}}, true},
+        {"DR longitude minutes 75", {{"Text18", "75"}}, true},
+        {"a pasted negative latitude", {{"Text13", "-5"}}, true},
+        {"year 0", {{"Text1", "0"}}, true},
+        {"year 99999", {{"Text1", "99999"}}, true},
+        {"year 10001", {{"Text1", "10001"}}, true},
+        {"a pasted year -4714", {{"Text1", "-4714"}}, true},
+        {"altitude minutes 60", {{"Text8", "60"}}, true},
+        {"temperature -273", {{"Text10", "-273"}}, true},
+        {"DR latitude 90 exactly, minutes 0", {{"Text13", "89"}, {"Text14", "59.999"}}, false},
+        {"year 10000", {{"Text1", "10000"}}, false},
+        {"temperature -272", {{"Text10", "-272"}}, false},
+    };
+    for (const Caso& c : casi) {
+        Banco b(QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"});
+        b.Clic("Option12");
+        ScriviOsservazione(b, 0, "Sole (lembo inferiore)", 2024, 11, 0);
+        ScriviAltezza(b, 0, 30);
+        b.Clic("Calcola");
+        ASSERT_TRUE(b.messaggi.voci.empty()) << c.nome;
+        const double giorno = MotoreCondiviso().Istante.GiornoGiulianoUT;
+        const double altezza = b.w->Scheda(0).AltezzaOsservazione;
+        const QString didascalia = b.l("Labeldt")->text();
+        for (const auto& [casella, testo] : c.caselle) b.t(casella)->setText(QString::fromUtf8(testo));
+        b.Clic("Calcola");
+        if (!c.respinto) {
+            EXPECT_TRUE(b.messaggi.voci.empty()) << c.nome;
+            EXPECT_NE(b.t("Text45")->text(), "") << c.nome;
+            continue;
+        }
+        ASSERT_EQ(b.messaggi.voci.size(), 1u) << c.nome;
+        EXPECT_EQ(b.messaggi.voci[0].testo, "Alcuni dati sono mancanti od incorretti!") << c.nome;
+        EXPECT_EQ(b.messaggi.voci[0].titolo, "Inserire i dati corretti") << c.nome;
+        EXPECT_EQ(b.t("Text45")->text(), "") << c.nome;
+        EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, giorno) << c.nome;
+        EXPECT_EQ(b.w->Scheda(0).AltezzaOsservazione, altezza) << c.nome;
+        EXPECT_EQ(b.l("Labeldt")->text(), didascalia) << c.nome;
+    }
+}
+
 // Every end of "&Calcola" hides the progress bar, which has counted up through
 // the sights in use; a three-sight failure keeps the bisector fix's caption
 // enabled, the other ends leave it as their mode wants it.
@@ -579,6 +640,8 @@ TEST(CalcolaConIlMotore, DeltaTDiOgniOsservazione)
         {"2005", nullptr, {2005, 2005}, {65, 65}, "Delta T automatico  65 sec."},
         {"manuale 50", "50", {2011, 2024}, {50, 50}, "Delta T manuale  50 sec."},
         {"manuale -3.5", "-3.5", {1990, 2030}, {-3.5, -3.5}, "Delta T manuale -3.5 sec."},
+        // A value the box refuses never reaches a sight: it counts as the emptied box.
+        {"manuale di 28 cifre", "1000000000000000000000000000", {2011, 2024}, {0, 0}, "Delta T manuale  0 sec."},
     };
     for (const auto& c : casi) {
         Banco b;
@@ -596,6 +659,80 @@ TEST(CalcolaConIlMotore, DeltaTDiOgniOsservazione)
         for (int n = 0; n < 2; ++n) EXPECT_EQ(b.w->Scheda(n).DeltaTOsservazione, c.attesi[n]) << c.nome << " " << n;
         EXPECT_EQ(b.l("Labeldt")->text(), c.didascalia) << c.nome;
     }
+}
+
+// Every entry box given what no key filter stops when it is pasted: numbers of
+// twenty and of 309 digits, with or without a sign, a temperature a hair above
+// absolute zero. Three sights are reduced; whatever the box, the window shows
+// a fix or the data message, never "nan" or "inf".
+TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
+{
+    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
+    Banco b(QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"});
+    const double lat = GradiInRad(41 + 50.0 / 60), lon = GradiInRad(11 + 50.0 / 60);
+    // Three sights taken at the DR, their readings found one at a time in the
+    // one-sight mode, then reduced together to a fix.
+    b.Clic("Option12");
+    const QString corpi[] = {"Sole (lembo inferiore)", "Luna (lembo inferiore)", "Sirius (alfa Canis Majoris)"};
+    const int ore[] = {15, 15, 19}, minuti[] = {0, 10, 0};
+    double letture[3];
+    for (int n = 0; n < 3; ++n) {
+        ScriviOsservazione(b, 0, corpi[n], 2024, ore[n], minuti[n]);
+        letture[n] = LetturaPerLaStima(b, 0, lat, lon);
+    }
+    for (int n = 0; n < 3; ++n) {
+        ScriviOsservazione(b, n, corpi[n], 2024, ore[n], minuti[n]);
+        ScriviAltezza(b, n, letture[n]);
+    }
+    b.Clic("Option2");
+    b.messaggi.Svuota();
+    b.Clic("Calcola");
+    ASSERT_TRUE(b.messaggi.voci.empty());
+    ASSERT_EQ(b.t("Text45")->text(), "41°50.0'N  11°50.0'E");
+    QList<QLineEdit*> caselle;
+    for (QLineEdit* e : b.w->findChildren<QLineEdit*>())
+        if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) caselle << e;
+    ASSERT_EQ(caselle.size(), 44);
+    for (QLineEdit* casella : caselle) {
+        for (const QString& valore : valori) {
+            SCOPED_TRACE(casella->objectName().toStdString() + " <- " + valore.left(21).toStdString());
+            const QString prima = casella->text();
+            casella->selectAll();
+            casella->insert(valore);  // what a paste does
+            b.messaggi.Svuota();
+            b.Clic("Calcola");
+            for (QWidget* x : b.w->findChildren<QWidget*>())
+                EXPECT_FALSE(nonNumero.match(TestoDi(x)).hasMatch()) << x->objectName().toStdString();
+            EXPECT_TRUE(b.messaggi.voci.empty() || b.t("Text45")->text().isEmpty());
+            casella->setText(prima);
+        }
+    }
+}
+
+// A manual Delta T typed into the planetarium's box and never checked there
+// (the user went straight to this window) is checked before the sights read it.
+TEST(CalcolaConIlMotore, DeltaTDigitatoControllatoPrimaDelleOsservazioni)
+{
+    Banco b;
+    CorniceDeltaT* cornice = b.gestore->CorniceDT();
+    cornice->findChild<QRadioButton*>("Option2dt")->click();
+    QLineEdit* textdt = cornice->findChild<QLineEdit*>("Textdt");
+    textdt->clear();
+    QTest::keyClicks(textdt, "250000");
+    for (int n = 0; n < 2; ++n) {
+        ScriviOsservazione(b, n, "Sole (lembo inferiore)", 2024, n == 0 ? 9 : 12, 0);
+        ScriviAltezza(b, n, n == 0 ? 30 : 40);
+    }
+    b.messaggi.Svuota();
+    b.Clic("Calcola");
+    ASSERT_GE(b.messaggi.voci.size(), 1u);
+    EXPECT_EQ(b.messaggi.voci[0].testo, "Il valore deve essere compreso tra -200000 e 200000!");
+    EXPECT_EQ(b.messaggi.voci[0].titolo, "Inserire i dati corretti");
+    EXPECT_EQ(textdt->text(), "");
+    EXPECT_EQ(b.w->Scheda(0).DeltaTOsservazione, 0);
+    EXPECT_EQ(b.l("Labeldt")->text(), "Delta T manuale  0 sec.");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // (through real focus-out events), the load from CoordPla.txt, the hemispheres
 // saved as soon as they are picked, and the picks that run only their own step.
 #include <QLabel>
+#include <QRegularExpression>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include <cmath>
@@ -16,6 +18,24 @@ class Ingressi : public AmbientePlanetario {};
 
 const char* const kTitolo = "Inserire i dati corretti";
 const char* const kDataErrata = "Inserire i dati corretti";  // the date check's prompt
+
+// The texts the window shows (its boxes, labels and table cells) that hold a
+// number that is none: "nan", "-nan", "inf". Words such as "inferiore" are not.
+QStringList TestiNonNumerici(frmStrova1* w)
+{
+    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList testi;
+    for (auto* l : w->findChildren<QLabel*>()) testi << l->text();
+    for (auto* e : w->findChildren<QLineEdit*>()) testi << e->text();
+    const GrigliaPlanetario& g = w->Stato().Griglia;
+    for (int r = 0; r < GrigliaPlanetario::Righe; ++r)
+        for (int c = 0; c < GrigliaPlanetario::Colonne; ++c) testi << QString::fromStdString(g.Testo(r, c));
+    QStringList trovati;
+    for (const QString& t : testi)
+        if (nonNumero.match(t).hasMatch()) trovati << t;
+    return trovati;
+}
 
 TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
 {
@@ -50,12 +70,20 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
           "Non è garantita l'esattezza di tutti i valori per gli anni prima del 1901 e dopo il 2099."},
          "-4713"},
         {"txtAnn", "2024", {}, "2024"},
+        // The refraction divides by 273 + t: at −273 °C and below the air has no meaning.
+        {"txtTemp", "-273", {"Il valore deve essere maggiore di -273!"}, ""},
+        {"txtTemp", "-272.5", {}, "-272.5"},
+        {"txtTemp", "45", {}, "45"},
+        {"txtPress", "1101", {"Il valore deve essere compreso tra 0 e 1100!"}, ""},
+        {"txtPress", "1000000", {"Il valore deve essere compreso tra 0 e 1100!"}, ""},
+        {"txtPress", "1100", {}, "1100"},
+        {"txtPress", "0", {}, "0"},
     };
     frmStrova1* w = PlanetarioAttivo();
-    auto* altrove = Controllo(w, "txtPress");
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.casella) + " <- " + c.digitato);
         auto* casella = Controllo(w, c.casella);
+        auto* altrove = Controllo(w, std::string(c.casella) == "txtPress" ? "txtAlt" : "txtPress");
         const QString progetto = casella->text();
         Digita(casella, c.digitato);
         messaggi.Svuota();
@@ -207,6 +235,161 @@ TEST_F(Ingressi, CosaRicalcolaECosaSalva)
     EXPECT_NEAR(w->Stato().DepressioneOrizzonte, 1.76 * std::sqrt(12.0) / 60 * M_PI / 180, 1e-12);
 }
 
+// ---- checks before every computation ------------------------------------------------
+
+// A value typed into a box and not yet checked (the focus still in the box) is
+// checked before any computation that reads it, however the computation starts:
+// a click on a time scroll bar (which takes no focus) or the preset's access key.
+// The check speaks and corrects the box as on a loss of focus; the computation
+// then runs on what the box holds, and nothing out of range reaches the engine,
+// the files or the table.
+TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
+{
+    struct Avvio {
+        const char* nome;
+        std::function<void(frmStrova1*)> azione;
+    };
+    const Avvio barra{"a click on the hour's scroll bar", [](frmStrova1* w) {
+                          auto* b = w->findChild<QScrollBar*>("scrOre");
+                          const int prima = b->value();
+                          QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
+                          EXPECT_NE(b->value(), prima) << "the click moved the bar";
+                      }};
+    const Avvio preset{"the preset's access key", [](frmStrova1* w) {
+                           QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
+                           QTest::qWait(300);  // the button's animated click
+                       }};
+    const QString dati = QString::fromUtf8(kTitolo);
+    struct Caso {
+        const char* casella;
+        const char* digitato;
+        QStringList messaggi;  // the box's check, then the date check of the computation
+        const char* testoDopo;
+        bool scrittaDalPreset;  // the preset replaces the box's text: its own value is checked
+    } casi[] = {
+        {"txtLatgr", "95", {"Il valore deve essere compreso tra 0 e 90!"}, "", true},
+        {"txtLgtgr", "99999999999999999999", {"Il valore deve essere compreso tra 0 e 180!"}, "", true},
+        {"txtLatmn", "60", {"Il valore deve essere compreso tra 0 e 59.999!"}, "", true},
+        {"txtMes", "13", {"Il mese non è esatto!", kDataErrata}, "", true},
+        {"txtData", "150000", {"Il giorno non è esatto!", kDataErrata}, "", true},
+        {"txtSec", "75", {"Il valore deve essere compreso tra 0 e 59!"}, "0", true},
+        {"txtAnn", "99999999999999999999",
+         {"Non inserire un valore maggiore di 10000.",
+          "Non è garantita l'esattezza di tutti i valori per gli anni prima del 1901 e dopo il 2099."},
+         "10000", true},
+        {"txtTemp", "-273", {"Il valore deve essere maggiore di -273!"}, "", false},
+        {"txtPress", "1000000", {"Il valore deve essere compreso tra 0 e 1100!"}, "", false},
+        {"Textdt", "1000000000000000000000000000", {"Il valore deve essere compreso tra -200000 e 200000!"}, "",
+         false},
+    };
+    frmStrova1* w = PlanetarioAttivo();
+    Controllo<QRadioButton>(w, "Option2dt")->click();  // manual Delta T: the box takes typing
+    Elabora();
+    for (const Avvio* avvio : {&barra, &preset}) {
+        for (const Caso& c : casi) {
+            if (avvio == &preset && c.scrittaDalPreset) continue;
+            SCOPED_TRACE(std::string(avvio->nome) + ", " + c.casella + " <- " + c.digitato);
+            auto* casella = Controllo(w, c.casella);
+            const QString prima = casella->text();
+            Digita(casella, c.digitato);
+            messaggi.Svuota();
+            const int calcoli = w->NumeroCalcoli();
+            avvio->azione(w);
+            Elabora();
+            EXPECT_EQ(TestiMessaggi(), c.messaggi);
+            for (const auto& v : messaggi.voci)
+                if (v.titolo != "La data non esiste") EXPECT_EQ(v.titolo, dati);
+            EXPECT_EQ(casella->text(), QString::fromUtf8(c.testoDopo));
+            EXPECT_GT(w->NumeroCalcoli(), calcoli);
+            // Nothing out of range reached the engine or the files.
+            const Motore& m = MotoreCondiviso();
+            EXPECT_LE(std::fabs(m.Osservatore.LatitudineOss), M_PI / 2);
+            EXPECT_LE(std::fabs(m.Osservatore.LongitudineOss), M_PI);
+            EXPECT_GT(m.Osservatore.Temperatura, -273);
+            EXPECT_LE(m.Osservatore.Pressione, 1100);
+            EXPECT_LE(std::fabs(m.Istante.DeltaT), 200000);
+            EXPECT_LE(m.Istante.AnnoOss, 10000);
+            const QStringList luogo{Controllo(w, "txtLatgr")->text(), Controllo(w, "txtLatmn")->text(),
+                                    Controllo<QComboBox>(w, "cboNS")->currentText(),
+                                    Controllo(w, "txtLgtgr")->text(), Controllo(w, "txtLgtmn")->text(),
+                                    Controllo<QComboBox>(w, "cboEO")->currentText()};
+            EXPECT_EQ(CoordPla(), luogo);
+            EXPECT_EQ(file.file[QStringLiteral("DeltaT.txt")].value(1), Controllo(w, "Textdt")->text());
+            EXPECT_EQ(TestiNonNumerici(w), QStringList());
+            // The value before, for the next row.
+            casella->setText(prima);
+            Elabora();
+        }
+    }
+}
+
+// Every input box given what no key filter stops when it is pasted: numbers of
+// twenty and of 309 digits, with or without a sign. Whatever the box, the
+// computation the hour's scroll bar starts shows no "nan" or "inf" and hands
+// the engine nothing out of range.
+TEST_F(Ingressi, ValoriIncollatiInOgniCasella)
+{
+    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9')};
+    const char* caselle[] = {"txtLatgr", "txtLatmn", "txtLgtgr", "txtLgtmn", "txtData", "txtMes", "txtAnn",
+                             "txtOra",   "txtMin",   "txtSec",   "txtAlt",   "txtTemp", "txtPress", "Textdt"};
+    frmStrova1* w = PlanetarioAttivo();
+    Controllo<QRadioButton>(w, "Option2dt")->click();
+    Elabora();
+    auto* barra = Controllo<QScrollBar>(w, "scrOre");
+    for (const char* nome : caselle) {
+        for (const QString& valore : valori) {
+            SCOPED_TRACE(std::string(nome) + " <- " + valore.left(21).toStdString());
+            auto* casella = Controllo(w, nome);
+            const QString prima = casella->text();
+            casella->setFocus(Qt::OtherFocusReason);
+            Elabora();
+            casella->selectAll();
+            casella->insert(valore);  // what a paste does
+            QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 3, barra->height() / 2));
+            Elabora();
+            EXPECT_EQ(TestiNonNumerici(w), QStringList());
+            const Motore& m = MotoreCondiviso();
+            EXPECT_LE(std::fabs(m.Osservatore.LatitudineOss), M_PI / 2);
+            EXPECT_LE(std::fabs(m.Osservatore.LongitudineOss), M_PI);
+            EXPECT_GT(m.Osservatore.Temperatura, -273);
+            EXPECT_GE(m.Osservatore.Pressione, 0);
+            EXPECT_LE(m.Osservatore.Pressione, 1100);
+            EXPECT_LE(std::fabs(m.Istante.DeltaT), 200000);
+            EXPECT_GE(m.Istante.AnnoOss, -4712);
+            EXPECT_LE(m.Istante.AnnoOss, 10000);
+            messaggi.Svuota();
+            casella->setText(prima);
+            if (barra->value() == barra->maximum()) barra->setValue(0);
+        }
+    }
+}
+
+// The temperature and the pressure left out of range: altitudes stay numbers,
+// no eclipse is made up, the discs stay at their place.
+TEST_F(Ingressi, AriaImpossibileRespinta)
+{
+    frmStrova1* w = PlanetarioAttivo();
+    const QString cielo = Controllo<QLabel>(w, "lblSole")->text();
+    struct Caso { const char* casella; const char* digitato; } casi[] = {
+        {"txtTemp", "-273"}, {"txtTemp", "-300"}, {"txtPress", "1000000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + " <- " + c.digitato);
+        auto* casella = Controllo(w, c.casella);
+        const QString prima = casella->text();
+        Digita(casella, c.digitato);
+        Controllo(w, "txtAlt")->setFocus(Qt::TabFocusReason);
+        Elabora();
+        ASSERT_EQ(messaggi.voci.size(), 1u);
+        EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+        messaggi.Svuota();
+        EXPECT_EQ(TestiNonNumerici(w), QStringList());
+        EXPECT_EQ(Controllo<QLabel>(w, "lblSole")->text(), cielo);
+        EXPECT_EQ(Controllo<QLabel>(w, "lblPas")->text(), "") << "no transit made up";
+        casella->setText(prima);
+    }
+}
+
 // ---- CoordPla.txt -------------------------------------------------------------------
 
 TEST_F(Ingressi, CaricaDaCoordPla)
@@ -221,6 +404,12 @@ TEST_F(Ingressi, CaricaDaCoordPla)
         {"short", QStringList{"10", "20", "Sud"}, {"10", "20", "Sud", "11", "50", "Est"}},
         {"whole", QStringList{"45", "30.5", "Sud", "120", "0", "Ovest"}, {"45", "30.5", "Sud", "120", "0", "Ovest"}},
         {"unusable lines", QStringList{"abc", "", "Nordest", "7", "x1", "Ovest"}, {"41", "", "Nord", "7", "50", "Ovest"}},
+        // A number its box's check would refuse is no usable value either.
+        {"out of range", QStringList{"95", "60", "Sud", "180.5", "-1", "Ovest"}, {"41", "50", "Sud", "11", "50", "Ovest"}},
+        {"at the limits", QStringList{"90", "59.999", "Sud", "180", "0", "Ovest"},
+         {"90", "59.999", "Sud", "180", "0", "Ovest"}},
+        {"309 digits", QStringList{QString(309, '9'), "50", "Nord", "11", "1" + QString(308, '0'), "Est"},
+         {"41", "50", "Nord", "11", "50", "Est"}},
     };
     const char* nomi[] = {"txtLatgr", "txtLatmn", "cboNS", "txtLgtgr", "txtLgtmn", "cboEO"};
     for (const Caso& c : casi) {
@@ -243,6 +432,7 @@ TEST_F(Ingressi, CaricaDaCoordPla)
         EXPECT_EQ(ScrittureCoordPla(), 0) << "the load never writes the file";
         EXPECT_EQ(w->NumeroCalcoli(), 1) << "one computation at the end of the load";
         EXPECT_TRUE(messaggi.voci.empty());
+        EXPECT_EQ(TestiNonNumerici(w), QStringList());
     }
 }
 

@@ -127,6 +127,9 @@ TEST_F(CorniceDT, FileMancanteCortoOStranoLasciaAutomatico)
         {"not a number", QStringList{"abc", "12"}},
         {"mode 2 without a value", QStringList{" 2"}},
         {"mode 2, empty second line", QStringList{" 2", ""}},
+        // A manual value the Delta T box would refuse is no value: as a short file.
+        {"mode 2, a value of 28 digits", QStringList{" 2", "1000000000000000000000000000"}},
+        {"mode 2, a value past the range", QStringList{" 2", "-250000"}},
     };
     for (const auto& c : casi) {
         NuovoGestore();
@@ -144,6 +147,8 @@ TEST_F(CorniceDT, FileMancanteCortoOStranoLasciaAutomatico)
             // A short file is a damaged one: the automatic mode, start-up goes on.
             EXPECT_TRUE(cornice->Automatico()) << c.nome;
             EXPECT_FALSE(Textdt()->isEnabled()) << c.nome;
+            // The load's computation rewrote the file with the automatic mode.
+            EXPECT_EQ(file.file["DeltaT.txt"].value(0), " 1") << c.nome;
         }
         EXPECT_TRUE(messaggi.voci.empty()) << c.nome;
     }

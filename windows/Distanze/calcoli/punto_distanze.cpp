@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/angoli.h"
+#include "windows/frmSestante/calcoli/calcola.h"
 #include "windows/frmSestante/calcoli/effemeridi_motore.h"
 
 PuntoGeografico RiportaPunto(double phi, double lambda, const MotoInserito& m, double intervallo)
@@ -68,6 +69,15 @@ RisultatoDistanze Fallimento(RisultatoDistanze r, Messaggio m)
     r.Text34.clear();
     r.Text35.clear();
     return r;
+}
+
+// What the time search reads: a place on the Earth, a date that exists in the
+// years the windows compute, a distance with minutes below 60. A day of 150000
+// would otherwise move the search centuries on.
+bool DatiDellaDistanzaAmmessi(const IngressoDistanze& in)
+{
+    return LuogoAmmesso(in.Stima) && AnnoAmmesso(in.Anno) && DataEsistente(in.Anno, in.Mese, in.Giorno) &&
+           in.DistanzaPrimi >= 0 && in.DistanzaPrimi < 60;
 }
 
 // The time search for one assumed position.
@@ -145,7 +155,8 @@ RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& in, const std::vect
 {
     RisultatoDistanze r;
     const RiferimentoScelto rif = RiconosciRiferimento(in.Riferimento, nomi);
-    if (rif.Genere == GenereRiferimento::Sconosciuto) return Fallimento(r, DatiMancanti());
+    if (rif.Genere == GenereRiferimento::Sconosciuto || !DatiDellaDistanzaAmmessi(in))
+        return Fallimento(r, DatiMancanti());
     const PosizioneOsservatore stima = ImpostaOsservatore(in.Stima);
     const EsitoRicerca e = Cerca(in, mt, stima, rif, DistanzaMisurata(in.DistanzaGradi, in.DistanzaPrimi));
     r.DeltaT = e.DeltaT;
@@ -163,11 +174,12 @@ RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, const std::vec
     // Every input the passes name is checked before anything is computed.
     const RiferimentoScelto rif = RiconosciRiferimento(in.Riferimento, nomi);
     CorpoScelto corpi[2];
-    bool completi = rif.Genere != GenereRiferimento::Sconosciuto;
+    bool completi = rif.Genere != GenereRiferimento::Sconosciuto && DatiDellaDistanzaAmmessi(in);
     for (int n = 0; n < 2; ++n) {
-        corpi[n] = RiconosciCorpo(in.Osservazioni[n].Corpo, nomi);
+        const OsservazioneLetta& o = in.Osservazioni[n];
+        corpi[n] = RiconosciCorpo(o.Corpo, nomi);
         if (corpi[n].Genere == GenereCorpo::Sconosciuto || corpi[n].Genere == GenereCorpo::Gnomone ||
-            in.Osservazioni[n].AltezzaMancante || !(in.Osservazioni[n].Temperatura > -273))
+            o.AltezzaMancante || !(o.Primi >= 0 && o.Primi < 60) || !(o.Temperatura > -273))
             completi = false;
     }
     if (!completi) return Fallimento(r, DatiMancanti());

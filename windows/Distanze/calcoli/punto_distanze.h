@@ -123,9 +123,13 @@ RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& ingresso,
 inline constexpr int kPassiMassimiPunto = 24;
 inline constexpr double kAccordoPassi = 0.001;
 // Refused with "Alcuni dati sono mancanti od incorretti!" under "Inserire i
-// dati corretti" (information icon): a reference or sight body that names no
-// body, a sight without altitude, a distance whose time cannot be found or is
-// not reached. The intersection's own messages come from the sextant's fix.
+// dati corretti" (information icon), before anything is computed: a reference
+// or sight body that names no body, a dead reckoning that is no place on the
+// Earth (latitude above 90°, longitude above 180°, minutes of 60 or more), a
+// date that does not exist or a year outside −4713 to 10000 or 0, distance or
+// altitude minutes of 60 or more, a sight without altitude, a temperature of
+// −273 °C or below; and after the search, a distance whose time cannot be
+// found or is not reached. "Calcola l'ora" refuses what it reads of these. The intersection's own messages come from the sextant's fix.
 // On any failure Text1, Text34 and Text35 are empty and Text25 keeps the last
 // time found (empty when none was).
 RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& ingresso,

@@ -35,10 +35,10 @@ bool OsservazioneCompleta(const OsservazioneLetta& o, const CorpoScelto& corpo)
     if (corpo.Genere == GenereCorpo::Sconosciuto) return false;
     if (corpo.Genere == GenereCorpo::Gnomone) {
         if (!(o.ErroreIndice > 0) || !(o.Elevazione > 0)) return false;
-    } else if (o.AltezzaMancante) {
+    } else if (o.AltezzaMancante || !(o.Primi >= 0 && o.Primi < 60)) {
         return false;
     }
-    if (o.DataMancante || !DataEsistente(o.Anno, o.Mese, o.Giorno)) return false;
+    if (o.DataMancante || !AnnoAmmesso(o.Anno) || !DataEsistente(o.Anno, o.Mese, o.Giorno)) return false;
     if (!(o.Ora >= 0 && o.Ora < 24 && o.Minuti >= 0 && o.Minuti < 60 && o.Secondi >= 0 && o.Secondi < 60))
         return false;
     if (!(o.Temperatura > -273)) return false;
@@ -53,7 +53,7 @@ RisultatoPuntoNave CalcolaPuntoNave(const IngressoPuntoNave& in, const std::vect
     CorpoScelto corpi[3];
     for (int n = 0; n < quante; ++n) {
         corpi[n] = RiconosciCorpo(in.Osservazioni[n].Corpo, nomi);
-        if (!OsservazioneCompleta(in.Osservazioni[n], corpi[n])) {
+        if (!in.Stima.PosizioneAmmessa || !OsservazioneCompleta(in.Osservazioni[n], corpi[n])) {
             RisultatoPuntoNave r;
             r.Modo = in.Modo;
             r.Avviso = DatiIncorretti();

@@ -29,14 +29,16 @@ using FonteEffemeridi = std::function<void(int n, const OsservazioneLetta& osser
 // divisible by 400 after 1500), none of 5–14 October 1582, whole numbers only.
 bool DataEsistente(double anno, double mese, double giorno);
 
-// Whether the values of one sight can be reduced: a known body, an altitude (or
-// for the gnomon a shadow and a gnomon longer than 0), a date that exists, a
-// time of 0–23 h, 0–59 min, 0–59 s, a temperature above −273 °C.
+// Whether the values of one sight can be reduced: a known body, an altitude
+// with minutes from 0 to below 60 (or for the gnomon a shadow and a gnomon
+// longer than 0), a date that exists in a year from −4713 to 10000 other than 0,
+// a time of 0–23 h, 0–59 min, 0–59 s, a temperature above −273 °C.
 bool OsservazioneCompleta(const OsservazioneLetta& osservazione, const CorpoScelto& corpo);
 
-// The sights in use (one, two or three by the mode) are checked first; any
-// fault gives "Alcuni dati sono mancanti od incorretti!" under "Inserire i dati
-// corretti" and nothing is computed. Then each sight is reduced (source, then
+// The dead reckoning (a place on the Earth) and the sights in use (one, two or
+// three by the mode) are checked first; any fault gives "Alcuni dati sono
+// mancanti od incorretti!" under "Inserire i dati corretti" and nothing is
+// computed. Then each sight is reduced (source, then
 // CorreggiAltezza, then the tilt of a direct artificial horizon) and PuntoNave
 // gives the result. The records of the sights in use are rewritten in `schede`;
 // `inclinazione` receives the tilt of this click.

@@ -27,9 +27,10 @@ OsservazioneLetta LeggiOsservazione(const TestiOsservazione& t)
 
 DatiStima LeggiStima(const TestiStima& t)
 {
-    const PosizioneOsservatore p =
-        ImpostaOsservatore({t.LatGradi, t.LatMinuti, t.NordSud, t.LonGradi, t.LonMinuti, t.EstOvest});
+    const TestiLuogo luogo{t.LatGradi, t.LatMinuti, t.NordSud, t.LonGradi, t.LonMinuti, t.EstOvest};
+    const PosizioneOsservatore p = ImpostaOsservatore(luogo);
     DatiStima s;
+    s.PosizioneAmmessa = LuogoAmmesso(luogo);
     s.Latitudine = p.LatitudineOss;
     s.Longitudine = p.LongitudineOss;
     s.Prua = LeggiNumero(t.Prua);

@@ -33,5 +33,6 @@ struct TestiStima {
 std::vector<std::string> NomiAstriSestante();
 
 // The DR position as the observer's (latitude south when the hemisphere reads
-// exactly "Sud", longitude west when it reads exactly "Ovest") and the run.
+// exactly "Sud", longitude west when it reads exactly "Ovest") and the run;
+// PosizioneAmmessa tells whether the boxes held a place on the Earth.
 DatiStima LeggiStima(const TestiStima& testi);

@@ -125,6 +125,9 @@ struct DatiStima {
     double Velocita = 0;           // knots through the water
     double DirezioneCorrente = 0;  // set, degrees (towards which it flows)
     double VelocitaCorrente = 0;   // drift, knots
+    // The boxes held a place on the Earth (latitude at most 90°, longitude at
+    // most 180°, minutes below 60); a computation refuses any other.
+    bool PosizioneAmmessa = true;
 };
 
 inline const char* const kDatiIncorretti = "Alcuni dati sono mancanti od incorretti!";

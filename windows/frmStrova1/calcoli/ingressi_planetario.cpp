@@ -32,6 +32,11 @@ EsitoControllo ControllaCampo(CampoPlanetario campo, std::string_view testo)
     case CampoPlanetario::Ora: massimo = 23; messaggio = "Il valore deve essere compreso tra 0 e 23!"; break;
     case CampoPlanetario::Min:
     case CampoPlanetario::Sec: massimo = 59; messaggio = "Il valore deve essere compreso tra 0 e 59!"; break;
+    // Absolute zero and below: the refraction's 283/(273 + t) has no meaning.
+    case CampoPlanetario::Temp:
+        if (LeggiNumero(testo) > -273) return {{}, std::string(testo)};
+        return {{Avviso("Il valore deve essere maggiore di -273!")}, ""};
+    case CampoPlanetario::Press: massimo = 1100; messaggio = "Il valore deve essere compreso tra 0 e 1100!"; break;
     }
     const double v = LeggiNumero(testo);
     if (v >= minimo && v <= massimo) return {{}, std::string(testo)};

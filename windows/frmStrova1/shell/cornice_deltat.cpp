@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_testo.h"
+#include "platform/messaggi.h"
 #include "services/deltat.h"
 #include "windows/frmStrova1/shell/filtri.h"
 #include "windows/frmStrova1/shell/fuoco.h"
@@ -44,6 +45,7 @@ CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     });
     connect(testo_, &QLineEdit::textChanged, this,
             [this](const QString& testo) { impostazione_.ImpostaTesto(testo.toStdString()); });
+    connect(testo_, &QLineEdit::textEdited, this, [this] { modificato_ = true; });
 
     connect(opzioneAut_, &QRadioButton::clicked, this, [this] {
         emit Ricalcola();
@@ -57,7 +59,10 @@ CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
         emit Ricalcola();
     });
     AllaPerditaFuoco(opzioneMan_, [this] { emit Ricalcola(); });
-    AllaPerditaFuoco(testo_, [this] { emit Ricalcola(); });
+    AllaPerditaFuoco(testo_, [this] {
+        ControllaTesto(window());
+        emit Ricalcola();
+    });
 }
 
 CorniceDeltaT::~CorniceDeltaT() { impostazione_.Cambiamenti.Disiscrivi(iscrizione_); }
@@ -88,6 +93,22 @@ double CorniceDeltaT::UltimoDeltaT() const { return impostazione_.UltimoDeltaT()
 double CorniceDeltaT::ApplicaModoDeltaT(double valoreModello)
 {
     return impostazione_.ApplicaModoDeltaT(valoreModello);
+}
+
+void CorniceDeltaT::ControllaTesto(QWidget* genitore)
+{
+    modificato_ = false;
+    if (const auto m = ControllaTestoDeltaT(testo_->text().toStdString())) {
+        Messaggi::Attuali().Mostra(QString::fromStdString(m->Testo), QString::fromStdString(m->Titolo), m->Icona,
+                                   genitore);
+        testo_->clear();  // Delta T 0, as an empty box reads
+    }
+}
+
+void CorniceDeltaT::ControllaSeModificato(QWidget* genitore)
+{
+    if (modificato_)
+        ControllaTesto(genitore);
 }
 
 void CorniceDeltaT::LeggiDeltaT()

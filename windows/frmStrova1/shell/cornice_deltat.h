@@ -52,6 +52,14 @@ public:
     // the first time in the run.
     bool SalvaDeltaT() const;
 
+    // The range check of Textdt (ControllaTestoDeltaT), run when the user leaves
+    // the box; a failure shows its message over `genitore` and empties the box.
+    void ControllaTesto(QWidget* genitore);
+    // The same check, when the user has typed into Textdt since its last check:
+    // every computation that reads the setting runs it first, however it starts
+    // (a scroll bar or an access key takes no focus from the box).
+    void ControllaSeModificato(QWidget* genitore);
+
 signals:
     // The window recomputes: an option chosen, or one of the three controls left.
     void Ricalcola();
@@ -64,6 +72,7 @@ private:
 
     ImpostazioneDeltaT& impostazione_;
     int iscrizione_ = 0;
+    bool modificato_ = false;  // typed into since the last check
     QRadioButton* opzioneAut_;
     QRadioButton* opzioneMan_;
     QLineEdit* testo_;
