@@ -243,8 +243,8 @@ TEST_F(CorniceDT, UnDecimaleNellaCasellaENelleDidascalie)
 }
 
 // The caption fits its label whole at every scale: the widest automatic value
-// (the year -4713), manual values as wide and wider, and back to a short one,
-// which is drawn in the label's own font again.
+// (the year -4713), manual values up to the widest the box's range admits, and
+// back to a short one, which is drawn in the label's own font again.
 TEST_F(CorniceDT, LaDidascaliaEntraNellEtichetta)
 {
     for (double scala : {1.0, 1.28, 1.8, 3.6}) {
@@ -273,17 +273,37 @@ TEST_F(CorniceDT, LaDidascaliaEntraNellEtichetta)
         gestore->ApplicaModoDeltaT(69);
         EXPECT_EQ(etichette[0]->text(), "Delta T manuale -123456.8 sec.");
         entra("manual");
-        // Wider than any narrow cut: a smaller size.
-        Textdt()->setText("-123456789012.25");
+        // The widest manual value the box's range lets through.
+        Textdt()->setText("-199999.94");
         gestore->ApplicaModoDeltaT(69);
-        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -123456789012.3 sec.");
-        entra("manual, 12 digits");
+        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -199999.9 sec.");
+        entra("manual, widest in range");
         Opzione("Option1dt")->click();
         gestore->ApplicaModoDeltaT(69);
         entra("year 2024");
         for (QLabel* l : etichette)
             EXPECT_EQ(l->font(), etichette[0]->font()) << "a short caption in the label's design font again";
         EXPECT_DOUBLE_EQ(etichette[0]->font().pointSizeF(), punti) << scala;
+    }
+}
+
+// A caption wider than the narrow cut of its typeface is drawn smaller until it
+// fits; a short one takes the label's design font back.
+TEST_F(CorniceDT, UnaDidascaliaTroppoLargaRimpicciolisce)
+{
+    for (double scala : {1.0, 1.28}) {
+        NuovoGestore();
+        gestore->disposizione.FattoreScala = scala;
+        ASSERT_NE(Cornice(), nullptr);
+        QLabel* l = gestore->Esistente(Id::Sestante)->findChild<QLabel*>("Labeldt");
+        const QFont progetto = l->font();
+        l->setText("Delta T manuale -123456789012345.6 sec.");
+        AdattaTestoAllEtichetta(l, scala);
+        EXPECT_LT(l->font().pointSizeF(), progetto.pointSizeF()) << scala;
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << scala;
+        l->setText("Delta T automatico  70 sec.");
+        AdattaTestoAllEtichetta(l, scala);
+        EXPECT_EQ(l->font(), progetto) << scala;
     }
 }
 
