@@ -33,7 +33,7 @@ void LunaPosizione(benchmark::State& stato)
     double T = 0.2;
     for (auto _ : stato) {
         m.PosizioneLuna(T);
-        benchmark::DoNotOptimize(m.DatiCorpi(9, Luna));
+        benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Altezza, Luna));
         T += 1e-9;
     }
     ScriviContatori(stato);

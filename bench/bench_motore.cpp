@@ -48,7 +48,7 @@ void BM_PosizioneSole(benchmark::State& stato)
     for (auto _ : stato) {
         benchmark::DoNotOptimize(t);
         m.PosizioneSole(t);
-        benchmark::DoNotOptimize(m.DatiCorpi(9, Sole));
+        benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Altezza, Sole));
     }
     ScriviContatori(stato);
 }
@@ -69,7 +69,7 @@ void BM_RapportoSoleSuCoseni(benchmark::State& stato)
         stato,
         [&m] {
             m.PosizioneSole(kT);
-            benchmark::DoNotOptimize(m.DatiCorpi(9, Sole));
+            benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Altezza, Sole));
         },
         Argomenti(TeoriaTerra, kT));
 }
@@ -109,15 +109,15 @@ std::vector<double> ArgomentiStelle(const Motore& m, double T)
     aggiungi(m.Orientamento.LongPerielio, 2);
     aggiungi(m.LongitudineSole, 2);
     for (int k = 0; k <= NumeroStelle; ++k) {
-        aggiungi(m.DatiStelle(1, k), 2);
-        aggiungi(m.DatiStelle(0, k) + zeta, 2);
-        aggiungi(m.DatiStelle(2, k), 2);
-        aggiungi(m.DatiStelle(3, k), 3);
+        aggiungi(m.DatiStelle(RigaStelle::DeclinazioneJ2000, k), 2);
+        aggiungi(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, k) + zeta, 2);
+        aggiungi(m.DatiStelle(RigaStelle::AscensioneRettaMedia, k), 2);
+        aggiungi(m.DatiStelle(RigaStelle::DeclinazioneMedia, k), 3);
     }
     aggiungi(m.Osservatore.LatitudineOss, 2);
     for (int k = 1; k <= NumeroStelle; ++k) {
-        aggiungi(m.DatiStelle(6, k) + m.Osservatore.LongitudineOss, 2);
-        aggiungi(m.DatiStelle(5, k), 3);
+        aggiungi(m.DatiStelle(RigaStelle::AngoloOrarioGreenwich, k) + m.Osservatore.LongitudineOss, 2);
+        aggiungi(m.DatiStelle(RigaStelle::Declinazione, k), 3);
     }
     return argomenti;
 }
@@ -130,7 +130,7 @@ void BM_PosizioniStelle(benchmark::State& stato)
     for (auto _ : stato) {
         benchmark::DoNotOptimize(T);
         m.PosizioniStelle(T);
-        benchmark::DoNotOptimize(m.DatiStelle(9, NumeroStelle));
+        benchmark::DoNotOptimize(m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
     }
     ScriviContatori(stato);
 }
@@ -154,7 +154,7 @@ void BM_RapportoStelleSuCoseni(benchmark::State& stato)
         stato,
         [&m] {
             m.PosizioniStelle(kSecoli);
-            benchmark::DoNotOptimize(m.DatiStelle(9, NumeroStelle));
+            benchmark::DoNotOptimize(m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
         },
         ArgomentiStelle(m, kSecoli));
 }

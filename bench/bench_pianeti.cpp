@@ -4,7 +4,7 @@
 // The reference calls std::cos once for every trigonometric function the pass
 // demands: each VSOP87D term of the Earth once and of each planet twice (the
 // instant and the light-time corrected instant), and Pluto's sine and cosine of
-// its 43 arguments for three coordinates, twice, and the stars' 1208
+// its 43 arguments (shared by its three coordinates), twice, and the stars' 1208
 // trigonometric calls (18 per star and 20 for Pluto's column). "rapporto" =
 // pass time / cosine time (target: at most 1.3).
 #include <benchmark/benchmark.h>
@@ -41,13 +41,7 @@ void PreparaPassata(Motore& m)
 void Passata(Motore& m, double t)
 {
     m.PosizioneSole(t);
-    m.PosizioneMercurio(t);
-    m.PosizioneVenere(t);
-    m.PosizioneMarte(t);
-    m.PosizioneGiove(t);
-    m.PosizioneSaturno(t);
-    m.PosizioneUrano(t);
-    m.PosizioneNettuno(t);
+    for (int c = Mercurio; c <= Nettuno; ++c) PosizionePianeta(m, static_cast<IndiceCorpo>(c), t);
     m.PosizionePlutone(10 * t);
     m.PosizioniStelle(10 * t);
     m.PlutoneTopocentrico();
@@ -62,8 +56,8 @@ std::vector<double> ArgomentiDellaPassata(double t)
     for (const TeoriaVSOP* p : {&TeoriaMercurio, &TeoriaVenere, &TeoriaMarte, &TeoriaGiove, &TeoriaSaturno,
                                 &TeoriaUrano, &TeoriaNettuno})
         AggiungiArgomenti(argomenti, *p, t, 2);
-    // Pluto: 43 arguments, sine and cosine, three coordinates, two evaluations.
-    for (int i = 0; i < 2 * 3 * 43 * 2; ++i) argomenti.push_back(0.001 * i + 10 * t);
+    // Pluto: 43 arguments, sine and cosine, two evaluations.
+    for (int i = 0; i < 2 * 43 * 2; ++i) argomenti.push_back(0.001 * i + 10 * t);
     // The stars: as many calls as the star pass makes, on arguments of the same size.
     for (int i = 0; i < 1208; ++i) argomenti.push_back(0.005 * i - 3);
     return argomenti;
@@ -78,7 +72,7 @@ void BM_PassataPlanetario(benchmark::State& stato)
     for (auto _ : stato) {
         benchmark::DoNotOptimize(t);
         Passata(m, t);
-        benchmark::DoNotOptimize(m.DatiCorpi(11, Plutone));
+        benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Magnitudine, Plutone));
     }
     ScriviContatori(stato);
 }
@@ -99,7 +93,7 @@ void BM_RapportoPassataSuCoseni(benchmark::State& stato)
         stato,
         [&m] {
             Passata(m, kT);
-            benchmark::DoNotOptimize(m.DatiCorpi(11, Plutone));
+            benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Magnitudine, Plutone));
         },
         ArgomentiDellaPassata(kT));
 }

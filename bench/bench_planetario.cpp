@@ -25,7 +25,7 @@ void BM_PassataMotorePlanetario(benchmark::State& stato)
     const IngressiPlanetario i;
     for (auto _ : stato) {
         PassataMotore(m, i);
-        benchmark::DoNotOptimize(m.DatiCorpi(0, 0));
+        benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole));
     }
     ScriviContatori(stato);
 }

@@ -1,14 +1,9 @@
 // Angle helpers shared by the whole system: conversions, reductions, the
 // arcsine and arccosine built on the arctangent, and the degree/minute split.
-//
-// π and 2π are the fourteen-decimal literals 3.14159265358979 and
-// 6.28318530717958 wherever an angle is added or reduced, not the full double π:
-// the published check values of the system were computed with them.
+// π and 2π (PI_STROVA, DUEPI_STROVA) are the engine's constants.
 #pragma once
 
-inline constexpr double PI_STROVA = 3.14159265358979;
-inline constexpr double DUEPI_STROVA = 6.28318530717958;
-inline constexpr double MEZZOPI_STROVA = 3.14159265358979 / 2;  // 1.570796326794895
+#include "engine/costanti.h"
 
 // Degrees or minutes of an angle split for display. SeparaGradiPrimi writes
 // ParteGradi and ParteMinuti; the display splits of the services write all three.

@@ -65,32 +65,55 @@ enum IndiceCorpo : int {
     Giove = 5, Saturno = 6, Urano = 7, Nettuno = 8, Plutone = 9
 };
 
-// The body table: 12 quantities (rows) by 10 bodies (columns).
-//  0 apparent RA · 1 apparent dec · 2 distance (AU, Moon km) · 3 GHA ·
-//  4 equatorial horizontal parallax · 5 parallax in RA · 6 topocentric RA ·
-//  7 topocentric dec · 8 azimuth · 9 refracted topocentric altitude ·
-// 10 semidiameter · 11 visual magnitude (columns 2 to 9).
-class TabellaCorpi {
+// The rows of the body table DatiCorpi: one quantity a row, radians unless stated.
+enum class RigaCorpi : int {
+    AscensioneRetta = 0,              // apparent geocentric right ascension
+    Declinazione = 1,                 // apparent geocentric declination
+    Distanza = 2,                     // from the Earth's centre, AU (the Moon km)
+    AngoloOrarioGreenwich = 3,        // TempoSideraleApparente − AscensioneRetta
+    ParallasseOrizzontale = 4,        // equatorial horizontal parallax
+    ParallasseAscensioneRetta = 5,    // parallax in right ascension
+    AscensioneRettaTopocentrica = 6,  // AscensioneRetta + ParallasseAscensioneRetta
+    DeclinazioneTopocentrica = 7,
+    Azimut = 8,                       // from north through east, [0, 2π)
+    Altezza = 9,                      // topocentric altitude with refraction
+    Semidiametro = 10,
+    Magnitudine = 11                  // visual magnitude (columns 2 to 9)
+};
+
+// The rows of the star table DatiStelle (column k = 1..66 is catalogue star k,
+// column 0 Pluto), radians.
+enum class RigaStelle : int {
+    AscensioneRettaJ2000 = 0,   // of J2000.0 after space motion (Pluto: astrometric)
+    DeclinazioneJ2000 = 1,
+    AscensioneRettaMedia = 2,   // mean place of date, after precession
+    DeclinazioneMedia = 3,
+    AscensioneRetta = 4,        // apparent, [0, 2π)
+    Declinazione = 5,           // apparent, (−π, π]
+    AngoloOrarioGreenwich = 6,  // [0, 2π)
+    AngoloOrarioSidereo = 7,    // 2π − AscensioneRetta, [0, 2π)
+    Azimut = 8,                 // stars only
+    Altezza = 9                 // with the engine refraction, no parallax; stars only
+};
+
+// A result table: Righe quantities by Colonne bodies, zero at start, addressed by
+// its named row (or a row number, for code that walks every row) and a column.
+template <class Riga, int NumeroRighe, int NumeroColonne>
+class TabellaRisultati {
 public:
-    static constexpr int Righe = 12, Colonne = 10;
+    static constexpr int Righe = NumeroRighe, Colonne = NumeroColonne;
+    double& operator()(Riga riga, int colonna) { return v_[static_cast<int>(riga)][colonna]; }
+    double operator()(Riga riga, int colonna) const { return v_[static_cast<int>(riga)][colonna]; }
     double& operator()(int riga, int colonna) { return v_[riga][colonna]; }
     double operator()(int riga, int colonna) const { return v_[riga][colonna]; }
 private:
     double v_[Righe][Colonne] = {};
 };
 
-// The star table: 10 quantities (rows) by 67 columns; column k (1..66) is catalogue
-// star k, column 0 Pluto.
-//  0,1 RA and dec of J2000.0 after space motion · 2,3 mean place of date ·
-//  4,5 apparent RA and dec · 6 GHA · 7 SHA · 8 azimuth · 9 refracted altitude.
-class TabellaStelle {
-public:
-    static constexpr int Righe = 10, Colonne = 67;
-    double& operator()(int riga, int colonna) { return v_[riga][colonna]; }
-    double operator()(int riga, int colonna) const { return v_[riga][colonna]; }
-private:
-    double v_[Righe][Colonne] = {};
-};
+// The body table: the 12 quantities of RigaCorpi by the 10 bodies of IndiceCorpo.
+using TabellaCorpi = TabellaRisultati<RigaCorpi, 12, 10>;
+// The star table: the 10 quantities of RigaStelle by 67 columns.
+using TabellaStelle = TabellaRisultati<RigaStelle, 10, 67>;
 
 // Heliocentric ecliptic place of a planet, ecliptic and equinox of date.
 struct PosizioneEliocentrica {
@@ -130,13 +153,11 @@ public:
 
     // The Earth from VSOP87D and the Sun's apparent place (engine/sole.cpp), progress 3, 4, 5.
     void PosizioneSole(double t);
-    void SerieTerraL(double t);
-    void SerieTerraB(double t);
-    void SoleApparente(double t);
 
     // ---- engine refraction (engine/rifrazione.cpp) ----------------------
-    // Row 9 of the column holds the airless altitude; it becomes the apparent one.
-    // Cut-off in degrees: 5.09 for the Sun and the planets, 5.109 for the Moon and stars.
+    // The column's RigaCorpi::Altezza or RigaStelle::Altezza holds the airless
+    // altitude; it becomes the apparent one. Cut-off in degrees:
+    // TAGLIO_RIFRAZIONE_SOLE_PIANETI or TAGLIO_RIFRAZIONE_LUNA_STELLE.
     double RifrazioneAstro = 0;  // last refraction added, rad
     void AggiungiRifrazione(TabellaCorpi& tabella, int colonna, double taglio);
     void AggiungiRifrazione(TabellaStelle& tabella, int colonna, double taglio);
@@ -158,6 +179,8 @@ public:
     double AngoloFase = 0;
     double AnelloB = 0, AnelloDeltaU = 0;
 
+    // Each fills its planet's column of DatiCorpi; PosizionePianeta (below the
+    // class) chooses one by column.
     void PosizioneMercurio(double t);  // progress 6, 7, 8
     void PosizioneVenere(double t);    // 9, 10, 11
     void PosizioneMarte(double t);     // 12, 13, 14
@@ -165,34 +188,6 @@ public:
     void PosizioneSaturno(double t);   // 18, 19, 20
     void PosizioneUrano(double t);     // 21, 22, 23
     void PosizioneNettuno(double t);   // 24, 25, 26
-
-    // Series drivers: each runs its planet's series procedures in a fixed order,
-    // each with a fresh copy of t. A series split across procedures keeps one
-    // running sum; the procedures are correct only when run in the driver's order.
-    void SerieMercurio(double t);
-    void SerieVenere(double t);
-    void SerieMarte(double t);
-    void SerieGiove(double t);
-    void SerieSaturno(double t);
-    void SerieUrano(double t);
-    void SerieNettuno(double t);
-
-    void SerieMercurioL0a(double t);  void SerieMercurioL0bL1(double t); void SerieMercurioL(double t);
-    void SerieMercurioB0(double t);   void SerieMercurioB(double t);
-    void SerieMercurioR0a(double t);  void SerieMercurioR0b(double t);
-    void SerieMercurioR1a(double t);  void SerieMercurioR(double t);
-    void SerieVenereL(double t);      void SerieVenereB(double t);       void SerieVenereR(double t);
-    void SerieMarteL0a(double t);     void SerieMarteL0bL1a(double t);   void SerieMarteL(double t);
-    void SerieMarteB(double t);       void SerieMarteR0(double t);       void SerieMarteR(double t);
-    void SerieGioveL0(double t);      void SerieGioveL(double t);        void SerieGioveB(double t);
-    void SerieGioveR0(double t);      void SerieGioveR(double t);
-    void SerieSaturnoL0a(double t);   void SerieSaturnoL0bL1(double t);  void SerieSaturnoL(double t);
-    void SerieSaturnoB(double t);     void SerieSaturnoR0a(double t);
-    void SerieSaturnoR0bR1a(double t); void SerieSaturnoR(double t);
-    void SerieUranoL0(double t);      void SerieUranoL1(double t);       void SerieUranoL(double t);
-    void SerieUranoB(double t);       void SerieUranoR0a(double t);
-    void SerieUranoR0bR1R2a(double t); void SerieUranoR(double t);
-    void SerieNettunoL(double t);     void SerieNettunoB(double t);      void SerieNettunoR(double t);
 
     // ---- the Moon (engine/moon/) ------------------------------------------
     double SemidiametroLuna = 0;  // rad
@@ -216,9 +211,6 @@ public:
 
     // Progress 29 to 33. Needs PosizioneSole of the same instant first.
     void PosizioneLuna(double T);
-    void SerieLunaLongitudine(double T);
-    void SerieLunaLatitudine(double T);
-    void SerieLunaDistanza(double T);
 
     // ---- stars (engine/stelle.cpp) ----------------------------------------
     void PosizioniStelle(double T);
@@ -233,14 +225,66 @@ public:
     double PlutoneX = 0, PlutoneY = 0, PlutoneZ = 0;       // AU, equator J2000.0
     double DistanzaPlutone = 0;                            // AU, geocentric
 
-    void SeriePlutone(double T);
     void PosizionePlutone(double T);  // progress 27, 28
     void PlutoneTopocentrico();
+
+    // ---- theory internals ---------------------------------------------------
+    // The steps the entries above run, in their order; public so that each can
+    // be checked on its own, never called by a window. A step reads what the
+    // step before it left in the state.
+
+    // The Sun: the Earth's L and B, then R and the Sun's apparent place.
+    void SerieTerraL(double t);
+    void SerieTerraB(double t);
+    void SoleApparente(double t);
+
+    // The planets' series drivers: each runs its planet's series procedures in a
+    // fixed order, each with a fresh copy of t.
+    void SerieMercurio(double t);
+    void SerieVenere(double t);
+    void SerieMarte(double t);
+    void SerieGiove(double t);
+    void SerieSaturno(double t);
+    void SerieUrano(double t);
+    void SerieNettuno(double t);
+
+    // The split VSOP87D series procedures (engine/vsop87d/serie_*.cpp). A series
+    // split across procedures keeps one running sum: the procedures are correct
+    // only when run in their driver's order.
+    void SerieMercurioL0a(double t);  void SerieMercurioL0bL1(double t); void SerieMercurioL(double t);
+    void SerieMercurioB0(double t);   void SerieMercurioB(double t);
+    void SerieMercurioR0a(double t);  void SerieMercurioR0b(double t);
+    void SerieMercurioR1a(double t);  void SerieMercurioR(double t);
+    void SerieVenereL(double t);      void SerieVenereB(double t);       void SerieVenereR(double t);
+    void SerieMarteL0a(double t);     void SerieMarteL0bL1a(double t);   void SerieMarteL(double t);
+    void SerieMarteB(double t);       void SerieMarteR0(double t);       void SerieMarteR(double t);
+    void SerieGioveL0(double t);      void SerieGioveL(double t);        void SerieGioveB(double t);
+    void SerieGioveR0(double t);      void SerieGioveR(double t);
+    void SerieSaturnoL0a(double t);   void SerieSaturnoL0bL1(double t);  void SerieSaturnoL(double t);
+    void SerieSaturnoB(double t);     void SerieSaturnoR0a(double t);
+    void SerieSaturnoR0bR1a(double t); void SerieSaturnoR(double t);
+    void SerieUranoL0(double t);      void SerieUranoL1(double t);       void SerieUranoL(double t);
+    void SerieUranoB(double t);       void SerieUranoR0a(double t);
+    void SerieUranoR0bR1R2a(double t); void SerieUranoR(double t);
+    void SerieNettunoL(double t);     void SerieNettunoB(double t);      void SerieNettunoR(double t);
+
+    // The Moon's three ELP 2000-85 series.
+    void SerieLunaLongitudine(double T);
+    void SerieLunaLatitudine(double T);
+    void SerieLunaDistanza(double T);
+
+    // Pluto's theory at T, seen from the Sun of SoleX/Y/Z.
+    void SeriePlutone(double T);
 };
 
 // Refraction (rad) added to an airless altitude h (rad) at pressure (hPa) and
 // temperature (°C), zero below −taglio degrees and at the zenith.
 double RifrazioneMotore(double h, double pressione, double temperatura, double taglio);
+
+// The apparent place of the planet in column colonna (Mercurio to Nettuno): its
+// own routine, PosizioneMercurio … PosizioneNettuno, with t. Any other column
+// (the Sun, the Moon, Pluto, or none) computes nothing.
+void PosizionePianeta(Motore& motore, IndiceCorpo colonna, double t);
 
 // The process-wide engine the windows share; tests make their own Motore.
 Motore& MotoreCondiviso();

@@ -6,14 +6,10 @@
 
 #include <cmath>
 
+#include "engine/luoghi.h"
 #include "engine/motore.h"
 
 namespace {
-
-// Light time for one astronomical unit, days.
-constexpr double TempoLuceUA = 0.0057755183;
-// Constant of aberration κ = 20.49552″ in radians.
-constexpr double Kappa = 9.936508497454107e-5;
 
 // What differs from one planet to the next.
 struct MembroPianeta {
@@ -25,25 +21,24 @@ struct MembroPianeta {
     TipoMagnitudine Magnitudine;
 };
 
-constexpr MembroPianeta Mercurio_ = {Mercurio, &Motore::SerieMercurio, &Motore::EliocentricaMercurio,
-                                     {6, 7, 8}, 3.36, TipoMagnitudine::FaseCubica};
-constexpr MembroPianeta Venere_ = {Venere, &Motore::SerieVenere, &Motore::EliocentricaVenere,
-                                   {9, 10, 11}, 8.34, TipoMagnitudine::FaseLineareCubica};
-constexpr MembroPianeta Marte_ = {Marte, &Motore::SerieMarte, &Motore::EliocentricaMarte,
-                                  {12, 13, 14}, 4.68, TipoMagnitudine::FaseLineare};
-constexpr MembroPianeta Giove_ = {Giove, &Motore::SerieGiove, &Motore::EliocentricaGiove,
-                                  {15, 16, 17}, 98.44, TipoMagnitudine::FaseLineare};
-constexpr MembroPianeta Saturno_ = {Saturno, &Motore::SerieSaturno, &Motore::EliocentricaSaturno,
-                                    {18, 19, 20}, 82.73, TipoMagnitudine::Anelli};
-constexpr MembroPianeta Urano_ = {Urano, &Motore::SerieUrano, &Motore::EliocentricaUrano,
-                                  {21, 22, 23}, 35.02, TipoMagnitudine::SoloDistanze};
-constexpr MembroPianeta Nettuno_ = {Nettuno, &Motore::SerieNettuno, &Motore::EliocentricaNettuno,
-                                    {24, 25, 26}, 33.5, TipoMagnitudine::SoloDistanze};
+// Mercury to Neptune, in the order of their columns.
+constexpr MembroPianeta Pianeti[] = {
+    {Mercurio, &Motore::SerieMercurio, &Motore::EliocentricaMercurio, {6, 7, 8}, 3.36, TipoMagnitudine::FaseCubica},
+    {Venere, &Motore::SerieVenere, &Motore::EliocentricaVenere, {9, 10, 11}, 8.34,
+     TipoMagnitudine::FaseLineareCubica},
+    {Marte, &Motore::SerieMarte, &Motore::EliocentricaMarte, {12, 13, 14}, 4.68, TipoMagnitudine::FaseLineare},
+    {Giove, &Motore::SerieGiove, &Motore::EliocentricaGiove, {15, 16, 17}, 98.44, TipoMagnitudine::FaseLineare},
+    {Saturno, &Motore::SerieSaturno, &Motore::EliocentricaSaturno, {18, 19, 20}, 82.73, TipoMagnitudine::Anelli},
+    {Urano, &Motore::SerieUrano, &Motore::EliocentricaUrano, {21, 22, 23}, 35.02, TipoMagnitudine::SoloDistanze},
+    {Nettuno, &Motore::SerieNettuno, &Motore::EliocentricaNettuno, {24, 25, 26}, 33.5,
+     TipoMagnitudine::SoloDistanze},
+};
+static_assert(sizeof Pianeti / sizeof Pianeti[0] == Nettuno - Mercurio + 1);
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
 // Apparent geocentric and topocentric place of one planet at t (Julian
-// millennia of TT), into its column of DatiCorpi (rows 0 to 11). Reads the
+// millennia of TT), into its column of DatiCorpi (every row). Reads the
 // Earth's heliocentric place and the Sun's geometric longitude that
 // PosizioneSole left for the same instant, the nutation, true obliquity,
 // sidereal time, the Earth's orbital eccentricity and perihelion, and the
@@ -52,7 +47,7 @@ double Log10(double x) { return std::log(x) / std::log(10.0); }
 // reduction to FK5 (Meeus eq. 32.3); nutation in longitude; equatorial place
 // with the true obliquity; parallax and topocentric place; azimuth from north;
 // altitude with the engine refraction; semidiameter; magnitude.
-void PosizionePianeta(Motore& m, const MembroPianeta& p, double t)
+void LuogoApparentePianeta(Motore& m, const MembroPianeta& p, double t)
 {
     const int c = p.Colonna;
     const PosizioneEliocentrica& pianeta = m.*(p.Eliocentrica);
@@ -61,9 +56,6 @@ void PosizionePianeta(Motore& m, const MembroPianeta& p, double t)
     const double sole = m.LongitudineSole;
     const double eps = m.Orientamento.ObliquitaVera;
     const double theta = m.Orientamento.TempoSideraleApparente;
-    const double phi = m.Osservatore.LatitudineOss;
-    const double lambdaOss = m.Osservatore.LongitudineOss;
-    const double rho = m.Osservatore.RhoOss;
 
     // 1-2. Place at the instant and geocentric distance.
     (m.*(p.Serie))(t);
@@ -77,10 +69,10 @@ void PosizionePianeta(Motore& m, const MembroPianeta& p, double t)
     double x, y, z;
     geocentriche(x, y, z);
     const double distanza = std::sqrt(x * x + y * y + z * z);
-    m.DatiCorpi(2, c) = distanza;
+    m.DatiCorpi(RigaCorpi::Distanza, c) = distanza;
 
     // 3-4. One light-time step; the Earth stays that of the instant.
-    const double tau = TempoLuceUA * distanza;
+    const double tau = TEMPO_LUCE_UA * distanza;
     (m.*(p.Serie))(t - tau / 365250);
     m.ImpostaProgresso(p.Progresso[1]);
     geocentriche(x, y, z);
@@ -90,8 +82,9 @@ void PosizionePianeta(Motore& m, const MembroPianeta& p, double t)
 
     // 5. Annual aberration.
     {
-        const double dl = (-Kappa * std::cos(sole - lambda) + e * Kappa * std::cos(perielio - lambda)) / std::cos(beta);
-        const double db = -Kappa * std::sin(beta) * (std::sin(sole - lambda) - e * std::sin(perielio - lambda));
+        const double kappa = KAPPA_ABERRAZIONE;
+        const double dl = (-kappa * std::cos(sole - lambda) + e * kappa * std::cos(perielio - lambda)) / std::cos(beta);
+        const double db = -kappa * std::sin(beta) * (std::sin(sole - lambda) - e * std::sin(perielio - lambda));
         lambda = lambda + dl;
         beta = beta + db;
     }
@@ -109,43 +102,25 @@ void PosizionePianeta(Motore& m, const MembroPianeta& p, double t)
     lambda = lambda + m.Orientamento.NutazioneLongitudine;
 
     // 8. Apparent right ascension and declination, true obliquity.
-    const double alfa = ArcoTangenteQuadrante(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps),
-                                              std::cos(lambda));
-    const double delta = ArcoSeno(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda));
-    m.DatiCorpi(0, c) = alfa;
-    m.DatiCorpi(1, c) = delta;
-    m.DatiCorpi(3, c) = theta - alfa;
+    const LuogoEquatoriale apparente = EquatorialeDaEclittica(lambda, beta, eps);
+    m.DatiCorpi(RigaCorpi::AscensioneRetta, c) = apparente.AscensioneRetta;
+    m.DatiCorpi(RigaCorpi::Declinazione, c) = apparente.Declinazione;
+    m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, c) = theta - apparente.AscensioneRetta;
 
     // 9. Equatorial horizontal parallax from the distance at the instant.
-    const double par = ArcoSeno(std::sin(GradiInRad(8.794 / 3600)) / m.DatiCorpi(2, c));
-    m.DatiCorpi(4, c) = par;
+    m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, c) = ParallasseOrizzontale(distanza);
 
-    // 10. Topocentric place (geodetic latitude, ρ without height).
-    const double H = theta - alfa + lambdaOss;
-    const double den = std::cos(delta) - rho * std::cos(phi) * std::sin(par) * std::cos(H);
-    const double deltaAlfa = std::atan(-rho * std::cos(phi) * std::sin(par) * std::sin(H) / den);
-    m.DatiCorpi(5, c) = deltaAlfa;
-    const double alfaTopo = alfa + deltaAlfa;
-    m.DatiCorpi(6, c) = alfaTopo;
-    const double deltaTopo =
-        ArcoTangenteQuadrante((std::sin(delta) - rho * std::sin(phi) * std::sin(par)) * std::cos(deltaAlfa), den);
-    m.DatiCorpi(7, c) = deltaTopo;
+    // 10-11. Topocentric place (geodetic latitude, ρ without height), azimuth from
+    //        north through east and the airless altitude.
+    ScriviLuogoLocale(m, p.Colonna, RegolaQuadrante::Quadrante);
 
-    // 11. Azimuth from north through east.
-    const double Htopo = theta - alfaTopo + lambdaOss;
-    const double azimutSud =
-        ArcoTangenteQuadrante(std::sin(Htopo), std::cos(Htopo) * std::sin(phi) - std::tan(deltaTopo) * std::cos(phi));
-    m.DatiCorpi(8, c) = RiduciRadianti(azimutSud + PI_STROVA);
-
-    // 12. Altitude, then the engine refraction with the cut-off of the planets.
-    m.DatiCorpi(9, c) =
-        ArcoSeno(std::sin(phi) * std::sin(deltaTopo) + std::cos(phi) * std::cos(deltaTopo) * std::cos(Htopo));
-    m.AggiungiRifrazione(m.DatiCorpi, c, 5.09);
+    // 12. The engine refraction with the cut-off of the planets.
+    m.AggiungiRifrazione(m.DatiCorpi, c, TAGLIO_RIFRAZIONE_SOLE_PIANETI);
 
     // 13. Semidiameter from the light-time corrected distance.
-    m.DatiCorpi(10, c) = GradiInRad(p.SemidiametroUA / 3600) / distanzaRitardata;
+    m.DatiCorpi(RigaCorpi::Semidiametro, c) = GradiInRad(p.SemidiametroUA / 3600) / distanzaRitardata;
 
-    // 14. Magnitude from r of the second evaluation, Δ of row 2 and R0.
+    // 14. Magnitude from r of the second evaluation, Δ of the instant and R0.
     const double r = pianeta.Raggio;
     if (p.Magnitudine == TipoMagnitudine::Anelli) {
         // The ring's centuries are those of the argument, as for the FK5 step: a
@@ -154,12 +129,12 @@ void PosizionePianeta(Motore& m, const MembroPianeta& p, double t)
                                                           pianeta.Latitudine, r);
         m.AnelloB = anelli.B;
         m.AnelloDeltaU = anelli.DeltaUGradi;
-        m.DatiCorpi(11, c) = MagnitudineSaturno(r, distanza, anelli);
+        m.DatiCorpi(RigaCorpi::Magnitudine, c) = MagnitudineSaturno(r, distanza, anelli);
     } else if (p.Magnitudine == TipoMagnitudine::SoloDistanze) {
-        m.DatiCorpi(11, c) = MagnitudineFase(c, r, distanza, 0);
+        m.DatiCorpi(RigaCorpi::Magnitudine, c) = MagnitudineFase(c, r, distanza, 0);
     } else {
         m.AngoloFase = AngoloFaseGradi(r, distanza, R0);
-        m.DatiCorpi(11, c) = MagnitudineFase(c, r, distanza, m.AngoloFase);
+        m.DatiCorpi(RigaCorpi::Magnitudine, c) = MagnitudineFase(c, r, distanza, m.AngoloFase);
     }
 
     // 15. Last progress value of the planet.
@@ -202,8 +177,9 @@ AnelliSaturno CalcolaAnelliSaturno(double T, double lambda, double beta, double 
     const double N = GradiInRad(113.6655 + 0.8771 * T);
     const double l1 = l - GradiInRad(0.01759 / r);
     const double b1 = b - GradiInRad(0.000764 * std::cos(l - N) / r);
-    double U1 = ArcoTangenteQuadrante(std::sin(incl) * std::sin(b1) + std::cos(incl) * std::cos(b1) * std::sin(l1 - nodo),
-                                      std::cos(b1) * std::cos(l1 - nodo));
+    double U1 =
+        ArcoTangenteQuadrante(std::sin(incl) * std::sin(b1) + std::cos(incl) * std::cos(b1) * std::sin(l1 - nodo),
+                              std::cos(b1) * std::cos(l1 - nodo));
     RadiantiSimmetrici(U1);
     double U2 = ArcoTangenteQuadrante(
         std::sin(incl) * std::sin(beta) + std::cos(incl) * std::cos(beta) * std::sin(lambda - nodo),
@@ -222,10 +198,16 @@ double MagnitudineSaturno(double r, double delta, const AnelliSaturno& anelli)
     return -8.88 + 5 * Log10(r * delta) + 0.044 * anelli.DeltaUGradi - 2.60 * std::fabs(s) + 1.25 * s * s;
 }
 
-void Motore::PosizioneMercurio(double t) { PosizionePianeta(*this, Mercurio_, t); }
-void Motore::PosizioneVenere(double t) { PosizionePianeta(*this, Venere_, t); }
-void Motore::PosizioneMarte(double t) { PosizionePianeta(*this, Marte_, t); }
-void Motore::PosizioneGiove(double t) { PosizionePianeta(*this, Giove_, t); }
-void Motore::PosizioneSaturno(double t) { PosizionePianeta(*this, Saturno_, t); }
-void Motore::PosizioneUrano(double t) { PosizionePianeta(*this, Urano_, t); }
-void Motore::PosizioneNettuno(double t) { PosizionePianeta(*this, Nettuno_, t); }
+void PosizionePianeta(Motore& motore, IndiceCorpo colonna, double t)
+{
+    if (colonna < Mercurio || colonna > Nettuno) return;
+    LuogoApparentePianeta(motore, Pianeti[colonna - Mercurio], t);
+}
+
+void Motore::PosizioneMercurio(double t) { PosizionePianeta(*this, Mercurio, t); }
+void Motore::PosizioneVenere(double t) { PosizionePianeta(*this, Venere, t); }
+void Motore::PosizioneMarte(double t) { PosizionePianeta(*this, Marte, t); }
+void Motore::PosizioneGiove(double t) { PosizionePianeta(*this, Giove, t); }
+void Motore::PosizioneSaturno(double t) { PosizionePianeta(*this, Saturno, t); }
+void Motore::PosizioneUrano(double t) { PosizionePianeta(*this, Urano, t); }
+void Motore::PosizioneNettuno(double t) { PosizionePianeta(*this, Nettuno, t); }

@@ -1,14 +1,13 @@
 // The engine's refraction: from an airless (computed) altitude to the apparent one.
 #include <cmath>
 
+#include "engine/luoghi.h"
 #include "engine/motore.h"
 
-namespace {
-
-// Sæmundsson's cotangent, in arcminutes, for an argument in degrees.
-double Cotangente(double gradi) { return 1.02 / std::tan(GradiInRad(gradi)); }
-
-}  // namespace
+double RifrazioneSaemundssonPrimi(double h)
+{
+    return 1.02 / std::tan(GradiInRad(h + 10.3 / (h + 5.11)));
+}
 
 // Refraction ΔR (rad) to add to the airless altitude h (rad) for the air pressure
 // (hPa) and temperature (°C); taglio is the cut-off in degrees (5.09 for the Sun and
@@ -34,8 +33,8 @@ double RifrazioneMotore(double h, double pressione, double temperatura, double t
     if (hd == -5.11) hd = -5.109;  // keeps the division below away from its pole
 
     const double argomento = hd + 10.3 / (hd + 5.11);
-    double r = 1.02 / std::tan(GradiInRad(argomento));
-    r = r - Cotangente(90 + 10.3 / (90 + 5.11));  // zero at the zenith (−0.0019279′ there)
+    double r = RifrazioneSaemundssonPrimi(hd);
+    r = r - RifrazioneSaemundssonPrimi(90);  // zero at the zenith (−0.0019279′ there)
     r = r * (pressione / 1010) * (283 / (273 + temperatura));
     double delta = GradiInRad(r / 60);
 
@@ -44,16 +43,26 @@ double RifrazioneMotore(double h, double pressione, double temperatura, double t
     return delta;
 }
 
+namespace {
+
+// The engine refraction of an airless altitude h for the engine's air, kept in
+// RifrazioneAstro; returns the apparent altitude.
+double AltezzaRifratta(double& rifrazioneAstro, double h, const StatoOsservatore& aria, double taglio)
+{
+    rifrazioneAstro = RifrazioneMotore(h, aria.Pressione, aria.Temperatura, taglio);
+    return h + rifrazioneAstro;
+}
+
+}  // namespace
+
 void Motore::AggiungiRifrazione(TabellaCorpi& tabella, int colonna, double taglio)
 {
-    const double h = tabella(9, colonna);
-    RifrazioneAstro = RifrazioneMotore(h, Osservatore.Pressione, Osservatore.Temperatura, taglio);
-    tabella(9, colonna) = h + RifrazioneAstro;
+    double& h = tabella(RigaCorpi::Altezza, colonna);
+    h = AltezzaRifratta(RifrazioneAstro, h, Osservatore, taglio);
 }
 
 void Motore::AggiungiRifrazione(TabellaStelle& tabella, int colonna, double taglio)
 {
-    const double h = tabella(9, colonna);
-    RifrazioneAstro = RifrazioneMotore(h, Osservatore.Pressione, Osservatore.Temperatura, taglio);
-    tabella(9, colonna) = h + RifrazioneAstro;
+    double& h = tabella(RigaStelle::Altezza, colonna);
+    h = AltezzaRifratta(RifrazioneAstro, h, Osservatore, taglio);
 }

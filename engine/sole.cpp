@@ -8,27 +8,20 @@
 // topocentric parallax), ch. 16 (refraction, engine/rifrazione.cpp).
 #include <cmath>
 
+#include "engine/luoghi.h"
 #include "engine/motore.h"
 
 namespace {
 
-// Cosine and sine of the obliquity of J2000.0, 23.4392911°.
-constexpr double kCosEps2000 = 0.917482062;
-constexpr double kSinEps2000 = 0.397777156;
-
-// Light time for one astronomical unit, days.
-constexpr double kTempoLuceUA = 0.005775518;
-
 // Arcseconds to radians: arcseconds / 3600 degrees, through GradiInRad.
 double SecondiInRad(double secondi) { return GradiInRad(secondi / 3600); }
 
-// Sums series 0 … numero−1 of one coordinate and combines them as
-// X0 + X1 t + X2 t² + …, each power by std::pow, added left to right.
+// One of the Earth's coordinates: its series summed and combined as
+// X0 + X1 t + X2 t² + … over the first numero of them.
 double CoordinataVSOP(const SerieVSOP serie[6], int numero, double t)
 {
     double somme[6] = {};
-    for (int k = 0; k < numero; ++k) somme[k] = SommaSerie(serie[k], t);
-    return CombinaPotenze(somme, numero, t);
+    return CompletaCoordinata(serie, somme, 0, numero, t);
 }
 
 struct EclitticaJ2000 {
@@ -99,7 +92,8 @@ void Motore::SerieTerraB(double t)
 //  - horizontal parallax asin(sin 8.794″ / R); topocentric RA and declination for the
 //    observer's ρ and geodetic φ (Meeus 40.2, 40.3); azimuth from north through east;
 //    semidiameter 959.63″ / R; altitude, then the engine refraction (cut-off 5.09°).
-// Rows 0 to 10 of DatiCorpi column 0; α (row 0) and θ − α (row 3) are not reduced.
+// DatiCorpi column 0 but its magnitude; α (RigaCorpi::AscensioneRetta) and θ − α
+// (RigaCorpi::AngoloOrarioGreenwich) are not reduced.
 void Motore::SoleApparente(double t)
 {
     const double R = CoordinataVSOP(TeoriaTerra.R, 6, t);
@@ -109,9 +103,6 @@ void Motore::SoleApparente(double t)
     const double deltaPsi = Orientamento.NutazioneLongitudine;
     const double eps = Orientamento.ObliquitaVera;
     const double theta = Orientamento.TempoSideraleApparente;
-    const double phi = Osservatore.LatitudineOss;
-    const double lambdaOss = Osservatore.LongitudineOss;
-    const double rho = Osservatore.RhoOss;
 
     // 1. Geometric place.
     LongitudineSole = RiduciRadianti(LongitudineTerra + PI_STROVA);
@@ -133,8 +124,8 @@ void Motore::SoleApparente(double t)
         const EclitticaJ2000 j2000 = PrecessioneEclitticaAJ2000(LongitudineSoleApparente, LatitudineSoleApparente, T);
         const double l = j2000.Longitudine, b = j2000.Latitudine;
         SoleX = R * std::cos(b) * std::cos(l);
-        SoleY = R * (std::cos(b) * std::sin(l) * kCosEps2000 - std::sin(b) * kSinEps2000);
-        SoleZ = R * (std::cos(b) * std::sin(l) * kSinEps2000 + std::sin(b) * kCosEps2000);
+        SoleY = R * (std::cos(b) * std::sin(l) * COS_EPS_J2000 - std::sin(b) * SIN_EPS_J2000);
+        SoleZ = R * (std::cos(b) * std::sin(l) * SIN_EPS_J2000 + std::sin(b) * COS_EPS_J2000);
     }
 
     // 4. Daily motion in longitude, arcseconds per day.
@@ -146,44 +137,27 @@ void Motore::SoleApparente(double t)
     MotoDiurnoSole = GradiInRad(D / 3600);
 
     // 5. Apparent longitude: nutation and aberration (not reduced).
-    LongitudineSoleApparente = LongitudineSoleApparente + deltaPsi - kTempoLuceUA * R * MotoDiurnoSole;
+    LongitudineSoleApparente =
+        LongitudineSoleApparente + deltaPsi - TEMPO_LUCE_UA_ABERRAZIONE_SOLE * R * MotoDiurnoSole;
 
     // 6. Apparent right ascension and declination.
-    const double lambda = LongitudineSoleApparente;
-    const double b = LatitudineSoleApparente;
-    const double alfa = ArcoTangenteQuadrante(std::sin(lambda) * std::cos(eps) - std::tan(b) * std::sin(eps),
-                                              std::cos(lambda));
-    const double delta = ArcoSeno(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(lambda));
-    DatiCorpi(0, Sole) = alfa;
-    DatiCorpi(1, Sole) = delta;
-    DatiCorpi(2, Sole) = R;
-    DatiCorpi(3, Sole) = theta - alfa;
+    const LuogoEquatoriale apparente = EquatorialeDaEclittica(LongitudineSoleApparente, LatitudineSoleApparente, eps);
+    DatiCorpi(RigaCorpi::AscensioneRetta, Sole) = apparente.AscensioneRetta;
+    DatiCorpi(RigaCorpi::Declinazione, Sole) = apparente.Declinazione;
+    DatiCorpi(RigaCorpi::Distanza, Sole) = R;
+    DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Sole) = theta - apparente.AscensioneRetta;
 
     // 7. Equatorial horizontal parallax.
-    const double p = ArcoSeno(std::sin(SecondiInRad(8.794)) / DatiCorpi(2, Sole));
-    DatiCorpi(4, Sole) = p;
+    DatiCorpi(RigaCorpi::ParallasseOrizzontale, Sole) = ParallasseOrizzontale(R);
 
-    // 8. Topocentric place (geodetic φ in place of the geocentric latitude).
-    const double H = theta - alfa + lambdaOss;
-    const double denominatore = std::cos(delta) - rho * std::cos(phi) * std::sin(p) * std::cos(H);
-    const double deltaAlfa = std::atan(-rho * std::cos(phi) * std::sin(p) * std::sin(H) / denominatore);
-    DatiCorpi(5, Sole) = deltaAlfa;
-    DatiCorpi(6, Sole) = alfa + deltaAlfa;
-    const double deltaTopo =
-        ArcoTangenteQuadrante((std::sin(delta) - rho * std::sin(phi) * std::sin(p)) * std::cos(deltaAlfa), denominatore);
-    DatiCorpi(7, Sole) = deltaTopo;
-
-    // 9. Azimuth, from the topocentric hour angle; measured from the south, turned north.
-    const double H1 = theta - DatiCorpi(6, Sole) + lambdaOss;
-    const double azimut = ArcoTangenteQuadrante(std::sin(H1), std::cos(H1) * std::sin(phi) - std::tan(deltaTopo) * std::cos(phi));
-    DatiCorpi(8, Sole) = RiduciRadianti(azimut + PI_STROVA);
+    // 8-9. Topocentric place (geodetic φ in place of the geocentric latitude), azimuth
+    //      and airless altitude from the topocentric hour angle.
+    ScriviLuogoLocale(*this, Sole, RegolaQuadrante::Quadrante);
 
     // 10. Semidiameter.
-    DatiCorpi(10, Sole) = SecondiInRad(959.63) / R;
-    SemidiametroSole = DatiCorpi(10, Sole);
+    DatiCorpi(RigaCorpi::Semidiametro, Sole) = SecondiInRad(959.63) / R;
+    SemidiametroSole = DatiCorpi(RigaCorpi::Semidiametro, Sole);
 
-    // 11. Altitude, then the refraction.
-    DatiCorpi(9, Sole) =
-        ArcoSeno(std::sin(phi) * std::sin(deltaTopo) + std::cos(phi) * std::cos(deltaTopo) * std::cos(H1));
-    AggiungiRifrazione(DatiCorpi, Sole, 5.09);
+    // 11. The refraction.
+    AggiungiRifrazione(DatiCorpi, Sole, TAGLIO_RIFRAZIONE_SOLE_PIANETI);
 }

@@ -12,23 +12,16 @@
 //     engine refraction; a star has no parallax.
 #include <cmath>
 
+#include "engine/luoghi.h"
 #include "engine/motore.h"
-
-namespace {
-
-constexpr double KAPPA_ABERRAZIONE = 9.936508497454107e-05;  // 20.49552″ in rad
-constexpr double SECONDI_ARCO_PER_RAD = 206265;
-constexpr double SECONDI_TEMPO_PER_RAD = 13751;  // 206265 / 15
-constexpr double TAGLIO_RIFRAZIONE_STELLE = 5.109;  // degrees below the horizon
-
-}  // namespace
 
 // Stars' places at the instant.
 // In:  T, Julian centuries of TT from J2000.0; the observer; Δψ, Δε, ε, e, ϖ and
 //      the apparent sidereal time of OrientamentoTerra; LongitudineSole (geometric
-//      longitude of the Sun, for the aberration); column 0 rows 0 and 1 of
-//      DatiStelle (Pluto's astrometric place, J2000.0).
-// Out: DatiStelle rows 0..9 of columns 1..66 and rows 2..7 of column 0 (rad).
+//      longitude of the Sun, for the aberration); the J2000.0 rows of DatiStelle
+//      column 0 (Pluto's astrometric place).
+// Out: every row of DatiStelle columns 1..66, and column 0 from the mean place of
+//      date to the sidereal hour angle (rad).
 // Progress 34, 35 and 36 at the ends of the three passes.
 void Motore::PosizioniStelle(double T)
 {
@@ -54,8 +47,8 @@ void Motore::PosizioniStelle(double T)
         const double Z1 = Z + tau * (Z * rPunto / r + r * muDelta * cosD0);
 
         // Right ascension left in (−π/2, 3π/2), as the quadrant rule gives it.
-        DatiStelle(0, k) = ArcoTangenteQuadrante(Y1, X1);
-        DatiStelle(1, k) = std::atan(Z1 / std::sqrt(X1 * X1 + Y1 * Y1));
+        DatiStelle(RigaStelle::AscensioneRettaJ2000, k) = ArcoTangenteQuadrante(Y1, X1);
+        DatiStelle(RigaStelle::DeclinazioneJ2000, k) = std::atan(Z1 / std::sqrt(X1 * X1 + Y1 * Y1));
     }
     ImpostaProgresso(34);
 
@@ -79,8 +72,8 @@ void Motore::PosizioniStelle(double T)
     const double kappa = KAPPA_ABERRAZIONE;
 
     for (int k = 0; k <= NumeroStelle; ++k) {
-        const double alfa1 = DatiStelle(0, k);
-        const double delta1 = DatiStelle(1, k);
+        const double alfa1 = DatiStelle(RigaStelle::AscensioneRettaJ2000, k);
+        const double delta1 = DatiStelle(RigaStelle::DeclinazioneJ2000, k);
 
         // Rigorous precession (Meeus eq. 21.4).
         const double cosD1 = std::cos(delta1), sinD1 = std::sin(delta1);
@@ -90,8 +83,8 @@ void Motore::PosizioniStelle(double T)
         const double C = sinTheta * cosD1 * cosAZ + cosTheta * sinD1;
         const double alfaM = ArcoTangenteQuadrante(A, B) + z;
         const double deltaM = ArcoSeno(C);
-        DatiStelle(2, k) = alfaM;
-        DatiStelle(3, k) = deltaM;
+        DatiStelle(RigaStelle::AscensioneRettaMedia, k) = alfaM;
+        DatiStelle(RigaStelle::DeclinazioneMedia, k) = deltaM;
 
         const double cosAm = std::cos(alfaM), sinAm = std::sin(alfaM);
         const double cosDm = std::cos(deltaM), sinDm = std::sin(deltaM), tanDm = std::tan(deltaM);
@@ -111,10 +104,10 @@ void Motore::PosizioniStelle(double T)
         const double alfaA = alfaM + dAlfa1 + dAlfa2;
         double deltaA = deltaM + dDelta1 + dDelta2;
 
-        DatiStelle(4, k) = RiduciRadianti(alfaA);
-        DatiStelle(5, k) = RadiantiSimmetrici(deltaA);
-        DatiStelle(6, k) = RiduciRadianti(gast - alfaA);          // Greenwich hour angle
-        DatiStelle(7, k) = RiduciRadianti(DUEPI_STROVA - alfaA);  // sidereal hour angle
+        DatiStelle(RigaStelle::AscensioneRetta, k) = RiduciRadianti(alfaA);
+        DatiStelle(RigaStelle::Declinazione, k) = RadiantiSimmetrici(deltaA);
+        DatiStelle(RigaStelle::AngoloOrarioGreenwich, k) = RiduciRadianti(gast - alfaA);
+        DatiStelle(RigaStelle::AngoloOrarioSidereo, k) = RiduciRadianti(DUEPI_STROVA - alfaA);
     }
     ImpostaProgresso(35);
 
@@ -123,19 +116,11 @@ void Motore::PosizioniStelle(double T)
     const double lambda = Osservatore.LongitudineOss;
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     for (int k = 1; k <= NumeroStelle; ++k) {
-        const double H = DatiStelle(6, k) + lambda;  // local hour angle, westward
-        const double delta = DatiStelle(5, k);
-        const double cosH = std::cos(H);
-
-        // Azimuth from the south (Meeus eq. 13.5), turned to count from the north.
-        const double NumQuadrante = std::sin(H);
-        const double DenQuadrante = cosH * sinPhi - std::tan(delta) * cosPhi;
-        const double azimutSud = ArcoTangenteQuadrante(NumQuadrante, DenQuadrante);
-        DatiStelle(8, k) = RiduciRadianti(azimutSud + PI_STROVA);
-
-        // Geocentric altitude (Meeus eq. 13.6), then the engine refraction.
-        DatiStelle(9, k) = ArcoSeno(sinPhi * std::sin(delta) + cosPhi * std::cos(delta) * cosH);
-        AggiungiRifrazione(DatiStelle, k, TAGLIO_RIFRAZIONE_STELLE);
+        const double H = DatiStelle(RigaStelle::AngoloOrarioGreenwich, k) + lambda;  // local hour angle, westward
+        const LuogoOrizzontale orizzonte = AzimutAltezza(H, DatiStelle(RigaStelle::Declinazione, k), sinPhi, cosPhi);
+        DatiStelle(RigaStelle::Azimut, k) = orizzonte.Azimut;
+        DatiStelle(RigaStelle::Altezza, k) = orizzonte.Altezza;
+        AggiungiRifrazione(DatiStelle, k, TAGLIO_RIFRAZIONE_LUNA_STELLE);
     }
     ImpostaProgresso(36);
 }

@@ -5,43 +5,56 @@
 #include "engine/moon/luna.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/angoli.h"
+#include "engine/luoghi.h"
 #include "engine/moon/luna_termini.h"
 #include "engine/motore.h"
 
 namespace {
 
-// Σ A·sin θ (or A·cos θ) over a main-problem table into somma, from 0, in table
-// order; θ = a0 + a1 T + a2 T²/10⁴ + a3 T³/10⁶ + a4 T⁴/10⁸ degrees, each term's own
-// polynomial, θ unreduced.
-template <int N>
-void SommaPrincipale(const TerminePrincipaleLuna (&termini)[N], double T, double T2, double T3,
-                     double T4, bool coseno, double& somma)
+// The four term tables of one coordinate: the main problem, the perturbations and
+// the perturbations per T and per T²/10⁴; the distance's are summed with the
+// cosine, the longitude's and latitude's with the sine.
+struct TavoleCoordinata {
+    std::span<const TerminePrincipaleLuna> Principale;
+    std::span<const TerminePerturbazioneLuna> Perturbazioni, PerT, PerT2;
+    bool Coseno;
+};
+
+constexpr TavoleCoordinata TavoleLongitudine{TermiLunaLongPrincipale, TermiLunaLongPerturbazioni, TermiLunaLongT,
+                                             TermiLunaLongT2, false};
+constexpr TavoleCoordinata TavoleLatitudine{TermiLunaLatPrincipale, TermiLunaLatPerturbazioni, TermiLunaLatT,
+                                            TermiLunaLatT2, false};
+constexpr TavoleCoordinata TavoleDistanza{TermiLunaDistPrincipale, TermiLunaDistPerturbazioni, TermiLunaDistT,
+                                          TermiLunaDistT2, true};
+
+// The four sums of one coordinate at T, each from 0 in table order: Σ A·sin θ (or
+// A·cos θ), θ unreduced, in degrees; θ = a0 + a1 T + a2 T²/10⁴ + a3 T³/10⁶ + a4 T⁴/10⁸
+// for a main-problem term (its own polynomial), a0 + a1 T for a perturbation.
+void SommaTavole(const TavoleCoordinata& tavole, double T, double& principale, double& perturbazioni,
+                 double& perT, double& perT2)
 {
-    somma = 0;
-    for (const TerminePrincipaleLuna& t : termini) {
+    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+    auto funzione = [&tavole](double theta) { return tavole.Coseno ? std::cos(theta) : std::sin(theta); };
+    principale = 0;
+    for (const TerminePrincipaleLuna& t : tavole.Principale) {
         const double theta =
             GradiInRad(t.a0 + t.a1 * T + t.a2 * T2 / 1e4 + t.a3 * T3 / 1e6 + t.a4 * T4 / 1e8);
-        somma = somma + t.Ampiezza * (coseno ? std::cos(theta) : std::sin(theta));
+        principale = principale + t.Ampiezza * funzione(theta);
     }
+    auto perturbazione = [&](std::span<const TerminePerturbazioneLuna> termini, double& somma) {
+        somma = 0;
+        for (const TerminePerturbazioneLuna& t : termini) {
+            const double theta = GradiInRad(t.a0 + t.a1 * T);
+            somma = somma + t.Ampiezza * funzione(theta);
+        }
+    };
+    perturbazione(tavole.Perturbazioni, perturbazioni);
+    perturbazione(tavole.PerT, perT);
+    perturbazione(tavole.PerT2, perT2);
 }
-
-// Σ A·sin θ (or A·cos θ) over a perturbation table into somma, from 0, in table
-// order; θ = a0 + a1 T degrees, unreduced.
-template <int N>
-void SommaPerturbazioni(const TerminePerturbazioneLuna (&termini)[N], double T, bool coseno,
-                        double& somma)
-{
-    somma = 0;
-    for (const TerminePerturbazioneLuna& t : termini) {
-        const double theta = GradiInRad(t.a0 + t.a1 * T);
-        somma = somma + t.Ampiezza * (coseno ? std::cos(theta) : std::sin(theta));
-    }
-}
-
-constexpr bool Seno = false;
-constexpr bool Coseno = true;
 
 }  // namespace
 
@@ -50,14 +63,12 @@ constexpr bool Coseno = true;
 // Leaves LongitudineLuna in radians, not reduced, and the four table sums.
 void Motore::SerieLunaLongitudine(double T)
 {
-    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-    SommaPrincipale(TermiLunaLongPrincipale, T, T2, T3, T4, Seno, SommaLunaLongPrincipale);
-    SommaPerturbazioni(TermiLunaLongPerturbazioni, T, Seno, SommaLunaLongPerturbazioni);
-    SommaPerturbazioni(TermiLunaLongT, T, Seno, SommaLunaLongT);
-    SommaPerturbazioni(TermiLunaLongT2, T, Seno, SommaLunaLongT2);
+    SommaTavole(TavoleLongitudine, T, SommaLunaLongPrincipale, SommaLunaLongPerturbazioni, SommaLunaLongT,
+                SommaLunaLongT2);
 
     // Mean longitude referred to the mean equinox of date, the tables, then the
     // light time (1.28 s): the mean motion over it and its main variation with l.
+    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
     const double V = 218.31665 + 481267.88134 * T - 13.268 * T2 / 1e4 + 1.856 * T3 / 1e6 -
                      1.534 * T4 / 1e8 + SommaLunaLongPrincipale +
                      (SommaLunaLongPerturbazioni + SommaLunaLongT * T + SommaLunaLongT2 * T2 / 1e4) /
@@ -70,14 +81,11 @@ void Motore::SerieLunaLongitudine(double T)
 // Leaves LatitudineLuna in radians and the four table sums.
 void Motore::SerieLunaLatitudine(double T)
 {
-    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-    SommaPrincipale(TermiLunaLatPrincipale, T, T2, T3, T4, Seno, SommaLunaLatPrincipale);
-    SommaPerturbazioni(TermiLunaLatPerturbazioni, T, Seno, SommaLunaLatPerturbazioni);
-    SommaPerturbazioni(TermiLunaLatT, T, Seno, SommaLunaLatT);
-    SommaPerturbazioni(TermiLunaLatT2, T, Seno, SommaLunaLatT2);
+    SommaTavole(TavoleLatitudine, T, SommaLunaLatPrincipale, SommaLunaLatPerturbazioni, SommaLunaLatT,
+                SommaLunaLatT2);
 
     const double U = SommaLunaLatPrincipale +
-                     (SommaLunaLatPerturbazioni + SommaLunaLatT * T + SommaLunaLatT2 * T2 / 1e4) /
+                     (SommaLunaLatPerturbazioni + SommaLunaLatT * T + SommaLunaLatT2 * (T * T) / 1e4) /
                          1000 -
                      0.00001754 * std::sin(GradiInRad(183.3 + 483202 * T));
     LatitudineLuna = GradiInRad(U);
@@ -87,14 +95,11 @@ void Motore::SerieLunaLatitudine(double T)
 // included. Leaves DistanzaLuna and the four table sums (all in km).
 void Motore::SerieLunaDistanza(double T)
 {
-    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-    SommaPrincipale(TermiLunaDistPrincipale, T, T2, T3, T4, Coseno, SommaLunaDistPrincipale);
-    SommaPerturbazioni(TermiLunaDistPerturbazioni, T, Coseno, SommaLunaDistPerturbazioni);
-    SommaPerturbazioni(TermiLunaDistT, T, Coseno, SommaLunaDistT);
-    SommaPerturbazioni(TermiLunaDistT2, T, Coseno, SommaLunaDistT2);
+    SommaTavole(TavoleDistanza, T, SommaLunaDistPrincipale, SommaLunaDistPerturbazioni, SommaLunaDistT,
+                SommaLunaDistT2);
 
     DistanzaLuna = 385000.57 + SommaLunaDistPrincipale + SommaLunaDistPerturbazioni +
-                   SommaLunaDistT * T + SommaLunaDistT2 * T2 / 1e4 +
+                   SommaLunaDistT * T + SommaLunaDistT2 * (T * T) / 1e4 +
                    0.0708 * std::cos(GradiInRad(225 + 477198.9 * T));
 }
 
@@ -133,8 +138,8 @@ const char* LemboDaDirezione(double kappa, double altitudine, double semidiametr
 
 // The Moon for the instant and observer of the engine state, T in Julian
 // centuries of TT. Needs PosizioneSole of the same instant (the Sun's apparent
-// RA, Dec and longitude). Fills DatiCorpi column 1 rows 0–10 (radians; row 2 km),
-// SemidiametroLuna, LemboLunare and FaseLunare. Apparent place: ELP series +
+// RA, Dec and longitude). Fills DatiCorpi column 1 but its magnitude (radians; the
+// distance in km), SemidiametroLuna, LemboLunare and FaseLunare. Apparent place: ELP series +
 // nutation in longitude, ecliptic to equator (Meeus 13.3, 13.4); topocentric
 // place from the geocentric one with ρ and the geodetic latitude (Meeus 40.2,
 // 40.3); semidiameter from the topocentric distance; bright limb from the
@@ -151,7 +156,6 @@ void Motore::PosizioneLuna(double T)
     ImpostaProgresso(32);
 
     const double phi = Osservatore.LatitudineOss;
-    const double L = Osservatore.LongitudineOss;
     const double rho = Osservatore.RhoOss;
     const double eps = Orientamento.ObliquitaVera;
     const double theta0 = Orientamento.TempoSideraleApparente;
@@ -161,58 +165,41 @@ void Motore::PosizioneLuna(double T)
     const double Delta = DistanzaLuna;
     // A southward shift of 0.6″ at the mean distance, growing as the Moon nears.
     const double beta = LatitudineLuna - (384400 / Delta) * GradiInRad(0.6 / 3600);
-    const double p = ArcoSeno(6378.14 / Delta);  // equatorial horizontal parallax
+    const double p = ArcoSeno(RAGGIO_EQUATORIALE_TERRA_KM / Delta);  // equatorial horizontal parallax
     const double lambdaA = lambda + Orientamento.NutazioneLongitudine;
 
-    const double alfa = ArcoTangenteQuadrante(
-        std::sin(lambdaA) * std::cos(eps) - std::tan(beta) * std::sin(eps), std::cos(lambdaA));
-    const double delta = ArcoSeno(std::sin(beta) * std::cos(eps) +
-                                  std::cos(beta) * std::sin(eps) * std::sin(lambdaA));
+    const LuogoEquatoriale apparente = EquatorialeDaEclittica(lambdaA, beta, eps);
+    const double alfa = apparente.AscensioneRetta, delta = apparente.Declinazione;
+    DatiCorpi(RigaCorpi::AscensioneRetta, Luna) = alfa;
+    DatiCorpi(RigaCorpi::Declinazione, Luna) = delta;
+    DatiCorpi(RigaCorpi::Distanza, Luna) = Delta;
+    DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Luna) = RiduciRadianti(theta0 - alfa);
+    DatiCorpi(RigaCorpi::ParallasseOrizzontale, Luna) = p;
 
-    DatiCorpi(0, Luna) = alfa;
-    DatiCorpi(1, Luna) = delta;
-    DatiCorpi(2, Luna) = Delta;
-    DatiCorpi(3, Luna) = RiduciRadianti(theta0 - alfa);
-    DatiCorpi(4, Luna) = p;
-
-    // Topocentric place (Meeus 40.2, 40.3); ρ cos φ and ρ sin φ stand for the
-    // observer's geocentric coordinates. The common denominator stays positive.
-    const double H = theta0 - alfa + L;
-    const double sinP = std::sin(p);
-    const double denominatore = std::cos(delta) - rho * std::cos(phi) * sinP * std::cos(H);
-    const double dAlfa = std::atan(-rho * std::cos(phi) * sinP * std::sin(H) / denominatore);
-    const double alfaTopo = alfa + dAlfa;
-    const double deltaTopo =
-        std::atan((std::sin(delta) - rho * std::sin(phi) * sinP) * std::cos(dAlfa) / denominatore);
-    DatiCorpi(5, Luna) = dAlfa;
-    DatiCorpi(6, Luna) = alfaTopo;
-    DatiCorpi(7, Luna) = deltaTopo;
-
-    // Azimuth, measured from the south by the formula, turned to north-based.
-    const double Htopo = theta0 - alfaTopo + L;
-    const double azimutSud = ArcoTangenteQuadrante(
-        std::sin(Htopo), std::cos(Htopo) * std::sin(phi) - std::tan(deltaTopo) * std::cos(phi));
-    DatiCorpi(8, Luna) = RiduciRadianti(azimutSud + PI_STROVA);
+    // Topocentric place, azimuth and airless altitude; ρ cos φ and ρ sin φ stand for
+    // the observer's geocentric coordinates. The common denominator stays positive,
+    // so the declination takes the plain arctangent.
+    const LuogoTopocentrico topo = ScriviLuogoLocale(*this, Luna, RegolaQuadrante::Arcotangente);
+    const double H = topo.AngoloOrario;
 
     // Topocentric semidiameter: the geocentric one scaled by the Moon's distance from
-    // the observer (0.272481 = the Moon's radius in Earth equatorial radii).
+    // the observer.
+    const double sinP = std::sin(p);
     const double a = std::cos(delta) * std::sin(H);
     const double b = std::cos(delta) * std::cos(H) - rho * std::cos(phi) * sinP;
     const double c = std::sin(delta) - rho * std::sin(phi) * sinP;
     const double q = std::sqrt(a * a + b * b + c * c);
-    const double semidiametro = ArcoSeno(0.272481 * sinP / q);
+    const double semidiametro = ArcoSeno(RAGGIO_LUNA_RAGGI_TERRESTRI * sinP / q);
     SemidiametroLuna = semidiametro;
-    DatiCorpi(10, Luna) = semidiametro;
+    DatiCorpi(RigaCorpi::Semidiametro, Luna) = semidiametro;
 
-    // Altitude of the centre, then the engine refraction with the Moon's cut-off.
-    DatiCorpi(9, Luna) = ArcoSeno(std::sin(phi) * std::sin(deltaTopo) +
-                                  std::cos(phi) * std::cos(deltaTopo) * std::cos(Htopo));
-    AggiungiRifrazione(DatiCorpi, Luna, 5.109);
+    // The engine refraction with the Moon's cut-off.
+    AggiungiRifrazione(DatiCorpi, Luna, TAGLIO_RIFRAZIONE_LUNA_STELLE);
 
     // Bright limb, from the geocentric places of the Moon and of the Sun.
-    const double kappa = DirezioneLemboLuminoso(alfa, delta, DatiCorpi(0, Sole), DatiCorpi(1, Sole),
-                                                H, phi);
-    LemboLunare = LemboDaDirezione(kappa, DatiCorpi(9, Luna), semidiametro);
+    const double kappa = DirezioneLemboLuminoso(alfa, delta, DatiCorpi(RigaCorpi::AscensioneRetta, Sole),
+                                                DatiCorpi(RigaCorpi::Declinazione, Sole), H, phi);
+    LemboLunare = LemboDaDirezione(kappa, DatiCorpi(RigaCorpi::Altezza, Luna), semidiametro);
 
     // Phase from the elongation in longitude; new and full Moon show no limb.
     const DecisioneFase fase =

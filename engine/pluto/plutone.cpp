@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/luoghi.h"
 #include "engine/motore.h"
 
 namespace {
@@ -63,40 +64,29 @@ constexpr TerminePlutone TerminiPlutone[43] = {
     {3, 0, 0, 0, 0, 1, 0, 10, 3},
 };
 
-// cos and sin of the obliquity of J2000.0 (23.4392911°), to nine decimals.
-constexpr double CosEps2000 = 0.917482062;
-constexpr double SinEps2000 = 0.397777156;
-
-// Light time for one astronomical unit, days.
-constexpr double TempoLuceUA = 0.0057755183;
-
 }  // namespace
 
 // Pluto's heliocentric place at T (Julian centuries of TT from J2000.0): the
 // 43-row theory in the mean longitudes J, S, P of Jupiter, Saturn and Pluto gives
 // l, b (ecliptic and equinox of J2000.0) and r; these are turned to rectangular
 // equatorial coordinates of J2000.0 and, with the Sun's SoleX/Y/Z of the
-// instant, to the geocentric distance, stored also in DatiCorpi row 2 column 9.
+// instant, to the geocentric distance, stored also in Pluto's RigaCorpi::Distanza.
 void Motore::SeriePlutone(double T)
 {
     LongMediaGiove = GradiInRad(34.35 + 3034.9057 * T);
     LongMediaSaturno = GradiInRad(50.08 + 1222.1138 * T);
     LongMediaPlutone = GradiInRad(238.96 + 144.96 * T);
 
+    // The three sums over the rows, each in row order.
     SommaPlutoneL = 0;
-    for (const auto& k : TerminiPlutone) {
-        const double a = k.i * LongMediaGiove + k.j * LongMediaSaturno + k.k * LongMediaPlutone;
-        SommaPlutoneL = SommaPlutoneL + (k.LongSin * std::sin(a) + k.LongCos * std::cos(a));
-    }
     SommaPlutoneB = 0;
-    for (const auto& k : TerminiPlutone) {
-        const double a = k.i * LongMediaGiove + k.j * LongMediaSaturno + k.k * LongMediaPlutone;
-        SommaPlutoneB = SommaPlutoneB + (k.LatSin * std::sin(a) + k.LatCos * std::cos(a));
-    }
     SommaPlutoneR = 0;
     for (const auto& k : TerminiPlutone) {
         const double a = k.i * LongMediaGiove + k.j * LongMediaSaturno + k.k * LongMediaPlutone;
-        SommaPlutoneR = SommaPlutoneR + (k.RagSin * std::sin(a) + k.RagCos * std::cos(a));
+        const double seno = std::sin(a), coseno = std::cos(a);
+        SommaPlutoneL = SommaPlutoneL + (k.LongSin * seno + k.LongCos * coseno);
+        SommaPlutoneB = SommaPlutoneB + (k.LatSin * seno + k.LatCos * coseno);
+        SommaPlutoneR = SommaPlutoneR + (k.RagSin * seno + k.RagCos * coseno);
     }
 
     // 238.958116 here, 238.96 in the argument P: two different constants.
@@ -106,16 +96,16 @@ void Motore::SeriePlutone(double T)
 
     const double l = LongitudinePlutone, b = LatitudinePlutone, r = RaggioPlutone;
     PlutoneX = r * std::cos(l) * std::cos(b);
-    PlutoneY = r * (std::sin(l) * std::cos(b) * CosEps2000 - std::sin(b) * SinEps2000);
-    PlutoneZ = r * (std::sin(l) * std::cos(b) * SinEps2000 + std::sin(b) * CosEps2000);
+    PlutoneY = r * (std::sin(l) * std::cos(b) * COS_EPS_J2000 - std::sin(b) * SIN_EPS_J2000);
+    PlutoneZ = r * (std::sin(l) * std::cos(b) * SIN_EPS_J2000 + std::sin(b) * COS_EPS_J2000);
 
     const double x = PlutoneX + SoleX, y = PlutoneY + SoleY, z = PlutoneZ + SoleZ;
     DistanzaPlutone = std::sqrt(x * x + y * y + z * z);
-    DatiCorpi(2, Plutone) = DistanzaPlutone;
+    DatiCorpi(RigaCorpi::Distanza, Plutone) = DistanzaPlutone;
 }
 
 // Pluto's astrometric right ascension [0, 2π) and declination, equator and
-// equinox of J2000.0, into DatiStelle column 0 rows 0 and 1: the theory at T and
+// equinox of J2000.0, into DatiStelle column 0 (the rows of J2000.0): the theory at T and
 // once more at T less the light time (one step, not iterated), seen from the
 // Earth of T through SoleX/Y/Z (Meeus, ch. 37). Needs PosizioneSole of the instant.
 void Motore::PosizionePlutone(double T)
@@ -124,7 +114,7 @@ void Motore::PosizionePlutone(double T)
     const double distanza0 = DistanzaPlutone;
     ImpostaProgresso(27);
 
-    const double tRitardato = T - TempoLuceUA * distanza0 / 36525;
+    const double tRitardato = T - TEMPO_LUCE_UA * distanza0 / 36525;
     SeriePlutone(tRitardato);
     ImpostaProgresso(28);
 
@@ -134,15 +124,15 @@ void Motore::PosizionePlutone(double T)
     const double alfa = RiduciRadianti(ArcoTangenteQuadrante(eta, xi));
     // The quotient goes through the clamped arcsine: rounding cannot make it NaN.
     const double delta = ArcoSeno(zeta / DistanzaPlutone);
-    DatiStelle(0, 0) = alfa;
-    DatiStelle(1, 0) = delta;
+    DatiStelle(RigaStelle::AscensioneRettaJ2000, 0) = alfa;
+    DatiStelle(RigaStelle::DeclinazioneJ2000, 0) = delta;
 }
 
 double RifrazionePlutoneMinuti(double altezzaGradi)
 {
     const double h = altezzaGradi;
     if (h < -0.5) return 0;
-    const double r = 1.02 / std::tan(GradiInRad(h + 10.3 / (h + 5.11)));
+    const double r = RifrazioneSaemundssonPrimi(h);
     return r - 0.06 * std::sin(GradiInRad(14.7 * r / 60 + 13));
 }
 
@@ -155,41 +145,17 @@ double RifrazionePlutoneMinuti(double altezzaGradi)
 void Motore::PlutoneTopocentrico()
 {
     const int c = Plutone;
-    const double phi = Osservatore.LatitudineOss;
-    const double lambdaOss = Osservatore.LongitudineOss;
-    const double rho = Osservatore.RhoOss;
-    const double theta = Orientamento.TempoSideraleApparente;
-    const double distanza = DatiCorpi(2, c);
+    const double distanza = DatiCorpi(RigaCorpi::Distanza, c);
 
-    DatiCorpi(0, c) = DatiStelle(4, 0);
-    DatiCorpi(1, c) = DatiStelle(5, 0);
-    DatiCorpi(3, c) = DatiStelle(6, 0);
-    const double alfa = DatiCorpi(0, c), delta = DatiCorpi(1, c);
+    DatiCorpi(RigaCorpi::AscensioneRetta, c) = DatiStelle(RigaStelle::AscensioneRetta, 0);
+    DatiCorpi(RigaCorpi::Declinazione, c) = DatiStelle(RigaStelle::Declinazione, 0);
+    DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, c) = DatiStelle(RigaStelle::AngoloOrarioGreenwich, 0);
+    DatiCorpi(RigaCorpi::ParallasseOrizzontale, c) = ParallasseOrizzontale(distanza);
 
-    const double p = ArcoSeno(std::sin(GradiInRad(8.794 / 3600)) / distanza);
-    DatiCorpi(4, c) = p;
+    ScriviLuogoLocale(*this, Plutone, RegolaQuadrante::Quadrante);
+    const double h = DatiCorpi(RigaCorpi::Altezza, c);
+    DatiCorpi(RigaCorpi::Altezza, c) = h + GradiInRad(RifrazionePlutoneMinuti(RadInGradi(h)) / 60);
 
-    const double H = theta - alfa + lambdaOss;
-    const double deltaAlfa = std::atan(-rho * std::cos(phi) * std::sin(p) * std::sin(H) /
-                                       (std::cos(delta) - rho * std::cos(phi) * std::sin(p) * std::cos(H)));
-    DatiCorpi(5, c) = deltaAlfa;
-    const double alfaTopo = alfa + deltaAlfa;
-    DatiCorpi(6, c) = alfaTopo;
-
-    const double deltaTopo = ArcoTangenteQuadrante(
-        (std::sin(delta) - rho * std::sin(phi) * std::sin(p)) * std::cos(deltaAlfa),
-        std::cos(delta) - rho * std::cos(phi) * std::sin(p) * std::cos(H));
-    DatiCorpi(7, c) = deltaTopo;
-
-    const double Htopo = theta - alfaTopo + lambdaOss;
-    const double azimutSud = ArcoTangenteQuadrante(
-        std::sin(Htopo), std::cos(Htopo) * std::sin(phi) - std::tan(deltaTopo) * std::cos(phi));
-    DatiCorpi(8, c) = RiduciRadianti(azimutSud + PI_STROVA);
-
-    const double h = ArcoSeno(std::sin(phi) * std::sin(deltaTopo) +
-                              std::cos(phi) * std::cos(deltaTopo) * std::cos(Htopo));
-    DatiCorpi(9, c) = h + GradiInRad(RifrazionePlutoneMinuti(RadInGradi(h)) / 60);
-
-    DatiCorpi(10, c) = GradiInRad(2.07 / 3600) / DistanzaPlutone;
-    DatiCorpi(11, c) = 5 * (std::log(RaggioPlutone * distanza) / std::log(10.0)) - 1;
+    DatiCorpi(RigaCorpi::Semidiametro, c) = GradiInRad(2.07 / 3600) / DistanzaPlutone;
+    DatiCorpi(RigaCorpi::Magnitudine, c) = 5 * (std::log(RaggioPlutone * distanza) / std::log(10.0)) - 1;
 }

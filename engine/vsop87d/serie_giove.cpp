@@ -21,14 +21,12 @@ void Motore::SerieGioveL0(double t)
 // L1 to L5, then the longitude with the L0 sum SerieGioveL0 left.
 void Motore::SerieGioveL(double t)
 {
-    for (int k = 1; k < 6; ++k) SommeGiove.L[k] = SommaSerie(TeoriaGiove.L[k], t);
-    EliocentricaGiove.Longitudine = CombinaPotenze(SommeGiove.L, 6, t);
+    EliocentricaGiove.Longitudine = CompletaCoordinata(TeoriaGiove.L, SommeGiove.L, 1, 6, t);
 }
 
 void Motore::SerieGioveB(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeGiove.B[k] = SommaSerie(TeoriaGiove.B[k], t);
-    EliocentricaGiove.Latitudine = CombinaPotenze(SommeGiove.B, 6, t);
+    EliocentricaGiove.Latitudine = CompletaCoordinata(TeoriaGiove.B, SommeGiove.B, 0, 6, t);
 }
 
 void Motore::SerieGioveR0(double t)
@@ -39,6 +37,5 @@ void Motore::SerieGioveR0(double t)
 // R1 to R5, then the radius vector with the R0 sum SerieGioveR0 left.
 void Motore::SerieGioveR(double t)
 {
-    for (int k = 1; k < 6; ++k) SommeGiove.R[k] = SommaSerie(TeoriaGiove.R[k], t);
-    EliocentricaGiove.Raggio = CombinaPotenze(SommeGiove.R, 6, t);
+    EliocentricaGiove.Raggio = CompletaCoordinata(TeoriaGiove.R, SommeGiove.R, 1, 6, t);
 }

@@ -24,24 +24,20 @@ void Motore::SerieMarteL0a(double t)
 // L0 terms 894 to the end onto that sum; L1 terms 1 to 402 from a zero sum.
 void Motore::SerieMarteL0bL1a(double t)
 {
-    const SerieVSOP& l0 = TeoriaMarte.L[0];
-    SommeMarte.L[0] = SommaTermini(l0, 893, l0.Numero, t, SommeMarte.L[0]);
+    SommeMarte.L[0] = SommaResto(TeoriaMarte.L[0], 893, t, SommeMarte.L[0]);
     SommeMarte.L[1] = SommaTermini(TeoriaMarte.L[1], 0, 402, t, 0);
 }
 
 // L1 terms 403 to the end, continuing; L2 to L5; then the longitude.
 void Motore::SerieMarteL(double t)
 {
-    const SerieVSOP& l1 = TeoriaMarte.L[1];
-    SommeMarte.L[1] = SommaTermini(l1, 402, l1.Numero, t, SommeMarte.L[1]);
-    for (int k = 2; k < 6; ++k) SommeMarte.L[k] = SommaSerie(TeoriaMarte.L[k], t);
-    EliocentricaMarte.Longitudine = CombinaPotenze(SommeMarte.L, 6, t);
+    SommeMarte.L[1] = SommaResto(TeoriaMarte.L[1], 402, t, SommeMarte.L[1]);
+    EliocentricaMarte.Longitudine = CompletaCoordinata(TeoriaMarte.L, SommeMarte.L, 2, 6, t);
 }
 
 void Motore::SerieMarteB(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeMarte.B[k] = SommaSerie(TeoriaMarte.B[k], t);
-    EliocentricaMarte.Latitudine = CombinaPotenze(SommeMarte.B, 6, t);
+    EliocentricaMarte.Latitudine = CompletaCoordinata(TeoriaMarte.B, SommeMarte.B, 0, 6, t);
 }
 
 void Motore::SerieMarteR0(double t)
@@ -52,6 +48,5 @@ void Motore::SerieMarteR0(double t)
 // R1 to R5, then the radius vector with the R0 sum SerieMarteR0 left.
 void Motore::SerieMarteR(double t)
 {
-    for (int k = 1; k < 6; ++k) SommeMarte.R[k] = SommaSerie(TeoriaMarte.R[k], t);
-    EliocentricaMarte.Raggio = CombinaPotenze(SommeMarte.R, 6, t);
+    EliocentricaMarte.Raggio = CompletaCoordinata(TeoriaMarte.R, SommeMarte.R, 1, 6, t);
 }

@@ -14,19 +14,16 @@ void Motore::SerieNettuno(double t)
 
 void Motore::SerieNettunoL(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeNettuno.L[k] = SommaSerie(TeoriaNettuno.L[k], t);
-    EliocentricaNettuno.Longitudine = CombinaPotenze(SommeNettuno.L, 6, t);
+    EliocentricaNettuno.Longitudine = CompletaCoordinata(TeoriaNettuno.L, SommeNettuno.L, 0, 6, t);
 }
 
 void Motore::SerieNettunoB(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeNettuno.B[k] = SommaSerie(TeoriaNettuno.B[k], t);
-    EliocentricaNettuno.Latitudine = CombinaPotenze(SommeNettuno.B, 6, t);
+    EliocentricaNettuno.Latitudine = CompletaCoordinata(TeoriaNettuno.B, SommeNettuno.B, 0, 6, t);
 }
 
 // R0 to R4, then R0 + R1 t + … + R4 t⁴.
 void Motore::SerieNettunoR(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeNettuno.R[k] = SommaSerie(TeoriaNettuno.R[k], t);
-    EliocentricaNettuno.Raggio = CombinaPotenze(SommeNettuno.R, 5, t);
+    EliocentricaNettuno.Raggio = CompletaCoordinata(TeoriaNettuno.R, SommeNettuno.R, 0, 5, t);
 }

@@ -26,22 +26,19 @@ void Motore::SerieSaturnoL0a(double t)
 // whole of L1 from a zero sum.
 void Motore::SerieSaturnoL0bL1(double t)
 {
-    const SerieVSOP& l0 = TeoriaSaturno.L[0];
-    SommeSaturno.L[0] = SommaTermini(l0, 725, l0.Numero, t, SommeSaturno.L[0]);
+    SommeSaturno.L[0] = SommaResto(TeoriaSaturno.L[0], 725, t, SommeSaturno.L[0]);
     SommeSaturno.L[1] = SommaSerie(TeoriaSaturno.L[1], t);
 }
 
 // L2 to L5, then the longitude from the six sums.
 void Motore::SerieSaturnoL(double t)
 {
-    for (int k = 2; k < 6; ++k) SommeSaturno.L[k] = SommaSerie(TeoriaSaturno.L[k], t);
-    EliocentricaSaturno.Longitudine = CombinaPotenze(SommeSaturno.L, 6, t);
+    EliocentricaSaturno.Longitudine = CompletaCoordinata(TeoriaSaturno.L, SommeSaturno.L, 2, 6, t);
 }
 
 void Motore::SerieSaturnoB(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeSaturno.B[k] = SommaSerie(TeoriaSaturno.B[k], t);
-    EliocentricaSaturno.Latitudine = CombinaPotenze(SommeSaturno.B, 6, t);
+    EliocentricaSaturno.Latitudine = CompletaCoordinata(TeoriaSaturno.B, SommeSaturno.B, 0, 6, t);
 }
 
 // R0 terms 1 to 617, from a zero sum.
@@ -53,16 +50,13 @@ void Motore::SerieSaturnoR0a(double t)
 // R0 terms 618 to the end, continuing; R1 terms 1 to 398 from a zero sum.
 void Motore::SerieSaturnoR0bR1a(double t)
 {
-    const SerieVSOP& r0 = TeoriaSaturno.R[0];
-    SommeSaturno.R[0] = SommaTermini(r0, 617, r0.Numero, t, SommeSaturno.R[0]);
+    SommeSaturno.R[0] = SommaResto(TeoriaSaturno.R[0], 617, t, SommeSaturno.R[0]);
     SommeSaturno.R[1] = SommaTermini(TeoriaSaturno.R[1], 0, 398, t, 0);
 }
 
 // R1 terms 399 to the end, continuing; R2 to R5; then the radius vector.
 void Motore::SerieSaturnoR(double t)
 {
-    const SerieVSOP& r1 = TeoriaSaturno.R[1];
-    SommeSaturno.R[1] = SommaTermini(r1, 398, r1.Numero, t, SommeSaturno.R[1]);
-    for (int k = 2; k < 6; ++k) SommeSaturno.R[k] = SommaSerie(TeoriaSaturno.R[k], t);
-    EliocentricaSaturno.Raggio = CombinaPotenze(SommeSaturno.R, 6, t);
+    SommeSaturno.R[1] = SommaResto(TeoriaSaturno.R[1], 398, t, SommeSaturno.R[1]);
+    EliocentricaSaturno.Raggio = CompletaCoordinata(TeoriaSaturno.R, SommeSaturno.R, 2, 6, t);
 }

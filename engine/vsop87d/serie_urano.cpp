@@ -29,15 +29,13 @@ void Motore::SerieUranoL1(double t)
 // L2 to L5, then the longitude from the six sums.
 void Motore::SerieUranoL(double t)
 {
-    for (int k = 2; k < 6; ++k) SommeUrano.L[k] = SommaSerie(TeoriaUrano.L[k], t);
-    EliocentricaUrano.Longitudine = CombinaPotenze(SommeUrano.L, 6, t);
+    EliocentricaUrano.Longitudine = CompletaCoordinata(TeoriaUrano.L, SommeUrano.L, 2, 6, t);
 }
 
 // B0 to B4, then the latitude B0 + B1 t + … + B4 t⁴.
 void Motore::SerieUranoB(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeUrano.B[k] = SommaSerie(TeoriaUrano.B[k], t);
-    EliocentricaUrano.Latitudine = CombinaPotenze(SommeUrano.B, 5, t);
+    EliocentricaUrano.Latitudine = CompletaCoordinata(TeoriaUrano.B, SommeUrano.B, 0, 5, t);
 }
 
 // R0 terms 1 to 1115, from a zero sum.
@@ -49,8 +47,7 @@ void Motore::SerieUranoR0a(double t)
 // R0 terms 1116 to the end, continuing; the whole of R1; R2 terms 1 to 16.
 void Motore::SerieUranoR0bR1R2a(double t)
 {
-    const SerieVSOP& r0 = TeoriaUrano.R[0];
-    SommeUrano.R[0] = SommaTermini(r0, 1115, r0.Numero, t, SommeUrano.R[0]);
+    SommeUrano.R[0] = SommaResto(TeoriaUrano.R[0], 1115, t, SommeUrano.R[0]);
     SommeUrano.R[1] = SommaSerie(TeoriaUrano.R[1], t);
     SommeUrano.R[2] = SommaTermini(TeoriaUrano.R[2], 0, 16, t, 0);
 }
@@ -58,8 +55,6 @@ void Motore::SerieUranoR0bR1R2a(double t)
 // R2 terms 17 to the end, continuing; R3 and R4; then R0 + R1 t + … + R4 t⁴.
 void Motore::SerieUranoR(double t)
 {
-    const SerieVSOP& r2 = TeoriaUrano.R[2];
-    SommeUrano.R[2] = SommaTermini(r2, 16, r2.Numero, t, SommeUrano.R[2]);
-    for (int k = 3; k < 6; ++k) SommeUrano.R[k] = SommaSerie(TeoriaUrano.R[k], t);
-    EliocentricaUrano.Raggio = CombinaPotenze(SommeUrano.R, 5, t);
+    SommeUrano.R[2] = SommaResto(TeoriaUrano.R[2], 16, t, SommeUrano.R[2]);
+    EliocentricaUrano.Raggio = CompletaCoordinata(TeoriaUrano.R, SommeUrano.R, 3, 5, t);
 }

@@ -13,18 +13,15 @@ void Motore::SerieVenere(double t)
 
 void Motore::SerieVenereL(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeVenere.L[k] = SommaSerie(TeoriaVenere.L[k], t);
-    EliocentricaVenere.Longitudine = CombinaPotenze(SommeVenere.L, 6, t);
+    EliocentricaVenere.Longitudine = CompletaCoordinata(TeoriaVenere.L, SommeVenere.L, 0, 6, t);
 }
 
 void Motore::SerieVenereB(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeVenere.B[k] = SommaSerie(TeoriaVenere.B[k], t);
-    EliocentricaVenere.Latitudine = CombinaPotenze(SommeVenere.B, 6, t);
+    EliocentricaVenere.Latitudine = CompletaCoordinata(TeoriaVenere.B, SommeVenere.B, 0, 6, t);
 }
 
 void Motore::SerieVenereR(double t)
 {
-    for (int k = 0; k < 6; ++k) SommeVenere.R[k] = SommaSerie(TeoriaVenere.R[k], t);
-    EliocentricaVenere.Raggio = CombinaPotenze(SommeVenere.R, 6, t);
+    EliocentricaVenere.Raggio = CompletaCoordinata(TeoriaVenere.R, SommeVenere.R, 0, 6, t);
 }

@@ -36,5 +36,15 @@ double SommaTermini(const SerieVSOP& serie, int primo, int ultimo, double t, dou
 // The whole series from 0: SommaTermini(serie, 0, serie.Numero, t, 0).
 double SommaSerie(const SerieVSOP& serie, double t);
 
+// The rest of a split series, terms [primo, end), onto the running sum an earlier
+// procedure left: SommaTermini(serie, primo, serie.Numero, t, accumulatore).
+double SommaResto(const SerieVSOP& serie, int primo, double t, double accumulatore);
+
 // X0 + X1·t + X2·t² + … added left to right, each power by std::pow.
 double CombinaPotenze(const double somme[6], int numeroSerie, double t);
+
+// The last step of one coordinate: series prima … 5 summed whole into
+// somme[prima] … somme[5] (a series the theory lacks sums to 0), then the
+// coordinate CombinaPotenze(somme, numeroSerie, t). The sums below prima are the
+// ones earlier procedures left.
+double CompletaCoordinata(const SerieVSOP serie[6], double somme[6], int prima, int numeroSerie, double t);

@@ -39,13 +39,7 @@ void PassaggioCompleto(Motore& m)
 {
     const double t = m.Istante.MillenniGiuliani, T = m.Istante.SecoliGiuliani;
     m.PosizioneSole(t);
-    m.PosizioneMercurio(t);
-    m.PosizioneVenere(t);
-    m.PosizioneMarte(t);
-    m.PosizioneGiove(t);
-    m.PosizioneSaturno(t);
-    m.PosizioneUrano(t);
-    m.PosizioneNettuno(t);
+    for (int c = Mercurio; c <= Nettuno; ++c) PosizionePianeta(m, static_cast<IndiceCorpo>(c), t);
     m.PosizionePlutone(T);
     m.PosizioneLuna(T);
     m.PosizioniStelle(T);

@@ -313,8 +313,8 @@ Motore MotorePronto(double latGradi, double lonGradi)
     m.Orientamento.NutazioneLongitudine = GradiInRad(0.004610);
     m.Orientamento.ObliquitaVera = GradiInRad(23.440636);
     m.Orientamento.TempoSideraleApparente = GradiInRad(197.69);
-    m.DatiCorpi(0, Sole) = GradiInRad(20.6);
-    m.DatiCorpi(1, Sole) = GradiInRad(8.7);
+    m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole) = GradiInRad(20.6);
+    m.DatiCorpi(RigaCorpi::Declinazione, Sole) = GradiInRad(8.7);
     m.LongitudineSoleApparente = GradiInRad(22.3);
     return m;
 }
@@ -325,11 +325,11 @@ TEST(PosizioneLuna, LuogoApparenteControMeeus)
     m.PosizioneLuna(kTMeeus);
     // Meeus: apparent α 134.688470°, δ +13.768368°, Δ 368409.7 km (his own
     // truncation of the theory: a few arcseconds from the full tables).
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(0, Luna)), 134.688470, 3.0 / 3600);
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(1, Luna)), 13.768368, 3.0 / 3600);
-    EXPECT_NEAR(m.DatiCorpi(2, Luna), 368409.7, 10);
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(4, Luna)), 0.991990, 0.00005);  // Meeus π
-    EXPECT_EQ(m.DatiCorpi(11, Luna), 0);
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna)), 134.688470, 3.0 / 3600);
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::Declinazione, Luna)), 13.768368, 3.0 / 3600);
+    EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Distanza, Luna), 368409.7, 10);
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, Luna)), 0.991990, 0.00005);  // Meeus π
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Magnitudine, Luna), 0);
     // Elongation 133.2° − 22.3°: a waxing gibbous Moon.
     EXPECT_EQ(m.FaseLunare, "Cresc.");
 }
@@ -346,7 +346,7 @@ TEST(PosizioneLuna, DopoIlSoleDellaStessaIstante)
                                     m.LongitudineSoleApparente);
     EXPECT_NEAR(RadInGradi(E), 111, 1);
     EXPECT_EQ(m.FaseLunare, "Cresc.");
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(0, Luna)), 134.688470, 3.0 / 3600);
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna)), 134.688470, 3.0 / 3600);
 }
 
 TEST(PosizioneLuna, Progresso29A33InOrdine)
@@ -362,9 +362,9 @@ TEST(PosizioneLuna, DistanzaInChilometri)
 {
     Motore m = MotorePronto(0, 0);
     m.PosizioneLuna(0);
-    EXPECT_EQ(m.DatiCorpi(2, Luna), m.DistanzaLuna);
-    EXPECT_NEAR(m.DatiCorpi(2, Luna), 402448.6, 0.2);
-    EXPECT_EQ(m.SemidiametroLuna, m.DatiCorpi(10, Luna));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Distanza, Luna), m.DistanzaLuna);
+    EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Distanza, Luna), 402448.6, 0.2);
+    EXPECT_EQ(m.SemidiametroLuna, m.DatiCorpi(RigaCorpi::Semidiametro, Luna));
 }
 
 // Topocentric place, azimuth, altitude and semidiameter against the same
@@ -382,8 +382,8 @@ TEST(PosizioneLuna, LuogoTopocentricoComeDifferenzaDiVettori)
         m.PosizioneLuna(c.T);
         const double phi = m.Osservatore.LatitudineOss, rho = m.Osservatore.RhoOss;
         const double tsl = m.Orientamento.TempoSideraleApparente + m.Osservatore.LongitudineOss;
-        const double a = m.DatiCorpi(0, Luna), d = m.DatiCorpi(1, Luna);
-        const double r = 1 / std::sin(m.DatiCorpi(4, Luna));
+        const double a = m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna), d = m.DatiCorpi(RigaCorpi::Declinazione, Luna);
+        const double r = 1 / std::sin(m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, Luna));
         const double x = r * std::cos(d) * std::cos(a) - rho * std::cos(phi) * std::cos(tsl);
         const double y = r * std::cos(d) * std::sin(a) - rho * std::cos(phi) * std::sin(tsl);
         const double z = r * std::sin(d) - rho * std::sin(phi);
@@ -397,16 +397,22 @@ TEST(PosizioneLuna, LuogoTopocentricoComeDifferenzaDiVettori)
                                    std::cos(deltaT) * std::sin(phi) * std::cos(H));
         if (az < 0) az += 2 * M_PI;
         const std::string nome = "lat " + std::to_string(c.lat) + " lon " + std::to_string(c.lon);
-        EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(6, Luna) - alfaT), 0, 1e-9) << nome;
-        EXPECT_NEAR(m.DatiCorpi(6, Luna), m.DatiCorpi(0, Luna) + m.DatiCorpi(5, Luna), 1e-15) << nome;
-        EXPECT_NEAR(m.DatiCorpi(7, Luna), deltaT, 1e-9) << nome;
-        EXPECT_NEAR(m.DatiCorpi(9, Luna), alt, 1e-9) << nome;
-        EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(8, Luna) - az), 0, 1e-9) << nome;
-        EXPECT_NEAR(m.DatiCorpi(10, Luna), std::asin(0.272481 / rt), 1e-10) << nome;
-        EXPECT_GE(m.DatiCorpi(3, Luna), 0) << nome;
-        EXPECT_LT(m.DatiCorpi(3, Luna), 6.28318530717958) << nome;
-        EXPECT_GE(m.DatiCorpi(8, Luna), 0) << nome;
-        EXPECT_LT(m.DatiCorpi(8, Luna), 6.28318530717958) << nome;
+        EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Luna) - alfaT), 0,
+                    1e-9)
+            << nome;
+        EXPECT_NEAR(
+            m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Luna),
+            m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna) + m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Luna),
+            1e-15)
+            << nome;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Luna), deltaT, 1e-9) << nome;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Altezza, Luna), alt, 1e-9) << nome;
+        EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::Azimut, Luna) - az), 0, 1e-9) << nome;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Semidiametro, Luna), std::asin(0.272481 / rt), 1e-10) << nome;
+        EXPECT_GE(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Luna), 0) << nome;
+        EXPECT_LT(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Luna), 6.28318530717958) << nome;
+        EXPECT_GE(m.DatiCorpi(RigaCorpi::Azimut, Luna), 0) << nome;
+        EXPECT_LT(m.DatiCorpi(RigaCorpi::Azimut, Luna), 6.28318530717958) << nome;
     }
 }
 
@@ -421,10 +427,10 @@ TEST(PosizioneLuna, AscensioneRettaNegativaNelQuartoQuadrante)
     const double lambdaA = m.LongitudineLuna + m.Orientamento.NutazioneLongitudine;
     ASSERT_GT(std::cos(lambdaA), 0);
     ASSERT_LT(std::sin(lambdaA), 0);
-    EXPECT_LT(m.DatiCorpi(0, Luna), 0);
-    EXPECT_GT(m.DatiCorpi(0, Luna), -kPi / 2);
-    EXPECT_GE(m.DatiCorpi(3, Luna), 0);
-    EXPECT_LT(m.DatiCorpi(3, Luna), 6.28318530717958);
+    EXPECT_LT(m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna), 0);
+    EXPECT_GT(m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna), -kPi / 2);
+    EXPECT_GE(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Luna), 0);
+    EXPECT_LT(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Luna), 6.28318530717958);
 }
 
 // Places the Moon on the observer's meridian at the Moon's own declination
@@ -434,9 +440,10 @@ Motore LunaAlloZenit(double elongazioneGradi, double T)
     Motore m = MotorePronto(0, 0);
     m.PosizioneLuna(T);
     const double lambdaA = m.LongitudineLuna + m.Orientamento.NutazioneLongitudine;
-    m.Osservatore.LatitudineOss = m.DatiCorpi(1, Luna);
+    m.Osservatore.LatitudineOss = m.DatiCorpi(RigaCorpi::Declinazione, Luna);
     m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.LongitudineOss = m.DatiCorpi(0, Luna) - m.Orientamento.TempoSideraleApparente;
+    m.Osservatore.LongitudineOss =
+        m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna) - m.Orientamento.TempoSideraleApparente;
     m.LongitudineSoleApparente = RiduciRadianti(lambdaA - GradiInRad(elongazioneGradi));
     m.PosizioneLuna(T);
     return m;
@@ -450,7 +457,7 @@ TEST(PosizioneLuna, LunaNuovaEPienaSenzaLembo)
     };
     for (const auto& c : casi) {
         Motore m = LunaAlloZenit(c.elongazione, 0.02);
-        EXPECT_GT(RadInGradi(m.DatiCorpi(9, Luna)), 80) << c.elongazione;
+        EXPECT_GT(RadInGradi(m.DatiCorpi(RigaCorpi::Altezza, Luna)), 80) << c.elongazione;
         EXPECT_EQ(m.FaseLunare, c.fase) << c.elongazione;
         if (c.lembo) EXPECT_EQ(m.LemboLunare, c.lembo) << c.elongazione;
         else EXPECT_TRUE(m.LemboLunare == "Superiore" || m.LemboLunare == "Inferiore") << c.elongazione;
@@ -467,13 +474,15 @@ TEST(PosizioneLuna, LemboSuperioreEInferiore)
     for (const auto& c : casi) {
         Motore m = MotorePronto(50, 0);
         m.PosizioneLuna(0.02);
-        m.Osservatore.LongitudineOss = m.DatiCorpi(0, Luna) - m.Orientamento.TempoSideraleApparente;
-        m.DatiCorpi(0, Sole) = m.DatiCorpi(0, Luna);
-        m.DatiCorpi(1, Sole) = m.DatiCorpi(1, Luna) + GradiInRad(c.dDeclinazioneSole);
+        m.Osservatore.LongitudineOss =
+            m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna) - m.Orientamento.TempoSideraleApparente;
+        m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole) = m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna);
+        m.DatiCorpi(RigaCorpi::Declinazione, Sole) =
+            m.DatiCorpi(RigaCorpi::Declinazione, Luna) + GradiInRad(c.dDeclinazioneSole);
         const double lambdaA = m.LongitudineLuna + m.Orientamento.NutazioneLongitudine;
         m.LongitudineSoleApparente = RiduciRadianti(lambdaA - kPi / 2);
         m.PosizioneLuna(0.02);
-        ASSERT_GT(m.DatiCorpi(9, Luna), 0);
+        ASSERT_GT(m.DatiCorpi(RigaCorpi::Altezza, Luna), 0);
         EXPECT_EQ(m.LemboLunare, c.lembo) << c.dDeclinazioneSole;
     }
 }
@@ -487,13 +496,14 @@ double RifrazioneAllAltezza(Motore& m, double T, double obiettivoGradi, double& 
         m.Osservatore.LongitudineOss = lon;
         m.PosizioneLuna(T);
         const double phi = m.Osservatore.LatitudineOss;
-        const double H = m.Orientamento.TempoSideraleApparente - m.DatiCorpi(6, Luna) + lon;
-        const double d = m.DatiCorpi(7, Luna);
+        const double H =
+            m.Orientamento.TempoSideraleApparente - m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Luna) + lon;
+        const double d = m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Luna);
         return ArcoSeno(std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(H));
     };
     m.PosizioneLuna(T);
     // From the upper culmination (hour angle 0) to the lower (180°) the altitude falls.
-    const double base = m.DatiCorpi(0, Luna) - m.Orientamento.TempoSideraleApparente;
+    const double base = m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna) - m.Orientamento.TempoSideraleApparente;
     double alto = base, basso = base + kPi;
     const double obiettivo = GradiInRad(obiettivoGradi);
     for (int i = 0; i < 100; ++i) {
@@ -501,7 +511,7 @@ double RifrazioneAllAltezza(Motore& m, double T, double obiettivoGradi, double& 
         (altezzaSenzaAria(medio) > obiettivo ? alto : basso) = medio;
     }
     airless = altezzaSenzaAria(alto);
-    return m.DatiCorpi(9, Luna) - airless;
+    return m.DatiCorpi(RigaCorpi::Altezza, Luna) - airless;
 }
 
 // The Moon's altitude goes through the engine refraction with the observer's air
@@ -520,7 +530,7 @@ TEST(PosizioneLuna, RifrazioneConIlTaglioDellaLuna)
         ASSERT_NEAR(RadInGradi(airless), c.altezza, 1e-9) << c.altezza;
         EXPECT_NEAR(r, RifrazioneMotore(airless, 1010, 10, 5.109), 1e-15) << c.altezza;
         if (!std::isnan(c.attesoPrimi)) EXPECT_NEAR(RadInGradi(r) * 60, c.attesoPrimi, 0.001) << c.altezza;
-        if (c.attesoPrimi == 0) EXPECT_EQ(m.DatiCorpi(9, Luna), airless) << c.altezza;
+        if (c.attesoPrimi == 0) EXPECT_EQ(m.DatiCorpi(RigaCorpi::Altezza, Luna), airless) << c.altezza;
         if (c.altezza < -1) EXPECT_EQ(m.LemboLunare, "") << "disc below the horizon at " << c.altezza;
     }
 }

@@ -49,13 +49,7 @@ Motore MotorePronto(double jde, double tempoSideraleGradi, double latGradi, doub
 void TuttiICorpi(Motore& m)
 {
     const double t = m.Istante.MillenniGiuliani, T = m.Istante.SecoliGiuliani;
-    m.PosizioneMercurio(t);
-    m.PosizioneVenere(t);
-    m.PosizioneMarte(t);
-    m.PosizioneGiove(t);
-    m.PosizioneSaturno(t);
-    m.PosizioneUrano(t);
-    m.PosizioneNettuno(t);
+    for (int c = Mercurio; c <= Nettuno; ++c) PosizionePianeta(m, static_cast<IndiceCorpo>(c), t);
     m.PosizionePlutone(T);
     m.PosizioniStelle(T);
     m.PlutoneTopocentrico();
@@ -87,8 +81,9 @@ TEST(LuogoTopocentrico, SolePianetiEPlutoneComeDifferenzaDiVettori)
         const double tsl = m.Orientamento.TempoSideraleApparente + m.Osservatore.LongitudineOss;
         for (int corpo : {Sole, Mercurio, Venere, Marte, Giove, Saturno, Urano, Nettuno, Plutone}) {
             const std::string nome = std::string(kNomi[corpo]) + ", " + c.nome;
-            const double a = m.DatiCorpi(0, corpo), d = m.DatiCorpi(1, corpo);
-            const double p = m.DatiCorpi(4, corpo);
+            const double a = m.DatiCorpi(RigaCorpi::AscensioneRetta, corpo),
+                         d = m.DatiCorpi(RigaCorpi::Declinazione, corpo);
+            const double p = m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, corpo);
             const double r = 1 / std::sin(p);
             const double x = r * std::cos(d) * std::cos(a) - rho * std::cos(phi) * std::cos(tsl);
             const double y = r * std::cos(d) * std::sin(a) - rho * std::cos(phi) * std::sin(tsl);
@@ -104,11 +99,14 @@ TEST(LuogoTopocentrico, SolePianetiEPlutoneComeDifferenzaDiVettori)
             const double altRiga = corpo == Plutone ? alt + GradiInRad(RifrazionePlutoneMinuti(RadInGradi(alt)) / 60)
                                                     : alt;
 
-            EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(6, corpo) - alfaT), 0, 1e-10) << nome;
-            EXPECT_NEAR(m.DatiCorpi(7, corpo), deltaT, 1e-10) << nome;
-            EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(8, corpo) - az), 0, 1e-10) << nome;
-            EXPECT_NEAR(m.DatiCorpi(9, corpo), altRiga, 1e-10) << nome;
-            quotaMassima[corpo] = std::max(quotaMassima[corpo], std::fabs(m.DatiCorpi(5, corpo)) / p);
+            EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, corpo) - alfaT), 0,
+                        1e-10)
+                << nome;
+            EXPECT_NEAR(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, corpo), deltaT, 1e-10) << nome;
+            EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::Azimut, corpo) - az), 0, 1e-10) << nome;
+            EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Altezza, corpo), altRiga, 1e-10) << nome;
+            quotaMassima[corpo] =
+                std::max(quotaMassima[corpo], std::fabs(m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, corpo)) / p);
         }
     }
     for (int corpo : {Sole, Mercurio, Venere, Marte, Giove, Saturno, Urano, Nettuno, Plutone})

@@ -89,11 +89,12 @@ double ObliquitaVeraGradi(double jde)
     const double Mp = GradiInRad(134.96298 + 477198.867398 * T);
     const double F = GradiInRad(93.27191 + 483202.017538 * T);
     const double O = GradiInRad(125.04452 - 1934.136261 * T);
-    const double deltaEps = (9.2025 + 0.00089 * T) * std::cos(O) + (0.5736 - 0.00031 * T) * std::cos(-2 * D + 2 * F + 2 * O) +
-                            (0.0977 - 0.00005 * T) * std::cos(2 * F + 2 * O) - 0.0895 * std::cos(2 * O) +
-                            0.0054 * std::cos(M) - 0.0007 * std::cos(Mp) + 0.0224 * std::cos(-2 * D + M + 2 * F + 2 * O) +
-                            0.0200 * std::cos(2 * F + O) + 0.0129 * std::cos(Mp + 2 * F + 2 * O) -
-                            0.0095 * std::cos(-2 * D - M + 2 * F + 2 * O) - 0.0070 * std::cos(-2 * D + 2 * F + O);
+    const double deltaEps =
+        (9.2025 + 0.00089 * T) * std::cos(O) + (0.5736 - 0.00031 * T) * std::cos(-2 * D + 2 * F + 2 * O) +
+        (0.0977 - 0.00005 * T) * std::cos(2 * F + 2 * O) - 0.0895 * std::cos(2 * O) + 0.0054 * std::cos(M) -
+        0.0007 * std::cos(Mp) + 0.0224 * std::cos(-2 * D + M + 2 * F + 2 * O) + 0.0200 * std::cos(2 * F + O) +
+        0.0129 * std::cos(Mp + 2 * F + 2 * O) - 0.0095 * std::cos(-2 * D - M + 2 * F + 2 * O) -
+        0.0070 * std::cos(-2 * D + 2 * F + O);
     const double eps0 = 23 + 26 / 60.0 + (21.448 - 46.8150 * T - 0.00059 * T * T + 0.001813 * T * T * T) / 3600;
     return eps0 + deltaEps / 3600;
 }
@@ -129,8 +130,8 @@ TEST(PosizioniApparenti, ValoriPubblicati19921220)
     const double t = m.Istante.MillenniGiuliani;
     for (const auto& p : kPianeti) (m.*p.posizione)(t);
     for (const auto& r : righe) {
-        const double alfa = RiduciRadianti(m.DatiCorpi(0, r.colonna));
-        const double delta = m.DatiCorpi(1, r.colonna);
+        const double alfa = RiduciRadianti(m.DatiCorpi(RigaCorpi::AscensioneRetta, r.colonna));
+        const double delta = m.DatiCorpi(RigaCorpi::Declinazione, r.colonna);
         const double scartoAlfa = RadInGradi(RadiantiSimmetriciValore(alfa - r.alfa)) * 3600 * std::cos(delta);
         const double scartoDelta = RadInGradi(delta - r.delta) * 3600;
         EXPECT_LT(std::fabs(scartoAlfa), r.tolleranzaSecondiArco)
@@ -171,8 +172,8 @@ TEST(PosizioniApparenti, Righe2e10UsanoDistanzeDiverse)
     PreparaIstante(m, k19921220);
     for (const auto& p : kPianeti) {
         (m.*p.posizione)(m.Istante.MillenniGiuliani);
-        const double conRiga2 = GradiInRad(p.semidiametroUA / 3600) / m.DatiCorpi(2, p.colonna);
-        const double riga10 = m.DatiCorpi(10, p.colonna);
+        const double conRiga2 = GradiInRad(p.semidiametroUA / 3600) / m.DatiCorpi(RigaCorpi::Distanza, p.colonna);
+        const double riga10 = m.DatiCorpi(RigaCorpi::Semidiametro, p.colonna);
         EXPECT_NE(conRiga2, riga10) << p.nome;
         EXPECT_NEAR(conRiga2 / riga10, 1, 1e-3) << p.nome;
     }
@@ -188,12 +189,14 @@ TEST(PosizioniApparenti, AscensioneRettaNonRidotta)
         PreparaIstante(m, {2459580.5 + giorno, 0, 23.4365, 6.0});
         for (const auto& p : kPianeti) {
             (m.*p.posizione)(m.Istante.MillenniGiuliani);
-            const double alfa = m.DatiCorpi(0, p.colonna);
+            const double alfa = m.DatiCorpi(RigaCorpi::AscensioneRetta, p.colonna);
             EXPECT_GT(alfa, -kPi / 2) << p.nome << " day " << giorno;
             EXPECT_LT(alfa, 3 * kPi / 2) << p.nome << " day " << giorno;
-            EXPECT_EQ(m.DatiCorpi(3, p.colonna), 6.0 - alfa) << p.nome;
-            EXPECT_EQ(m.DatiCorpi(6, p.colonna), alfa + m.DatiCorpi(5, p.colonna)) << p.nome;
-            const double az = m.DatiCorpi(8, p.colonna);
+            EXPECT_EQ(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, p.colonna), 6.0 - alfa) << p.nome;
+            EXPECT_EQ(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, p.colonna),
+                      alfa + m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, p.colonna))
+                << p.nome;
+            const double az = m.DatiCorpi(RigaCorpi::Azimut, p.colonna);
             EXPECT_GE(az, 0) << p.nome;
             EXPECT_LT(az, 2 * kPi) << p.nome;
             if (alfa < 0) ++negative;
@@ -206,8 +209,10 @@ TEST(PosizioniApparenti, AscensioneRettaNonRidotta)
 double AltezzaSenzaRifrazione(const Motore& m, int c)
 {
     const double phi = m.Osservatore.LatitudineOss;
-    const double H = m.Orientamento.TempoSideraleApparente - m.DatiCorpi(6, c) + m.Osservatore.LongitudineOss;
-    return ArcoSeno(std::sin(phi) * std::sin(m.DatiCorpi(7, c)) + std::cos(phi) * std::cos(m.DatiCorpi(7, c)) * std::cos(H));
+    const double H = m.Orientamento.TempoSideraleApparente - m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, c) +
+                     m.Osservatore.LongitudineOss;
+    return ArcoSeno(std::sin(phi) * std::sin(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, c)) +
+                    std::cos(phi) * std::cos(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, c)) * std::cos(H));
 }
 
 TEST(PosizioniApparenti, NessunaRifrazioneAlloZenitNeSottoIlTaglio)
@@ -222,20 +227,21 @@ TEST(PosizioniApparenti, NessunaRifrazioneAlloZenitNeSottoIlTaglio)
         // the topocentric place a little, so settle it in a few passes.
         for (int i = 0; i < 4; ++i) {
             (m.*p.posizione)(t);
-            Osservatore(m, RadInGradi(m.DatiCorpi(7, p.colonna)),
-                        RadInGradi(m.DatiCorpi(6, p.colonna) - m.Orientamento.TempoSideraleApparente));
+            Osservatore(m, RadInGradi(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, p.colonna)),
+                        RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, p.colonna) -
+                                   m.Orientamento.TempoSideraleApparente));
         }
         (m.*p.posizione)(t);
         const double h = AltezzaSenzaRifrazione(m, p.colonna);
         EXPECT_NEAR(h, kPi / 2, 1e-6) << p.nome;
-        EXPECT_NEAR(m.DatiCorpi(9, p.colonna), h, 1e-9) << p.nome << ": refraction at the zenith";
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Altezza, p.colonna), h, 1e-9) << p.nome << ": refraction at the zenith";
 
         // The antipode of that place: the planet at the nadir, far below −5.09°.
         Osservatore(m, -RadInGradi(m.Osservatore.LatitudineOss), RadInGradi(m.Osservatore.LongitudineOss) + 180);
         (m.*p.posizione)(t);
         const double sotto = AltezzaSenzaRifrazione(m, p.colonna);
         EXPECT_LT(sotto, GradiInRad(-80)) << p.nome;
-        EXPECT_EQ(m.DatiCorpi(9, p.colonna), sotto) << p.nome << ": refraction below the cut-off";
+        EXPECT_EQ(m.DatiCorpi(RigaCorpi::Altezza, p.colonna), sotto) << p.nome << ": refraction below the cut-off";
     }
 }
 
@@ -246,13 +252,15 @@ TEST(PosizioniApparenti, ConAltezzaNormaleLaRifrazioneEAggiunta)
     for (const auto& p : kPianeti) {
         // An observer whose meridian the planet is crossing, 60° from the zenith.
         (m.*p.posizione)(m.Istante.MillenniGiuliani);
-        Osservatore(m, RadInGradi(m.DatiCorpi(1, p.colonna)) + 60,
-                    RadInGradi(m.DatiCorpi(0, p.colonna) - m.Orientamento.TempoSideraleApparente));
+        Osservatore(
+            m, RadInGradi(m.DatiCorpi(RigaCorpi::Declinazione, p.colonna)) + 60,
+            RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRetta, p.colonna) - m.Orientamento.TempoSideraleApparente));
         (m.*p.posizione)(m.Istante.MillenniGiuliani);
         const double h = AltezzaSenzaRifrazione(m, p.colonna);
         EXPECT_NEAR(RadInGradi(h), 30, 0.1) << p.nome;
-        EXPECT_NEAR(RadInGradi(m.DatiCorpi(9, p.colonna) - h) * 60, 1.746, 0.01) << p.nome;  // Sæmundsson at 30°
-        EXPECT_NEAR(m.DatiCorpi(8, p.colonna), kPi, 1e-6) << p.nome << ": on the meridian, south";
+        EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::Altezza, p.colonna) - h) * 60, 1.746, 0.01)
+            << p.nome;  // Sæmundsson at 30°
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Azimut, p.colonna), kPi, 1e-6) << p.nome << ": on the meridian, south";
     }
 }
 
@@ -275,10 +283,77 @@ TEST(PosizioniApparenti, StessoStatoStessaColonna)
     }
 }
 
+// The dispatch by column runs the planet's own routine: it writes that planet's
+// column and no other, with the same values, heliocentric place and progress
+// values as the routine called by name, to the last bit.
+TEST(PosizionePianeta, LaColonnaScegliLaRoutineDelPianeta)
+{
+    for (const auto& p : kPianeti) {
+        Motore propria, perColonna;
+        std::vector<int> progressoProprio, progressoPerColonna;
+        for (Motore* m : {&propria, &perColonna}) {
+            PreparaIstante(*m, k19921220);
+            Osservatore(*m, -33.9, 151.2);
+        }
+        propria.Progresso = [&](int v) { progressoProprio.push_back(v); };
+        perColonna.Progresso = [&](int v) { progressoPerColonna.push_back(v); };
+        const double t = propria.Istante.MillenniGiuliani;
+        const TabellaCorpi prima = perColonna.DatiCorpi;
+
+        (propria.*p.posizione)(t);
+        PosizionePianeta(perColonna, static_cast<IndiceCorpo>(p.colonna), t);
+
+        for (int c = 0; c < TabellaCorpi::Colonne; ++c) {
+            bool cambiata = false;
+            for (int r = 0; r < TabellaCorpi::Righe; ++r) cambiata |= perColonna.DatiCorpi(r, c) != prima(r, c);
+            EXPECT_EQ(cambiata, c == p.colonna) << p.nome << ": column " << c;
+        }
+        for (int r = 0; r < TabellaCorpi::Righe; ++r)
+            EXPECT_EQ(perColonna.DatiCorpi(r, p.colonna), propria.DatiCorpi(r, p.colonna)) << p.nome << " row " << r;
+        const PosizioneEliocentrica &a = propria.*p.eliocentrica, &b = perColonna.*p.eliocentrica;
+        EXPECT_EQ(b.Longitudine, a.Longitudine) << p.nome;
+        EXPECT_EQ(b.Latitudine, a.Latitudine) << p.nome;
+        EXPECT_EQ(b.Raggio, a.Raggio) << p.nome;
+        EXPECT_EQ(progressoPerColonna, progressoProprio) << p.nome;
+        EXPECT_EQ(progressoPerColonna.size(), 3u) << p.nome;
+    }
+}
+
+// A column that is no planet (the Sun, the Moon, Pluto, or no body at all)
+// computes nothing: the tables keep every cell and no progress is reported.
+TEST(PosizionePianeta, UnaColonnaCheNonEPianetaNonCalcolaNulla)
+{
+    for (const int colonna : {static_cast<int>(Sole), static_cast<int>(Luna), static_cast<int>(Plutone), -1, 10}) {
+        Motore m;
+        PreparaIstante(m, k19921220);
+        const TabellaCorpi corpi = m.DatiCorpi;
+        const TabellaStelle stelle = m.DatiStelle;
+        std::vector<int> progresso;
+        m.Progresso = [&](int v) { progresso.push_back(v); };
+
+        PosizionePianeta(m, static_cast<IndiceCorpo>(colonna), m.Istante.MillenniGiuliani);
+
+        for (int r = 0; r < TabellaCorpi::Righe; ++r)
+            for (int c = 0; c < TabellaCorpi::Colonne; ++c)
+                EXPECT_EQ(m.DatiCorpi(r, c), corpi(r, c)) << "column " << colonna << ": DatiCorpi(" << r << ", " << c << ")";
+        for (int r = 0; r < TabellaStelle::Righe; ++r)
+            for (int c = 0; c < TabellaStelle::Colonne; ++c)
+                EXPECT_EQ(m.DatiStelle(r, c), stelle(r, c)) << "column " << colonna;
+        for (const auto& p : kPianeti) EXPECT_EQ((m.*p.eliocentrica).Raggio, 0) << "column " << colonna;
+        EXPECT_TRUE(progresso.empty()) << "column " << colonna;
+    }
+}
+
 // Uranus and Neptune: no phase angle; the magnitude follows r and Δ alone.
 TEST(FasiEMagnitudini, UranoENettunoSoloDistanze)
 {
-    struct Riga { const char* nome; Entrata posizione; int colonna; PosizioneEliocentrica Motore::*pos; double costante; } righe[] = {
+    struct Riga {
+        const char* nome;
+        Entrata posizione;
+        int colonna;
+        PosizioneEliocentrica Motore::*pos;
+        double costante;
+    } righe[] = {
         {"Uranus", &Motore::PosizioneUrano, Urano, &Motore::EliocentricaUrano, -7.19},
         {"Neptune", &Motore::PosizioneNettuno, Nettuno, &Motore::EliocentricaNettuno, -6.87},
     };
@@ -289,8 +364,8 @@ TEST(FasiEMagnitudini, UranoENettunoSoloDistanze)
         (m.*r.posizione)(m.Istante.MillenniGiuliani);
         EXPECT_EQ(m.AngoloFase, 123) << r.nome << " forms no phase angle";
         const double raggio = (m.*r.pos).Raggio;  // of the light-time corrected evaluation
-        const double atteso = r.costante + 5 * std::log10(raggio * m.DatiCorpi(2, r.colonna));
-        EXPECT_NEAR(m.DatiCorpi(11, r.colonna), atteso, 1e-12) << r.nome;
+        const double atteso = r.costante + 5 * std::log10(raggio * m.DatiCorpi(RigaCorpi::Distanza, r.colonna));
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Magnitudine, r.colonna), atteso, 1e-12) << r.nome;
     }
 }
 
@@ -311,7 +386,7 @@ TEST(FasiEMagnitudini, OpposizioneDiGiove)
     PreparaIstante(m, {GiornoGiuliano(2023, 11, 3.0), 0, 23.436, 0});
     m.PosizioneGiove(m.Istante.MillenniGiuliani);
     EXPECT_LT(m.AngoloFase, 1.0);
-    EXPECT_NEAR(m.DatiCorpi(11, Giove), -2.9, 0.2);  // published: −2.9
+    EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Magnitudine, Giove), -2.9, 0.2);  // published: −2.9
 }
 
 // Visual magnitudes of the phase-angle laws against the formulas, and the sizes
@@ -325,7 +400,8 @@ TEST(FasiEMagnitudini, LeggiDiFase)
         {Urano, 2, 5, 50, -7.19 + 5}, {Nettuno, 10, 10, 50, -6.87 + 10},
     };
     for (const auto& r : righe)
-        EXPECT_NEAR(MagnitudineFase(r.colonna, r.r, r.d, r.i), r.atteso, 1e-12) << "column " << r.colonna << " i = " << r.i;
+        EXPECT_NEAR(MagnitudineFase(r.colonna, r.r, r.d, r.i), r.atteso, 1e-12)
+            << "column " << r.colonna << " i = " << r.i;
     // Each planet's row 11 is its law applied to r of the light-time corrected
     // evaluation, Δ of row 2 and the phase angle from R0.
     Motore m;
@@ -333,9 +409,10 @@ TEST(FasiEMagnitudini, LeggiDiFase)
     for (const auto& p : kPianeti) {
         if (p.colonna == Saturno) continue;
         (m.*p.posizione)(m.Istante.MillenniGiuliani);
-        const double r = (m.*p.eliocentrica).Raggio, d = m.DatiCorpi(2, p.colonna);
+        const double r = (m.*p.eliocentrica).Raggio, d = m.DatiCorpi(RigaCorpi::Distanza, p.colonna);
         const double i = AngoloFaseGradi(r, d, m.RaggioTerra);
-        EXPECT_NEAR(m.DatiCorpi(11, p.colonna), MagnitudineFase(p.colonna, r, d, i), 1e-12) << p.nome;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Magnitudine, p.colonna), MagnitudineFase(p.colonna, r, d, i), 1e-12)
+            << p.nome;
         EXPECT_GE(i, 0) << p.nome;
         EXPECT_LE(i, 180) << p.nome;
     }
@@ -355,7 +432,8 @@ TEST(AnelliDiSaturno, EsempioMeeus45a)
     AnelliSaturno anelli;
     anelli.B = m.AnelloB;
     anelli.DeltaUGradi = m.AnelloDeltaU;
-    EXPECT_EQ(m.DatiCorpi(11, Saturno), MagnitudineSaturno(m.EliocentricaSaturno.Raggio, m.DatiCorpi(2, Saturno), anelli));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Magnitudine, Saturno),
+              MagnitudineSaturno(m.EliocentricaSaturno.Raggio, m.DatiCorpi(RigaCorpi::Distanza, Saturno), anelli));
 }
 
 // With the ring edge-on to the Earth both ring terms vanish.
@@ -383,8 +461,8 @@ TEST(AnelliDiSaturno, DeltaUAttraversoMeno180)
     Motore m;
     PreparaIstante(m, {GiornoGiuliano(2025, 1, 1.0), -4.7, 23.4386, 0});
     m.PosizioneSaturno(m.Istante.MillenniGiuliani);
-    EXPECT_LT(m.DatiCorpi(11, Saturno), 2.0);
-    EXPECT_GT(m.DatiCorpi(11, Saturno), 0.0);
+    EXPECT_LT(m.DatiCorpi(RigaCorpi::Magnitudine, Saturno), 2.0);
+    EXPECT_GT(m.DatiCorpi(RigaCorpi::Magnitudine, Saturno), 0.0);
     // The same through the ring function: the ring's node lies near 169.85° at
     // T = 0.25, so longitudes near 350° put U1 and U2 on either side of ±180°.
     for (double l : {340.0, 348.0, 349.5, 350.5, 352.0, 360.0}) {

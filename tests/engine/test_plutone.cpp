@@ -40,7 +40,7 @@ TEST(SeriePlutone, ValoriAJ2000)
     // to the nine-decimal rotation constants, whose squares do not add to 1
     // exactly), and it is stored as Pluto's distance in the body table.
     EXPECT_NEAR(m.DistanzaPlutone, m.RaggioPlutone, 3e-9);
-    EXPECT_EQ(m.DatiCorpi(2, Plutone), m.DistanzaPlutone);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Distanza, Plutone), m.DistanzaPlutone);
 }
 
 TEST(SeriePlutone, LaLongitudineNonERidotta)
@@ -68,11 +68,11 @@ TEST(PosizionePlutone, PostoAstrometricoAJ2000)
     EXPECT_NEAR(0 - 0.0057755183 * primaDistanza / 36525, -0.0000047790505, 5e-14);
 
     EXPECT_NEAR(m.DistanzaPlutone, 30.2231786, MezzaUnita(7));
-    EXPECT_EQ(m.DatiCorpi(2, Plutone), m.DistanzaPlutone) << "the light-time distance stays";
-    EXPECT_NEAR(m.DatiStelle(0, 0), 4.3730630, MezzaUnita(7));
-    EXPECT_NEAR(m.DatiStelle(0, 0) * kGradi, 250.5580526, MezzaUnita(7));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Distanza, Plutone), m.DistanzaPlutone) << "the light-time distance stays";
+    EXPECT_NEAR(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, 0), 4.3730630, MezzaUnita(7));
+    EXPECT_NEAR(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, 0) * kGradi, 250.5580526, MezzaUnita(7));
     // The declination divides by the second distance: the first would give −0.1915346.
-    EXPECT_NEAR(m.DatiStelle(1, 0), -0.1915349, MezzaUnita(7));
+    EXPECT_NEAR(m.DatiStelle(RigaStelle::DeclinazioneJ2000, 0), -0.1915349, MezzaUnita(7));
     EXPECT_EQ(progresso, (std::vector<int>{27, 28}));
 }
 
@@ -88,7 +88,7 @@ TEST(PosizionePlutone, AscensioneRettaAppenaSottoZeroDiventaQuasiDuePi)
         m.SoleZ = -m.PlutoneZ;
         m.PosizionePlutone(0);
     }
-    const double alfa = m.DatiStelle(0, 0);
+    const double alfa = m.DatiStelle(RigaStelle::AscensioneRettaJ2000, 0);
     EXPECT_LT(alfa, 2 * kPi);
     EXPECT_LT(alfa, 6.28318530717958);
     EXPECT_GT(alfa, 6.28318530717958 - 1e-6);
@@ -112,10 +112,11 @@ protected:
     Motore m;
     void Prepara(double alfa, double delta, double distanza, double raggio)
     {
-        m.DatiStelle(4, 0) = alfa;
-        m.DatiStelle(5, 0) = delta;
-        m.DatiStelle(6, 0) = RiduciRadianti(m.Orientamento.TempoSideraleApparente - alfa);
-        m.DatiCorpi(2, Plutone) = distanza;
+        m.DatiStelle(RigaStelle::AscensioneRetta, 0) = alfa;
+        m.DatiStelle(RigaStelle::Declinazione, 0) = delta;
+        m.DatiStelle(RigaStelle::AngoloOrarioGreenwich, 0) =
+            RiduciRadianti(m.Orientamento.TempoSideraleApparente - alfa);
+        m.DatiCorpi(RigaCorpi::Distanza, Plutone) = distanza;
         m.DistanzaPlutone = distanza;
         m.RaggioPlutone = raggio;
     }
@@ -133,12 +134,15 @@ TEST_F(PlutoneTopo, RigheCopiateDalleStelleBitPerBit)
     Osservatore(45, 10);
     Prepara(4.37, -0.19, 30.1, 30.0);
     m.PlutoneTopocentrico();
-    EXPECT_EQ(m.DatiCorpi(0, Plutone), m.DatiStelle(4, 0));
-    EXPECT_EQ(m.DatiCorpi(1, Plutone), m.DatiStelle(5, 0));
-    EXPECT_EQ(m.DatiCorpi(3, Plutone), m.DatiStelle(6, 0));
-    EXPECT_EQ(m.DatiCorpi(6, Plutone), m.DatiCorpi(0, Plutone) + m.DatiCorpi(5, Plutone));
-    EXPECT_EQ(m.DatiCorpi(2, Plutone), 30.1) << "the distance is only read";
-    const double az = m.DatiCorpi(8, Plutone);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::AscensioneRetta, Plutone), m.DatiStelle(RigaStelle::AscensioneRetta, 0));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Declinazione, Plutone), m.DatiStelle(RigaStelle::Declinazione, 0));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Plutone),
+              m.DatiStelle(RigaStelle::AngoloOrarioGreenwich, 0));
+    EXPECT_EQ(
+        m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Plutone),
+        m.DatiCorpi(RigaCorpi::AscensioneRetta, Plutone) + m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Plutone));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Distanza, Plutone), 30.1) << "the distance is only read";
+    const double az = m.DatiCorpi(RigaCorpi::Azimut, Plutone);
     EXPECT_GE(az, 0);
     EXPECT_LT(az, 2 * kPi);
 }
@@ -151,12 +155,13 @@ TEST_F(PlutoneTopo, ParallasseSemidiametroEMagnitudine)
     for (const auto& c : casi) {
         Prepara(1, 0.2, c.distanza, c.raggio);
         m.PlutoneTopocentrico();
-        EXPECT_NEAR(m.DatiCorpi(11, Plutone), c.magnitudine, 1e-12) << "r·Δ = " << c.raggio * c.distanza;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Magnitudine, Plutone), c.magnitudine, 1e-12)
+            << "r·Δ = " << c.raggio * c.distanza;
     }
     Prepara(1, 0.2, 1, 1);
     m.PlutoneTopocentrico();
-    EXPECT_NEAR(m.DatiCorpi(4, Plutone) * kGradi * 3600, 8.794, 1e-9);
-    EXPECT_NEAR(m.DatiCorpi(10, Plutone) * kGradi * 3600, 2.07, 1e-9);
+    EXPECT_NEAR(m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, Plutone) * kGradi * 3600, 8.794, 1e-9);
+    EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Semidiametro, Plutone) * kGradi * 3600, 2.07, 1e-9);
 }
 
 TEST_F(PlutoneTopo, AzimutSulMeridiano)
@@ -174,8 +179,8 @@ TEST_F(PlutoneTopo, AzimutSulMeridiano)
         Osservatore(c.lat, 0);
         Prepara(2.0, GradiInRad(c.dec), 32, 33);
         m.PlutoneTopocentrico();
-        EXPECT_NEAR(m.DatiCorpi(5, Plutone), 0, 1e-15) << c.nome;
-        const double az = m.DatiCorpi(8, Plutone);
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Plutone), 0, 1e-15) << c.nome;
+        const double az = m.DatiCorpi(RigaCorpi::Azimut, Plutone);
         const double scarto = std::fabs(RadiantiSimmetriciValore(az - c.azimut));
         EXPECT_LT(scarto, 1e-9) << c.nome << ": azimuth " << az;
     }
@@ -190,9 +195,9 @@ TEST_F(PlutoneTopo, AscensioneRettaTopocentricaPuoEssereNegativa)
     Osservatore(40, 0);
     Prepara(1e-9, 0.1, 0.5, 1.4);  // a near body makes the parallax visible
     m.PlutoneTopocentrico();
-    EXPECT_LT(m.DatiCorpi(5, Plutone), 0);
-    EXPECT_LT(m.DatiCorpi(6, Plutone), 0);
-    EXPECT_GE(m.DatiCorpi(0, Plutone), 0);
+    EXPECT_LT(m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Plutone), 0);
+    EXPECT_LT(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Plutone), 0);
+    EXPECT_GE(m.DatiCorpi(RigaCorpi::AscensioneRetta, Plutone), 0);
 }
 
 TEST_F(PlutoneTopo, AllZenitNessunNaN)
@@ -205,9 +210,10 @@ TEST_F(PlutoneTopo, AllZenitNessunNaN)
         Prepara(3.0, dec, 40, 39);
         m.PlutoneTopocentrico();
         // Re-centre on the topocentric place (the parallax moves it a little).
-        Osservatore(m.DatiCorpi(7, Plutone) * kGradi, RadInGradi(m.DatiCorpi(6, Plutone) - 3.0));
+        Osservatore(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Plutone) * kGradi,
+                    RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Plutone) - 3.0));
         m.PlutoneTopocentrico();
-        const double h = m.DatiCorpi(9, Plutone);
+        const double h = m.DatiCorpi(RigaCorpi::Altezza, Plutone);
         ASSERT_FALSE(std::isnan(h)) << dec;
         // At the zenith Pluto's formula adds −0.015′.
         EXPECT_NEAR(h, kPi / 2 + GradiInRad(-0.015425 / 60), 1e-6) << dec;
@@ -222,10 +228,12 @@ TEST_F(PlutoneTopo, RifrazioneNonAggiuntaSottoMezzoGrado)
     for (double altezza : {-0.6, -0.4, 20.0}) {
         Prepara(0, GradiInRad(altezza - 45), 35, 34);
         m.PlutoneTopocentrico();
-        const double airless = ArcoSeno(std::sin(m.Osservatore.LatitudineOss) * std::sin(m.DatiCorpi(7, Plutone)) +
-                                        std::cos(m.Osservatore.LatitudineOss) * std::cos(m.DatiCorpi(7, Plutone)) *
-                                            std::cos(-m.DatiCorpi(6, Plutone)));
-        const double aggiunta = (m.DatiCorpi(9, Plutone) - airless) * kGradi * 60;
+        const double airless = ArcoSeno(std::sin(m.Osservatore.LatitudineOss) *
+                                            std::sin(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Plutone)) +
+                                        std::cos(m.Osservatore.LatitudineOss) *
+                                            std::cos(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Plutone)) *
+                                            std::cos(-m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Plutone)));
+        const double aggiunta = (m.DatiCorpi(RigaCorpi::Altezza, Plutone) - airless) * kGradi * 60;
         EXPECT_NEAR(aggiunta, RifrazionePlutoneMinuti(airless * kGradi), 1e-9) << altezza;
         if (altezza < -0.5) EXPECT_EQ(aggiunta, 0);
         else EXPECT_GT(aggiunta, 1);
@@ -262,8 +270,9 @@ TEST(PosizionePlutone, EsempioMeeus37a)
     // it; a Sun of the equinox of date would move Pluto by some 10″ in 1992.
     const double alfa = (15 + 31 / 60.0 + 43.7 / 3600) * 15;
     const double delta = -(4 + 27 / 60.0 + 29.0 / 3600);
-    EXPECT_NEAR(m.DatiStelle(0, 0) * gradi * 3600, alfa * 3600, 2 / std::cos(GradiInRad(delta)));
-    EXPECT_NEAR(m.DatiStelle(1, 0) * gradi * 3600, delta * 3600, 2);
+    EXPECT_NEAR(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, 0) * gradi * 3600, alfa * 3600,
+                2 / std::cos(GradiInRad(delta)));
+    EXPECT_NEAR(m.DatiStelle(RigaStelle::DeclinazioneJ2000, 0) * gradi * 3600, delta * 3600, 2);
 }
 
 }  // namespace

@@ -87,25 +87,25 @@ TEST(AggiungiRifrazione, RigaNoveDellaColonnaDataInEntrambeLeTabelle)
     m.Osservatore.Temperatura = 10;
     const double h = GradiInRad(10);
 
-    m.DatiCorpi(9, 3) = h;
-    m.DatiCorpi(8, 3) = 1.5;
+    m.DatiCorpi(RigaCorpi::Altezza, 3) = h;
+    m.DatiCorpi(RigaCorpi::Azimut, 3) = 1.5;
     m.AggiungiRifrazione(m.DatiCorpi, 3, kTaglioSole);
-    EXPECT_TRUE(UgualeAlleCifre(RadInGradi(m.DatiCorpi(9, 3) - h) * 60, "5.4096"));
-    EXPECT_EQ(m.DatiCorpi(9, 3), h + m.RifrazioneAstro);
-    EXPECT_EQ(m.DatiCorpi(8, 3), 1.5);
-    EXPECT_EQ(m.DatiCorpi(9, 2), 0.0);
+    EXPECT_TRUE(UgualeAlleCifre(RadInGradi(m.DatiCorpi(RigaCorpi::Altezza, 3) - h) * 60, "5.4096"));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Altezza, 3), h + m.RifrazioneAstro);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Azimut, 3), 1.5);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Altezza, 2), 0.0);
 
     m.Osservatore.Pressione = 1013;
     m.Osservatore.Temperatura = 15;
-    m.DatiStelle(9, 66) = 0;
+    m.DatiStelle(RigaStelle::Altezza, 66) = 0;
     m.AggiungiRifrazione(m.DatiStelle, 66, kTaglioStelle);
-    EXPECT_TRUE(UgualeAlleCifre(RadInGradi(m.DatiStelle(9, 66)) * 60, "28.565"));
-    EXPECT_EQ(m.DatiStelle(9, 65), 0.0);
+    EXPECT_TRUE(UgualeAlleCifre(RadInGradi(m.DatiStelle(RigaStelle::Altezza, 66)) * 60, "28.565"));
+    EXPECT_EQ(m.DatiStelle(RigaStelle::Altezza, 65), 0.0);
 
     // Strictly below the cut-off the altitude stays airless.
-    m.DatiStelle(9, 1) = GradiInRad(-7);
+    m.DatiStelle(RigaStelle::Altezza, 1) = GradiInRad(-7);
     m.AggiungiRifrazione(m.DatiStelle, 1, kTaglioStelle);
-    EXPECT_EQ(m.DatiStelle(9, 1), GradiInRad(-7));
+    EXPECT_EQ(m.DatiStelle(RigaStelle::Altezza, 1), GradiInRad(-7));
     EXPECT_EQ(m.RifrazioneAstro, 0.0);
 }
 

@@ -72,7 +72,7 @@ TEST(PosizioneSole, ProgressoTreQuattroCinque)
     Motore senzaBarra;  // no hook installed: runs silently
     PreparaMotore(senzaBarra);
     senzaBarra.PosizioneSole(0.01);
-    EXPECT_EQ(senzaBarra.DatiCorpi(0, Sole), m.DatiCorpi(0, Sole));
+    EXPECT_EQ(senzaBarra.DatiCorpi(RigaCorpi::AscensioneRetta, Sole), m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole));
 }
 
 // Nothing carries over from one call to the next.
@@ -85,7 +85,8 @@ TEST(PosizioneSole, StessoIstanteStessiRisultati)
     const double L = m.LongitudineTerra, B = m.LatitudineTerra, R = m.RaggioTerra;
     m.PosizioneSole(-0.7);
     m.PosizioneSole(0.0123);
-    for (int riga = 0; riga < TabellaCorpi::Righe; ++riga) EXPECT_EQ(m.DatiCorpi(riga, Sole), prima(riga, Sole)) << riga;
+    for (int riga = 0; riga < TabellaCorpi::Righe; ++riga)
+        EXPECT_EQ(m.DatiCorpi(riga, Sole), prima(riga, Sole)) << riga;
     EXPECT_EQ(m.LongitudineTerra, L);
     EXPECT_EQ(m.LatitudineTerra, B);
     EXPECT_EQ(m.RaggioTerra, R);
@@ -116,12 +117,12 @@ TEST(SoleApparente, ValoriAJ2000)
         {"daily motion arcsec/day", InSecondi(m.MotoDiurnoSole), "3669.967"},
         {"MotoDiurnoSole rad/day", m.MotoDiurnoSole, "0.0177925025"},
         {"aberration arcsec", InSecondi(aberrazione), "-20.843"},
-        {"semidiameter arcsec", InSecondi(m.DatiCorpi(10, Sole)), "975.901"},
-        {"semidiameter rad", m.DatiCorpi(10, Sole), "0.004731299"},
-        {"horizontal parallax arcsec", InSecondi(m.DatiCorpi(4, Sole)), "8.943"},
+        {"semidiameter arcsec", InSecondi(m.DatiCorpi(RigaCorpi::Semidiametro, Sole)), "975.901"},
+        {"semidiameter rad", m.DatiCorpi(RigaCorpi::Semidiametro, Sole), "0.004731299"},
+        {"horizontal parallax arcsec", InSecondi(m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, Sole)), "8.943"},
     };
     for (const auto& c : casi) EXPECT_TRUE(UgualeAlleCifre(c.valore, c.atteso)) << c.nome;
-    EXPECT_EQ(m.SemidiametroSole, m.DatiCorpi(10, Sole));
+    EXPECT_EQ(m.SemidiametroSole, m.DatiCorpi(RigaCorpi::Semidiametro, Sole));
 }
 
 // Semidiameter 959.63″ and parallax 8.794″ at 1 AU, scaled by the distance.
@@ -131,10 +132,12 @@ TEST(SoleApparente, SemidiametroEParallasseAUnaUA)
         Motore m;
         PreparaMotore(m);
         m.PosizioneSole(t);
-        const double R = m.DatiCorpi(2, Sole);
+        const double R = m.DatiCorpi(RigaCorpi::Distanza, Sole);
         EXPECT_EQ(R, m.RaggioTerra);
-        EXPECT_NEAR(InSecondi(m.DatiCorpi(10, Sole) * R), 959.63, 1e-9) << t;
-        EXPECT_NEAR(InSecondi(std::asin(std::sin(m.DatiCorpi(4, Sole)) * R)), 8.794, 1e-9) << t;
+        EXPECT_NEAR(InSecondi(m.DatiCorpi(RigaCorpi::Semidiametro, Sole) * R), 959.63, 1e-9) << t;
+        EXPECT_NEAR(InSecondi(std::asin(std::sin(m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, Sole)) * R)), 8.794,
+                    1e-9)
+            << t;
     }
 }
 
@@ -146,11 +149,13 @@ TEST(SoleApparente, AscensioneRettaNegativaNonRidotta)
     Motore m;
     PreparaMotore(m);
     m.PosizioneSole(0);
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(0, Sole)), -78.7, 0.05);
-    EXPECT_EQ(m.DatiCorpi(3, Sole), m.Orientamento.TempoSideraleApparente - m.DatiCorpi(0, Sole));
-    EXPECT_EQ(m.DatiCorpi(6, Sole), m.DatiCorpi(0, Sole) + m.DatiCorpi(5, Sole));
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(1, Sole)), -23.03, 0.05);
-    EXPECT_EQ(m.DatiCorpi(11, Sole), 0.0);
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole)), -78.7, 0.05);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Sole),
+              m.Orientamento.TempoSideraleApparente - m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole));
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Sole),
+              m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole) + m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Sole));
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::Declinazione, Sole)), -23.03, 0.05);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::Magnitudine, Sole), 0.0);
 }
 
 // An observer at the Earth's centre (ρ = 0) sees no parallax: the topocentric place
@@ -164,14 +169,16 @@ TEST(SoleApparente, OsservatoreAlCentroSulMeridiano)
     m.Osservatore.LatitudineOss = 0;
     m.Osservatore.Pressione = 0;  // no air: no refraction
     m.PosizioneSole(0);
-    const double alfa = m.DatiCorpi(0, Sole);
+    const double alfa = m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole);
     m.Osservatore.LongitudineOss = alfa - m.Orientamento.TempoSideraleApparente;
     m.PosizioneSole(0);
-    EXPECT_EQ(m.DatiCorpi(5, Sole), 0.0);
-    EXPECT_EQ(m.DatiCorpi(6, Sole), m.DatiCorpi(0, Sole));
-    EXPECT_NEAR(m.DatiCorpi(7, Sole), m.DatiCorpi(1, Sole), 1e-15);
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(9, Sole)), 90 - std::abs(RadInGradi(m.DatiCorpi(1, Sole))), 1e-9);
-    EXPECT_NEAR(RadInGradi(m.DatiCorpi(8, Sole)), 180, 1e-9);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Sole), 0.0);
+    EXPECT_EQ(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Sole), m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole));
+    EXPECT_NEAR(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Sole), m.DatiCorpi(RigaCorpi::Declinazione, Sole),
+                1e-15);
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::Altezza, Sole)),
+                90 - std::abs(RadInGradi(m.DatiCorpi(RigaCorpi::Declinazione, Sole))), 1e-9);
+    EXPECT_NEAR(RadInGradi(m.DatiCorpi(RigaCorpi::Azimut, Sole)), 180, 1e-9);
 }
 
 // Geocentric and topocentric places differ by the parallax: the topocentric altitude
@@ -190,13 +197,13 @@ TEST(SoleApparente, ParallasseERifrazioneSullAltezza)
         geo.PosizioneSole(t);
         topo.PosizioneSole(t);
         aria.PosizioneSole(t);
-        const double h = topo.DatiCorpi(9, Sole);
-        const double p = topo.DatiCorpi(4, Sole);
-        EXPECT_NEAR(geo.DatiCorpi(9, Sole) - h, p * std::cos(h), 0.02 * p) << t;
-        EXPECT_EQ(aria.DatiCorpi(9, Sole), h + RifrazioneMotore(h, 1013, 15, 5.09)) << t;
+        const double h = topo.DatiCorpi(RigaCorpi::Altezza, Sole);
+        const double p = topo.DatiCorpi(RigaCorpi::ParallasseOrizzontale, Sole);
+        EXPECT_NEAR(geo.DatiCorpi(RigaCorpi::Altezza, Sole) - h, p * std::cos(h), 0.02 * p) << t;
+        EXPECT_EQ(aria.DatiCorpi(RigaCorpi::Altezza, Sole), h + RifrazioneMotore(h, 1013, 15, 5.09)) << t;
         EXPECT_EQ(aria.RifrazioneAstro, RifrazioneMotore(h, 1013, 15, 5.09)) << t;
-        EXPECT_GE(topo.DatiCorpi(8, Sole), 0) << t;
-        EXPECT_LT(topo.DatiCorpi(8, Sole), 6.28318530717958) << t;
+        EXPECT_GE(topo.DatiCorpi(RigaCorpi::Azimut, Sole), 0) << t;
+        EXPECT_LT(topo.DatiCorpi(RigaCorpi::Azimut, Sole), 6.28318530717958) << t;
     }
 }
 

@@ -73,17 +73,21 @@ TEST_F(Stelle, AllEpocaJ2000IlMotoLasciaIlPostoDiCatalogo)
     m.PosizioniStelle(0);
     for (int k = 1; k <= NumeroStelle; ++k) {
         const std::string nome(StellaNumero(k).Nome);
-        EXPECT_NEAR(Scarto(m.DatiStelle(0, k), AlfaCatalogo(k)), 0, 1e-13) << nome;
-        EXPECT_NEAR(m.DatiStelle(1, k), DeltaCatalogo(k), 1e-13) << nome;
+        EXPECT_NEAR(Scarto(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, k), AlfaCatalogo(k)), 0, 1e-13) << nome;
+        EXPECT_NEAR(m.DatiStelle(RigaStelle::DeclinazioneJ2000, k), DeltaCatalogo(k), 1e-13) << nome;
         // Right ascension as the quadrant rule leaves it, not reduced.
-        EXPECT_GT(m.DatiStelle(0, k), -kPi / 2) << nome;
-        EXPECT_LT(m.DatiStelle(0, k), 3 * kPi / 2) << nome;
+        EXPECT_GT(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, k), -kPi / 2) << nome;
+        EXPECT_LT(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, k), 3 * kPi / 2) << nome;
         // No precession at T = 0: the mean place of date is the catalogue place.
-        EXPECT_NEAR(m.DatiStelle(2, k), m.DatiStelle(0, k), 1e-13) << nome;
-        EXPECT_NEAR(m.DatiStelle(3, k), m.DatiStelle(1, k), 1e-13) << nome;
+        EXPECT_NEAR(m.DatiStelle(RigaStelle::AscensioneRettaMedia, k),
+                    m.DatiStelle(RigaStelle::AscensioneRettaJ2000, k), 1e-13)
+            << nome;
+        EXPECT_NEAR(m.DatiStelle(RigaStelle::DeclinazioneMedia, k), m.DatiStelle(RigaStelle::DeclinazioneJ2000, k),
+                    1e-13)
+            << nome;
     }
     // 22h 57m 39.1s lies beyond 3π/2 and comes back negative.
-    EXPECT_NEAR(m.DatiStelle(0, Indice("Fomalhaut")), -0.27204592, 0.5e-8);
+    EXPECT_NEAR(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, Indice("Fomalhaut")), -0.27204592, 0.5e-8);
 }
 
 TEST_F(Stelle, MotoProprioInVentiCinqueAnni)
@@ -99,9 +103,11 @@ TEST_F(Stelle, MotoProprioInVentiCinqueAnni)
     m.PosizioniStelle(0.25);
     for (const auto& c : casi) {
         const int k = Indice(c.stella);
-        EXPECT_NEAR(SecondiTempo(Scarto(m.DatiStelle(0, k), AlfaCatalogo(k))), c.dAlfaSecondiTempo, c.tolAlfa)
+        EXPECT_NEAR(SecondiTempo(Scarto(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, k), AlfaCatalogo(k))),
+                    c.dAlfaSecondiTempo, c.tolAlfa)
             << c.stella;
-        EXPECT_NEAR(SecondiArco(m.DatiStelle(1, k) - DeltaCatalogo(k)), c.dDeltaSecondiArco, c.tolDelta)
+        EXPECT_NEAR(SecondiArco(m.DatiStelle(RigaStelle::DeclinazioneJ2000, k) - DeltaCatalogo(k)), c.dDeltaSecondiArco,
+                    c.tolDelta)
             << c.stella;
     }
 }
@@ -113,8 +119,8 @@ TEST_F(Stelle, MotoProprioInVentiCinqueAnni)
 // hold: the place of J2000.0 after proper motion, α0 = 41.054063°, δ0 = 49.227750°.
 TEST_F(Stelle, ThetaPerseiDiMeeus)
 {
-    m.DatiStelle(0, 0) = Rad(41.054063);
-    m.DatiStelle(1, 0) = Rad(49.227750);
+    m.DatiStelle(RigaStelle::AscensioneRettaJ2000, 0) = Rad(41.054063);
+    m.DatiStelle(RigaStelle::DeclinazioneJ2000, 0) = Rad(49.227750);
     m.Orientamento.NutazioneLongitudine = Rad(14.861 / 3600);
     m.Orientamento.NutazioneObliquita = Rad(2.705 / 3600);
     m.Orientamento.ObliquitaVera = Rad(23.436);
@@ -149,17 +155,25 @@ TEST_F(Stelle, IntervalliEAngoliOrari)
                     EXPECT_GE(m.DatiStelle(riga, k), 0) << nome << " row " << riga;
                     EXPECT_LT(m.DatiStelle(riga, k), kDuePi) << nome << " row " << riga;
                 }
-                EXPECT_GT(m.DatiStelle(5, k), -kPi) << nome;
-                EXPECT_LE(m.DatiStelle(5, k), kPi) << nome;
+                EXPECT_GT(m.DatiStelle(RigaStelle::Declinazione, k), -kPi) << nome;
+                EXPECT_LE(m.DatiStelle(RigaStelle::Declinazione, k), kPi) << nome;
                 // Sidereal hour angle + right ascension = 2π (or 0 at RA 0).
-                const double somma = m.DatiStelle(7, k) + m.DatiStelle(4, k);
+                const double somma =
+                    m.DatiStelle(RigaStelle::AngoloOrarioSidereo, k) + m.DatiStelle(RigaStelle::AscensioneRetta, k);
                 EXPECT_TRUE(std::fabs(somma - kDuePi) < 1e-12 || std::fabs(somma) < 1e-12) << nome;
-                EXPECT_NEAR(Scarto(m.DatiStelle(6, k), gast - m.DatiStelle(4, k)), 0, 1e-12) << nome;
-                // Nutation and aberration move a star by well under a minute of arc.
-                EXPECT_NEAR(Scarto(m.DatiStelle(4, k), m.DatiStelle(2, k)) * std::cos(m.DatiStelle(3, k)), 0,
-                            Rad(60.0 / 3600))
+                EXPECT_NEAR(Scarto(m.DatiStelle(RigaStelle::AngoloOrarioGreenwich, k),
+                                   gast - m.DatiStelle(RigaStelle::AscensioneRetta, k)),
+                            0, 1e-12)
                     << nome;
-                EXPECT_NEAR(m.DatiStelle(5, k) - m.DatiStelle(3, k), 0, Rad(60.0 / 3600)) << nome;
+                // Nutation and aberration move a star by well under a minute of arc.
+                EXPECT_NEAR(Scarto(m.DatiStelle(RigaStelle::AscensioneRetta, k),
+                                   m.DatiStelle(RigaStelle::AscensioneRettaMedia, k)) *
+                                std::cos(m.DatiStelle(RigaStelle::DeclinazioneMedia, k)),
+                            0, Rad(60.0 / 3600))
+                    << nome;
+                EXPECT_NEAR(m.DatiStelle(RigaStelle::Declinazione, k) - m.DatiStelle(RigaStelle::DeclinazioneMedia, k),
+                            0, Rad(60.0 / 3600))
+                    << nome;
             }
         }
     }
@@ -168,24 +182,30 @@ TEST_F(Stelle, IntervalliEAngoliOrari)
 TEST_F(Stelle, ColonnaDiPlutone)
 {
     OrientamentoTipico();
-    m.DatiStelle(0, 0) = Rad(251.6);
-    m.DatiStelle(1, 0) = Rad(-11.4);
-    m.DatiStelle(8, 0) = 123;
-    m.DatiStelle(9, 0) = -456;
+    m.DatiStelle(RigaStelle::AscensioneRettaJ2000, 0) = Rad(251.6);
+    m.DatiStelle(RigaStelle::DeclinazioneJ2000, 0) = Rad(-11.4);
+    m.DatiStelle(RigaStelle::Azimut, 0) = 123;
+    m.DatiStelle(RigaStelle::Altezza, 0) = -456;
     m.PosizioniStelle(0.2);
-    EXPECT_EQ(m.DatiStelle(0, 0), Rad(251.6)) << "rows 0 and 1 belong to Pluto's own routine";
-    EXPECT_EQ(m.DatiStelle(1, 0), Rad(-11.4));
-    EXPECT_EQ(m.DatiStelle(8, 0), 123) << "column 0 has no azimuth";
-    EXPECT_EQ(m.DatiStelle(9, 0), -456) << "column 0 has no altitude";
+    EXPECT_EQ(m.DatiStelle(RigaStelle::AscensioneRettaJ2000, 0), Rad(251.6))
+        << "rows 0 and 1 belong to Pluto's own routine";
+    EXPECT_EQ(m.DatiStelle(RigaStelle::DeclinazioneJ2000, 0), Rad(-11.4));
+    EXPECT_EQ(m.DatiStelle(RigaStelle::Azimut, 0), 123) << "column 0 has no azimuth";
+    EXPECT_EQ(m.DatiStelle(RigaStelle::Altezza, 0), -456) << "column 0 has no altitude";
     // Twenty years of precession carry about 0.28° in right ascension here.
-    EXPECT_NEAR(RadInGradi(Scarto(m.DatiStelle(2, 0), Rad(251.6))), 0.285, 0.02);
-    EXPECT_NEAR(Scarto(m.DatiStelle(7, 0) + m.DatiStelle(4, 0), 0), 0, 1e-12);
+    EXPECT_NEAR(RadInGradi(Scarto(m.DatiStelle(RigaStelle::AscensioneRettaMedia, 0), Rad(251.6))), 0.285, 0.02);
+    EXPECT_NEAR(
+        Scarto(m.DatiStelle(RigaStelle::AngoloOrarioSidereo, 0) + m.DatiStelle(RigaStelle::AscensioneRetta, 0), 0), 0,
+        1e-12);
 }
 
 // ---- pass 3: horizontal coordinates ----
 
 // Longitude that puts star k at hour angle H (rad, westward), given its GHA.
-double LongitudinePerAngoloOrario(const Motore& m, int k, double H) { return H - m.DatiStelle(6, k); }
+double LongitudinePerAngoloOrario(const Motore& m, int k, double H)
+{
+    return H - m.DatiStelle(RigaStelle::AngoloOrarioGreenwich, k);
+}
 
 TEST_F(Stelle, StelleInMeridiano)
 {
@@ -202,9 +222,10 @@ TEST_F(Stelle, StelleInMeridiano)
         m.PosizioniStelle(0.2);
         m.Osservatore.LongitudineOss = LongitudinePerAngoloOrario(m, k, 0);
         m.PosizioniStelle(0.2);
-        const double delta = m.DatiStelle(5, k);
-        EXPECT_NEAR(std::fabs(Scarto(m.DatiStelle(8, k), Rad(c.azimutGradi))), 0, 1e-7) << c.stella;
-        EXPECT_NEAR(m.DatiStelle(9, k), Rad(90) - std::fabs(Rad(c.latitudine) - delta), 1e-9) << c.stella;
+        const double delta = m.DatiStelle(RigaStelle::Declinazione, k);
+        EXPECT_NEAR(std::fabs(Scarto(m.DatiStelle(RigaStelle::Azimut, k), Rad(c.azimutGradi))), 0, 1e-7) << c.stella;
+        EXPECT_NEAR(m.DatiStelle(RigaStelle::Altezza, k), Rad(90) - std::fabs(Rad(c.latitudine) - delta), 1e-9)
+            << c.stella;
     }
 }
 
@@ -220,10 +241,10 @@ TEST_F(Stelle, AzimutEAltezzaTornanoAllaDeclinazione)
         m.PosizioniStelle(0.15);
         for (int k = 1; k <= NumeroStelle; ++k) {
             const std::string nome = std::string(StellaNumero(k).Nome) + " lat " + std::to_string(lat);
-            const double A = m.DatiStelle(8, k), h = m.DatiStelle(9, k);
+            const double A = m.DatiStelle(RigaStelle::Azimut, k), h = m.DatiStelle(RigaStelle::Altezza, k);
             const double sinDelta = std::sin(phi) * std::sin(h) + std::cos(phi) * std::cos(h) * std::cos(A);
-            EXPECT_NEAR(sinDelta, std::sin(m.DatiStelle(5, k)), 1e-12) << nome;
-            const double H = m.DatiStelle(6, k) + m.Osservatore.LongitudineOss;
+            EXPECT_NEAR(sinDelta, std::sin(m.DatiStelle(RigaStelle::Declinazione, k)), 1e-12) << nome;
+            const double H = m.DatiStelle(RigaStelle::AngoloOrarioGreenwich, k) + m.Osservatore.LongitudineOss;
             if (std::fabs(std::sin(H)) > 1e-6) {
                 // West of the meridian (sin H > 0) the azimuth lies between 180° and 360°.
                 EXPECT_EQ(std::sin(H) > 0, A > kPi) << nome;
@@ -239,8 +260,8 @@ TEST_F(Stelle, PolarisAltaQuantoLaLatitudine)
     for (double lat : {10.0, 45.0, 70.0}) {
         m.Osservatore.LatitudineOss = Rad(lat);
         m.PosizioniStelle(0.2);
-        EXPECT_NEAR(RadInGradi(m.DatiStelle(9, k)), lat, 1.0) << lat;
-        const double az = RadInGradi(m.DatiStelle(8, k));
+        EXPECT_NEAR(RadInGradi(m.DatiStelle(RigaStelle::Altezza, k)), lat, 1.0) << lat;
+        const double az = RadInGradi(m.DatiStelle(RigaStelle::Azimut, k));
         EXPECT_TRUE(az < 2 || az > 358) << "Polaris azimuth " << az << " at " << lat;
     }
 }
@@ -252,15 +273,15 @@ TEST_F(Stelle, StellaAlloZenit)
     OrientamentoTipico();
     const int k = Indice("Vega");
     m.PosizioniStelle(0.2);
-    m.Osservatore.LatitudineOss = m.DatiStelle(5, k);
+    m.Osservatore.LatitudineOss = m.DatiStelle(RigaStelle::Declinazione, k);
     m.Osservatore.LongitudineOss = LongitudinePerAngoloOrario(m, k, 0);
     m.Osservatore.Pressione = 1010;
     m.PosizioniStelle(0.2);
-    EXPECT_NEAR(m.DatiStelle(9, k), kPi / 2, 1e-7);
-    EXPECT_TRUE(std::isfinite(m.DatiStelle(8, k)));
+    EXPECT_NEAR(m.DatiStelle(RigaStelle::Altezza, k), kPi / 2, 1e-7);
+    EXPECT_TRUE(std::isfinite(m.DatiStelle(RigaStelle::Azimut, k)));
     for (int j = 1; j <= NumeroStelle; ++j) {
-        EXPECT_TRUE(std::isfinite(m.DatiStelle(8, j))) << StellaNumero(j).Nome;
-        EXPECT_TRUE(std::isfinite(m.DatiStelle(9, j))) << StellaNumero(j).Nome;
+        EXPECT_TRUE(std::isfinite(m.DatiStelle(RigaStelle::Azimut, j))) << StellaNumero(j).Nome;
+        EXPECT_TRUE(std::isfinite(m.DatiStelle(RigaStelle::Altezza, j))) << StellaNumero(j).Nome;
     }
 }
 
@@ -278,21 +299,21 @@ TEST_F(Stelle, RifrazioneDelleStelle)
     const int k = Indice("Arcturus");  // from 40° N it ranges from −31° to +69°
     m.Osservatore.LatitudineOss = Rad(40);
     m.PosizioniStelle(0.2);
-    const double phi = m.Osservatore.LatitudineOss, delta = m.DatiStelle(5, k);
+    const double phi = m.Osservatore.LatitudineOss, delta = m.DatiStelle(RigaStelle::Declinazione, k);
     for (const auto& c : casi) {
         const double cosH = (std::sin(Rad(c.altezzaGradi)) - std::sin(phi) * std::sin(delta)) /
                             (std::cos(phi) * std::cos(delta));
         m.Osservatore.LongitudineOss = LongitudinePerAngoloOrario(m, k, std::acos(cosH));
         m.Osservatore.Pressione = 0;
         m.PosizioniStelle(0.2);
-        const double senzaAria = m.DatiStelle(9, k);
+        const double senzaAria = m.DatiStelle(RigaStelle::Altezza, k);
         ASSERT_NEAR(RadInGradi(senzaAria), c.altezzaGradi, 1e-9) << c.altezzaGradi;
         m.Osservatore.Pressione = 1010;
         m.Osservatore.Temperatura = 10;
         m.PosizioniStelle(0.2);
-        const double aggiunta = RadInGradi(m.DatiStelle(9, k) - senzaAria) * 60;
+        const double aggiunta = RadInGradi(m.DatiStelle(RigaStelle::Altezza, k) - senzaAria) * 60;
         EXPECT_NEAR(aggiunta, c.rifrazionePrimi, c.tolleranza) << "airless altitude " << c.altezzaGradi;
-        if (c.rifrazionePrimi == 0) EXPECT_EQ(m.DatiStelle(9, k), senzaAria) << c.altezzaGradi;
+        if (c.rifrazionePrimi == 0) EXPECT_EQ(m.DatiStelle(RigaStelle::Altezza, k), senzaAria) << c.altezzaGradi;
     }
     // Every star below −5.109° keeps its airless altitude.
     Motore senzaAria = m;
@@ -300,11 +321,13 @@ TEST_F(Stelle, RifrazioneDelleStelle)
     senzaAria.PosizioniStelle(0.2);
     int sottoIlTaglio = 0;
     for (int j = 1; j <= NumeroStelle; ++j) {
-        if (senzaAria.DatiStelle(9, j) < -Rad(5.109)) {
+        if (senzaAria.DatiStelle(RigaStelle::Altezza, j) < -Rad(5.109)) {
             ++sottoIlTaglio;
-            EXPECT_EQ(m.DatiStelle(9, j), senzaAria.DatiStelle(9, j)) << StellaNumero(j).Nome;
-        } else if (senzaAria.DatiStelle(9, j) > 0) {
-            EXPECT_GT(m.DatiStelle(9, j), senzaAria.DatiStelle(9, j)) << StellaNumero(j).Nome;
+            EXPECT_EQ(m.DatiStelle(RigaStelle::Altezza, j), senzaAria.DatiStelle(RigaStelle::Altezza, j))
+                << StellaNumero(j).Nome;
+        } else if (senzaAria.DatiStelle(RigaStelle::Altezza, j) > 0) {
+            EXPECT_GT(m.DatiStelle(RigaStelle::Altezza, j), senzaAria.DatiStelle(RigaStelle::Altezza, j))
+                << StellaNumero(j).Nome;
         }
     }
     EXPECT_GT(sottoIlTaglio, 0);
@@ -339,7 +362,9 @@ TEST_F(Stelle, DopoIlSoleNellOrdineDiChiamata)
     altroSole.LongitudineSole = m.LongitudineSole + Rad(90);
     altroSole.PosizioniStelle(T);
     const int k = Indice("Vega");
-    EXPECT_GT(std::fabs(SecondiArco(altroSole.DatiStelle(5, k) - m.DatiStelle(5, k))), 1.0)
+    EXPECT_GT(std::fabs(SecondiArco(altroSole.DatiStelle(RigaStelle::Declinazione, k) -
+                                    m.DatiStelle(RigaStelle::Declinazione, k))),
+              1.0)
         << "the aberration follows the Sun's longitude";
 }
 

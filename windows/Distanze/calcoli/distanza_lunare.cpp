@@ -100,37 +100,30 @@ ProvaDistanza DistanzaLunareApparente(Motore& m, const DataOraUT& istante, const
     const double t = m.Istante.MillenniGiuliani, T = m.Istante.SecoliGiuliani;
     m.PosizioneSole(t);
     m.PosizioneLuna(T);
-    if (rif.Genere == GenereRiferimento::Pianeta) {
-        switch (rif.Colonna) {
-        case Mercurio: m.PosizioneMercurio(t); break;
-        case Venere: m.PosizioneVenere(t); break;
-        case Marte: m.PosizioneMarte(t); break;
-        case Giove: m.PosizioneGiove(t); break;
-        case Saturno: m.PosizioneSaturno(t); break;
-        default: break;
-        }
-    }
+    if (rif.Genere == GenereRiferimento::Pianeta) PosizionePianeta(m, static_cast<IndiceCorpo>(rif.Colonna), t);
     m.PosizioniStelle(T);
 
     LuoghiDistanza l;
-    l.AlfaSole = m.DatiCorpi(6, Sole);
-    l.DeclinazioneSole = m.DatiCorpi(7, Sole);
-    l.AlfaLuna = m.DatiCorpi(6, Luna);
-    l.DeclinazioneLuna = m.DatiCorpi(7, Luna);
-    l.AzimutLuna = m.DatiCorpi(8, Luna);
-    l.AltezzaLuna = m.DatiCorpi(9, Luna);
+    const TabellaCorpi& corpi = m.DatiCorpi;
+    l.AlfaSole = corpi(RigaCorpi::AscensioneRettaTopocentrica, Sole);
+    l.DeclinazioneSole = corpi(RigaCorpi::DeclinazioneTopocentrica, Sole);
+    l.AlfaLuna = corpi(RigaCorpi::AscensioneRettaTopocentrica, Luna);
+    l.DeclinazioneLuna = corpi(RigaCorpi::DeclinazioneTopocentrica, Luna);
+    l.AzimutLuna = corpi(RigaCorpi::Azimut, Luna);
+    l.AltezzaLuna = corpi(RigaCorpi::Altezza, Luna);
     l.SemidiametroLuna = m.SemidiametroLuna;
     l.SemidiametroSole = m.SemidiametroSole;
     if (rif.Genere == GenereRiferimento::Stella) {
-        l.AlfaRiferimento = m.DatiStelle(4, rif.Colonna);
-        l.DeclinazioneRiferimento = m.DatiStelle(5, rif.Colonna);
-        l.AzimutRiferimento = m.DatiStelle(8, rif.Colonna);
-        l.AltezzaRiferimento = m.DatiStelle(9, rif.Colonna);
+        const TabellaStelle& stelle = m.DatiStelle;
+        l.AlfaRiferimento = stelle(RigaStelle::AscensioneRetta, rif.Colonna);
+        l.DeclinazioneRiferimento = stelle(RigaStelle::Declinazione, rif.Colonna);
+        l.AzimutRiferimento = stelle(RigaStelle::Azimut, rif.Colonna);
+        l.AltezzaRiferimento = stelle(RigaStelle::Altezza, rif.Colonna);
     } else if (rif.Genere != GenereRiferimento::Sconosciuto) {
-        l.AlfaRiferimento = m.DatiCorpi(6, rif.Colonna);
-        l.DeclinazioneRiferimento = m.DatiCorpi(7, rif.Colonna);
-        l.AzimutRiferimento = m.DatiCorpi(8, rif.Colonna);
-        l.AltezzaRiferimento = m.DatiCorpi(9, rif.Colonna);
+        l.AlfaRiferimento = corpi(RigaCorpi::AscensioneRettaTopocentrica, rif.Colonna);
+        l.DeclinazioneRiferimento = corpi(RigaCorpi::DeclinazioneTopocentrica, rif.Colonna);
+        l.AzimutRiferimento = corpi(RigaCorpi::Azimut, rif.Colonna);
+        l.AltezzaRiferimento = corpi(RigaCorpi::Altezza, rif.Colonna);
     }
 
     ProvaDistanza p;

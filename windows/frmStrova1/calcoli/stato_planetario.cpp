@@ -145,7 +145,7 @@ double EquazioneDelTempo(const Motore& motore)
 {
     const double t = motore.Istante.MillenniGiuliani;
     // The Sun's apparent right ascension less the nutation in right ascension.
-    const double alfa = Gradi(motore.DatiCorpi(0, 0) -
+    const double alfa = Gradi(motore.DatiCorpi(RigaCorpi::AscensioneRetta, Sole) -
                               motore.Orientamento.NutazioneLongitudine * std::cos(motore.Orientamento.ObliquitaVera));
     const double t2 = t * t, t3 = t2 * t, t4 = t3 * t, t5 = t4 * t;
     const double L0 = 280.4664567 + 360007.6982779 * t + 0.03032028 * t2 + t3 / 49931 - t4 / 15300 -
@@ -248,14 +248,15 @@ void ScriviAstro(GrigliaPlanetario& g, int k, const Motore& motore, const VistaP
 {
     const int r = GrigliaPlanetario::RigaAstro(k);
     const bool corpo = k < 10;
+    const TabellaCorpi& corpi = motore.DatiCorpi;
     g(r, 0).Testo = v.NomiAstri[k];
     g(r, 0).Sfondo = v.CoordAstri[1][k] > GradiInRad(8.0) ? ColoreCiano : ColoreSfondoFinestra;
     g(r, 1).Testo = TestoG0(v.CoordAstri[0][k], f);
     g(r, 2).Testo = v.SegnoAltezza[k] + TestoG0(std::fabs(v.AltezzeAssolute[0][k]), f);
-    if (k == 1)
+    if (k == Luna)
         g(r, 3).Testo = motore.FaseLunare;
     else if (k >= 2 && corpo)
-        g(r, 3).Testo = Fmt(motore.DatiCorpi(11, k), "0.0", f);
+        g(r, 3).Testo = Fmt(corpi(RigaCorpi::Magnitudine, k), "0.0", f);
     else if (!corpo)
         g(r, 3).Testo = magnitudini[static_cast<std::size_t>(k - 10)];
     // (the Sun's cell 3 is the eclipse's, written afterwards)
@@ -263,10 +264,10 @@ void ScriviAstro(GrigliaPlanetario& g, int k, const Motore& motore, const VistaP
     g(r, 5).Testo = TestoD1(v.AltezzeAssolute[1][k], v.NomeDeclinazione[0][k], f);
     g(r, 6).Testo = TestoG1(v.CoordAstri[4][k], f);
     if (corpo) {
-        g(r, 7).Testo = Fmt(Gradi(motore.DatiCorpi(10, k)) * 60, "#0.000", f) + "'";
-        g(r, 8).Testo = Fmt(Gradi(motore.DatiCorpi(4, k)) * 60, "#0.0000", f) + "'";
-        g(r, 9).Testo = k == 1 ? FormattaConMigliaia(motore.DatiCorpi(2, 1), 5, 1, f) + " Km."
-                               : Fmt(motore.DatiCorpi(2, k), "#0.000000", f) + " U.A.";
+        g(r, 7).Testo = Fmt(Gradi(corpi(RigaCorpi::Semidiametro, k)) * 60, "#0.000", f) + "'";
+        g(r, 8).Testo = Fmt(Gradi(corpi(RigaCorpi::ParallasseOrizzontale, k)) * 60, "#0.0000", f) + "'";
+        g(r, 9).Testo = k == Luna ? FormattaConMigliaia(corpi(RigaCorpi::Distanza, Luna), 5, 1, f) + " Km."
+                                  : Fmt(corpi(RigaCorpi::Distanza, k), "#0.000000", f) + " U.A.";
         g(r, 13).Testo = TestoG1(RiduciRadianti(v.CoordAstri[2][k]), f);
         g(r, 14).Testo = TestoD1(v.AltezzeAssolute[2][k], v.NomeDeclinazione[1][k], f);
     } else {
@@ -534,12 +535,13 @@ void CompilaStatoPlanetario(StatoPlanetario& stato, const Motore& motore, const 
     motore.ImpostaProgresso(39);
 
     DatiCieloEclissi d;
-    d.s = motore.DatiCorpi(10, 0);
-    d.m = motore.DatiCorpi(10, 1);
-    d.s2 = motore.DatiCorpi(10, 2);
-    d.s3 = motore.DatiCorpi(10, 3);
-    d.r2 = motore.DatiCorpi(2, 2);
-    d.r3 = motore.DatiCorpi(2, 3);
+    const TabellaCorpi& corpi = motore.DatiCorpi;
+    d.s = corpi(RigaCorpi::Semidiametro, Sole);
+    d.m = corpi(RigaCorpi::Semidiametro, Luna);
+    d.s2 = corpi(RigaCorpi::Semidiametro, Mercurio);
+    d.s3 = corpi(RigaCorpi::Semidiametro, Venere);
+    d.r2 = corpi(RigaCorpi::Distanza, Mercurio);
+    d.r3 = corpi(RigaCorpi::Distanza, Venere);
     d.R = motore.RaggioTerra;
     d.dip = oss.DepressioneOrizzonte;
     d.Latitudine = oss.LatitudineOss;
