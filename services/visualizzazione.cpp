@@ -45,28 +45,28 @@ void RiempiTabellePlanetario(const Motore& motore, VistaPlanetario& vista)
         double riga[7];
         if (i <= 9) {
             const int c = i;
-            riga[0] = corpi(8, c);
-            riga[1] = corpi(9, c);
-            riga[2] = corpi(6, c);
-            riga[3] = corpi(7, c);
-            riga[4] = RiduciRadianti(corpi(3, c));
+            riga[0] = corpi(RigaCorpi::Azimut, c);
+            riga[1] = corpi(RigaCorpi::Altezza, c);
+            riga[2] = corpi(RigaCorpi::AscensioneRettaTopocentrica, c);
+            riga[3] = corpi(RigaCorpi::DeclinazioneTopocentrica, c);
+            riga[4] = RiduciRadianti(corpi(RigaCorpi::AngoloOrarioGreenwich, c));
             if (i < 9) {
-                riga[5] = RadiantiSimmetriciValore(corpi(1, c));
-                riga[6] = RiduciRadianti(corpi(0, c));
+                riga[5] = RadiantiSimmetriciValore(corpi(RigaCorpi::Declinazione, c));
+                riga[6] = RiduciRadianti(corpi(RigaCorpi::AscensioneRetta, c));
             } else {
                 // Pluto's geocentric place is in column 0 of the star table.
-                riga[5] = RadiantiSimmetriciValore(stelle(5, 0));
-                riga[6] = stelle(4, 0);
+                riga[5] = RadiantiSimmetriciValore(stelle(RigaStelle::Declinazione, 0));
+                riga[6] = stelle(RigaStelle::AscensioneRetta, 0);
             }
         } else {
             const int k = i - 9;
-            riga[0] = stelle(8, k);
-            riga[1] = stelle(9, k);
-            riga[2] = RiduciRadianti(stelle(4, k));
-            riga[3] = RadiantiSimmetriciValore(stelle(5, k));
-            riga[4] = RiduciRadianti(stelle(6, k));
-            riga[5] = RadiantiSimmetriciValore(stelle(5, k));
-            riga[6] = RiduciRadianti(stelle(4, k));
+            riga[0] = stelle(RigaStelle::Azimut, k);
+            riga[1] = stelle(RigaStelle::Altezza, k);
+            riga[2] = RiduciRadianti(stelle(RigaStelle::AscensioneRetta, k));
+            riga[3] = RadiantiSimmetriciValore(stelle(RigaStelle::Declinazione, k));
+            riga[4] = RiduciRadianti(stelle(RigaStelle::AngoloOrarioGreenwich, k));
+            riga[5] = RadiantiSimmetriciValore(stelle(RigaStelle::Declinazione, k));
+            riga[6] = RiduciRadianti(stelle(RigaStelle::AscensioneRetta, k));
         }
         for (int r = 0; r < 7; ++r) vista.CoordAstri[r][i] = riga[r];
     }
