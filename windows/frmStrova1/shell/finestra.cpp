@@ -89,12 +89,16 @@ void FinestraStrova::AdattaAlTelaio(const QMargins& telaio)
 
 bool FinestraStrova::event(QEvent* evento)
 {
+    // A deferred delete destroys the window inside QWidget::event: nothing of it
+    // may be read afterwards.
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::DeferredDelete)
+        return QWidget::event(evento);
     const bool gestito = QWidget::event(evento);
     // The window manager frames a window after it is shown, and tells the frame
     // with the move (or resize) that puts the client inside it. The first time
     // the frame is known, the window places itself again, after the event, so
     // that the whole frame lies inside the available area.
-    const QEvent::Type tipo = evento->type();
     if (!telaioAdattato_ && !isHidden() &&
         (tipo == QEvent::Move || tipo == QEvent::Resize || tipo == QEvent::Show)) {
         const QMargins telaio = MarginiTelaioAttuali(this);
