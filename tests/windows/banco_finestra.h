@@ -20,7 +20,8 @@
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/schermo.h"
-#include "windows/frmStrova1/shell/gestore.h"
+#include "windows/comune/gestore.h"
+#include "windows/frmStrova1/calcoli/disposizione.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "tests/windows/shell/ambiente.h"
+#include "tests/windows/comune/ambiente.h"
 #include "windows/Interpolazioni/stampa_suddivisione.h"
 
 using namespace interpolazioni;

@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/ambiente.h"
-#include "../shell/qt_gtest.h"
-#include "windows/frmStrova1/shell/splash.h"
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
+#include "windows/frmStrova1/splash.h"
 
 namespace {
 

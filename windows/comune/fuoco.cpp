@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/fuoco.h"
+#include "windows/comune/fuoco.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,8 +1,6 @@
-// The screen and taskbar table of the start-up layout, and its two mended
-// faults: an unmeasurable screen and a window origin outside the screen.
+// The screen and taskbar table of the start-up layout, and its mended fault: an
+// unmeasurable screen.
 #include <gtest/gtest.h>
-
-#include "qt_gtest.h"
 
 #include "windows/frmStrova1/calcoli/disposizione.h"
 
@@ -35,6 +33,8 @@ TEST(GeometriaSchermo, TabellaDegliSchermiEDelleBarre)
         {"1280x1024 (5:4), right 60", {1280, 1024, BordiBarra{1220, 0, 1280, 1024}},
          {1.28, 1920, 1920, 15360, 11520}, {B}},
         {"1280x1024 (5:4), no panel", {1280, 1024, std::nullopt}, {1.28, 1920, 1920, 15360, 11520}, {}},
+        // 800 x 640 is a 5:4 screen: the 1024 x 768 window would start at -112, -64.
+        {"800x640 (5:4), bottom 30", {800, 640, BordiBarra{0, 610, 800, 640}}, {1.28, -1680, -960, 15360, 11520}, {}},
         {"1920x1080, bottom 40", {1920, 1080, BordiBarra{0, 1040, 1920, 1080}}, {1.8, 3600, 0, 21600, 15600}, {}},
         {"800x600, left 60", {800, 600, BordiBarra{0, 0, 60, 600}}, {0.925, 900, 0, 11100, 9000}, {A, B}},
         {"1920x1080, right 60", {1920, 1080, BordiBarra{1860, 0, 1920, 1080}}, {1.8, 3150, 0, 21600, 16200}, {}},
@@ -65,6 +65,13 @@ TEST(GeometriaSchermo, TabellaDegliSchermiEDelleBarre)
             testi.push_back(a.testo);
         EXPECT_EQ(testi, c.avvisi) << c.nome;
     }
+}
+
+// What the windows take before the screen is measured is what an unmeasured
+// screen gives.
+TEST(GeometriaSchermo, SchermoNonMisuratoComeLoSchermoDiProgetto)
+{
+    EXPECT_EQ(GeometriaSchermo(MisuraPerDisposizione{}).disposizione, DisposizioneDiProgetto());
 }
 
 TEST(GeometriaSchermo, TitoliDegliAvvisiEBordiInTwips)
@@ -113,44 +120,6 @@ TEST(GeometriaSchermo, RapportoInSingolaPrecisione)
     EXPECT_TRUE(r.avvisi.empty());
     EXPECT_EQ(r.disposizione.SinistraFinestra, 900);
     EXPECT_EQ(r.disposizione.LarghezzaFinestra, 1360 * 15 - 900);
-}
-
-TEST(RettangoloNellArea, LaFinestraStaNellAreaDisponibile)
-{
-    // 800 x 640 is a 5:4 screen: the 1024 x 768 window would start at -112, -64.
-    const RisultatoGeometria r = GeometriaSchermo({800, 640, BordiBarra{0, 610, 800, 640}});
-    EXPECT_EQ(r.disposizione.SinistraFinestra, -1680);
-    EXPECT_EQ(r.disposizione.AltoFinestra, -960);
-    struct Caso {
-        const char* nome;
-        RettangoloPixelSemplice finestra, area, atteso;
-    } casi[] = {
-        {"negative origin, cut to the area", {-112, -64, 1024, 768}, {0, 0, 800, 610}, {0, 0, 800, 610}},
-        {"panel on the left", {-112, -64, 1024, 768}, {60, 0, 740, 640}, {60, 0, 740, 640}},
-        {"past the right and bottom edges: moved back in", {400, 300, 1024, 768}, {0, 0, 1280, 1024},
-         {256, 256, 1024, 768}},
-        {"already inside", {210, 0, 1440, 1040}, {0, 0, 1920, 1040}, {210, 0, 1440, 1040}},
-        {"area unknown", {-112, -64, 1024, 768}, {0, 0, 0, 0}, {-112, -64, 1024, 768}},
-    };
-    for (const auto& c : casi)
-        EXPECT_EQ(RettangoloNellArea(c.finestra, c.area), c.atteso) << c.nome;
-}
-
-TEST(TwipsInteriScalati, LarghezzeDelleColonneArrotondateAlPari)
-{
-    const double progetto[] = {430, 540, 650, 650, 830, 880};
-    struct Caso {
-        double fattore;
-        double attese[6];
-    } casi[] = {
-        {1, {430, 540, 650, 650, 830, 880}},
-        {1.28, {550, 691, 832, 832, 1062, 1126}},
-        {1.25, {538, 675, 812, 812, 1038, 1100}},
-    };
-    for (const auto& c : casi)
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(TwipsInteriScalati(progetto[i], c.fattore), c.attese[i])
-                << "factor " << c.fattore << " column " << i;
 }
 
 }  // namespace

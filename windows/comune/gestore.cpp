@@ -1,12 +1,12 @@
-#include "windows/frmStrova1/shell/gestore.h"
+#include "windows/comune/gestore.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 #include "services/deltat.h"
-#include "windows/frmStrova1/shell/controlli.h"
-#include "windows/frmStrova1/shell/cornice_deltat.h"
-#include "windows/frmStrova1/shell/finestra.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/cornice_deltat.h"
+#include "windows/comune/finestra.h"
 
 QString NomeFinestra(IdFinestra id)
 {
@@ -23,7 +23,7 @@ GestoreFinestre::GestoreFinestre() : GestoreFinestre(ImpostazioneDeltaTCondivisa
 
 GestoreFinestre::GestoreFinestre(ImpostazioneDeltaT& impostazioneDeltaT)
     // Until the splash measures the screen, the layout of the design screen.
-    : disposizione(GeometriaSchermo(MisuraPerDisposizione{}).disposizione),
+    : disposizione(DisposizioneDiProgetto()),
       termina([] { QCoreApplication::exit(0); }),
       impostazioneDeltaT_(impostazioneDeltaT)
 {
@@ -39,9 +39,18 @@ GestoreFinestre::~GestoreFinestre()
     delete splash_.data();
 }
 
-void GestoreFinestre::Registra(IdFinestra id, Fabbrica fabbrica)
+void GestoreFinestre::Registra(IdFinestra id, Fabbrica fabbrica, QStringList fileDati)
 {
     fabbriche_[static_cast<int>(id)] = std::move(fabbrica);
+    fileDati_[static_cast<int>(id)] = std::move(fileDati);
+}
+
+QStringList GestoreFinestre::FileDati() const
+{
+    QStringList tutti;
+    for (const QStringList& f : fileDati_)
+        tutti += f;
+    return tutti;
 }
 
 FinestraStrova* GestoreFinestre::Esistente(IdFinestra id) const

@@ -11,7 +11,7 @@
 
 #include "ambiente.h"
 #include "qt_gtest.h"
-#include "windows/frmStrova1/shell/fuoco.h"
+#include "windows/comune/fuoco.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/finestra.h"
+#include "windows/comune/finestra.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
+#include "windows/comune/pulsante_a_capo.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "services/ingresso.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/progetto.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/progetto.h"
 
 class QComboBox;
 class QGroupBox;

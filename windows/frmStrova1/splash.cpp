@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/splash.h"
+#include "windows/frmStrova1/splash.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,13 +13,10 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
-#include "services/deltat.h"
 #include "services/versione.h"
-#include "windows/Distanze/calcoli/coord_lun.h"
-#include "windows/frmStrova1/calcoli/ingressi_planetario.h"
-#include "windows/frmSestante/calcoli/coord_ses.h"
-#include "windows/frmStrova1/shell/gestore.h"
-#include "windows/frmStrova1/shell/progetto.h"
+#include "windows/comune/gestore.h"
+#include "windows/comune/progetto.h"
+#include "windows/frmStrova1/calcoli/disposizione.h"
 
 namespace {
 
@@ -174,9 +171,9 @@ void frmSplash::ChiudiPresentazione()
         return;
     chiusa_ = true;
     // A save killed half-way left its temporary file beside the old one, which
-    // is whole: before the loads read the four files, such leftovers go.
-    for (const char* nome : {NomeFileDeltaT, NomeFileCoordPla, kNomeCoordSes, kNomeCoordLun})
-        FileTesto::Attuale().RimuoviTemporanei(QString::fromLatin1(nome));
+    // is whole: before the loads read the windows' files, such leftovers go.
+    for (const QString& nome : gestore_.FileDati())
+        FileTesto::Attuale().RimuoviTemporanei(nome);
     gestore_.Ottieni(IdFinestra::Planetario);  // hidden; its load computes
     gestore_.Mostra(IdFinestra::Sestante);
     close();

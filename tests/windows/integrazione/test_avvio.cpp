@@ -9,9 +9,9 @@
 #include <QTest>
 #include <set>
 
-#include "ambiente.h"
-#include "qt_gtest.h"
-#include "windows/frmStrova1/shell/splash.h"
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
+#include "windows/frmStrova1/splash.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "qt_gtest.h"
 #include "services/deltat.h"
 #include "services/istante.h"
-#include "windows/frmStrova1/shell/controlli.h"
-#include "windows/frmStrova1/shell/cornice_deltat.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/cornice_deltat.h"
 
 namespace {
 

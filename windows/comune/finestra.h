@@ -12,8 +12,8 @@
 
 #include <QWidget>
 
-#include "windows/frmStrova1/shell/gestore.h"
-#include "windows/frmStrova1/shell/progetto.h"
+#include "windows/comune/gestore.h"
+#include "windows/comune/progetto.h"
 
 class QPushButton;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/griglia_flex.h"
+#include "windows/comune/griglia_flex.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ambiente.h"
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
 #include "platform/stampante.h"
-#include "qt_gtest.h"
 #include "windows/Interpolazioni/stampa_suddivisione.h"
 #include "windows/frmStrova1/frmstrova1.h"
-#include "windows/frmStrova1/shell/splash.h"
+#include "windows/frmStrova1/splash.h"
 
 namespace {
 

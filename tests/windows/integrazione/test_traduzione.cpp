@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../comune/qt_gtest.h"
 #include "app/avvio.h"
-#include "qt_gtest.h"
 
 namespace {
 

@@ -14,10 +14,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
-#include "windows/frmStrova1/calcoli/disposizione.h"
+#include "windows/comune/calcoli/disposizione_finestre.h"
 
 class FinestraStrova;
 class CorniceDeltaT;
@@ -40,8 +41,11 @@ public:
     explicit GestoreFinestre(ImpostazioneDeltaT& impostazioneDeltaT);
     ~GestoreFinestre() override;
 
-    // Who builds each window (the application registers the four).
-    void Registra(IdFinestra id, Fabbrica fabbrica);
+    // Who builds each window (the application registers the four), and the
+    // files of the current directory in which that window keeps its boxes.
+    void Registra(IdFinestra id, Fabbrica fabbrica, QStringList fileDati = {});
+    // The files of every registered window, in the order of the windows.
+    QStringList FileDati() const;
 
     // The common layout, computed once by the splash; the desktop's available
     // area (pixels) into which every window's origin is moved.
@@ -86,6 +90,7 @@ signals:
 
 private:
     std::array<Fabbrica, 4> fabbriche_;
+    std::array<QStringList, 4> fileDati_;
     std::array<QPointer<FinestraStrova>, 4> finestre_;
     std::array<bool, 4> inCreazione_{};
     QPointer<QWidget> splash_;

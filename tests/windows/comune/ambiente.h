@@ -13,8 +13,9 @@
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/schermo.h"
-#include "windows/frmStrova1/shell/finestra.h"
-#include "windows/frmStrova1/shell/gestore.h"
+#include "windows/comune/finestra.h"
+#include "windows/comune/gestore.h"
+#include "windows/frmStrova1/calcoli/disposizione.h"
 
 class AmbienteFinestre : public ::testing::Test {
 protected:

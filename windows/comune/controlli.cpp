@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/controlli.h"
+#include "windows/comune/controlli.h"
 
 #include <QComboBox>
 #include <QFontInfo>

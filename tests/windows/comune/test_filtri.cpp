@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "platform/messaggi.h"
-#include "windows/frmStrova1/shell/filtri.h"
+#include "windows/comune/filtri.h"
 
 namespace {
 

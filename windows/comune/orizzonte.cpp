@@ -1,11 +1,11 @@
-#include "windows/frmStrova1/shell/orizzonte.h"
+#include "windows/comune/orizzonte.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "windows/frmStrova1/shell/controlli.h"
+#include "windows/comune/controlli.h"
 
 TipoOrizzonte OrizzonteOsservazione::Tipo() const
 {

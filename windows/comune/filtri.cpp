@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/filtri.h"
+#include "windows/comune/filtri.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -14,6 +14,10 @@
 // through the window manager. The setting is kept in DeltaT.txt (two lines: " 1"
 // or " 2", then the text of Textdt), read and written by the setting's own rules
 // over the platform's text files.
+//
+// The planetarium window places the frame, but every window reaches it: the
+// window manager finds it for the captions, and the sextant and lunar-distances
+// windows run its check of what was typed before they compute.
 #pragma once
 
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/progetto.h"
+#include "windows/comune/progetto.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -16,7 +16,7 @@
 #include <QString>
 #include <optional>
 
-#include "windows/frmStrova1/calcoli/disposizione.h"
+#include "windows/comune/calcoli/disposizione_finestre.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "windows/frmStrova1/shell/cornice_deltat.h"
+#include "windows/comune/cornice_deltat.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,10 +9,10 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "services/deltat.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/fuoco.h"
-#include "windows/frmStrova1/shell/gestore.h"
-#include "windows/frmStrova1/shell/progetto.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/fuoco.h"
+#include "windows/comune/gestore.h"
+#include "windows/comune/progetto.h"
 
 CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     : QGroupBox(QStringLiteral("Delta T"), genitore), impostazione_(gestore.ImpostazioneDT())

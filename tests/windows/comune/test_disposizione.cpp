@@ -12,7 +12,7 @@
 #include <QProgressBar>
 #include <QWidget>
 
-#include "windows/frmStrova1/shell/progetto.h"
+#include "windows/comune/progetto.h"
 
 namespace {
 
