@@ -3,6 +3,8 @@
 // screen; shared by the windows' widget tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>

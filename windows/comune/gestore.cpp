@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QWidget>
 
 #include "services/deltat.h"
 #include "windows/comune/controlli.h"
@@ -52,6 +53,10 @@ QStringList GestoreFinestre::FileDati() const
         tutti += f;
     return tutti;
 }
+
+void GestoreFinestre::ImpostaSplash(QWidget* splash) { splash_ = splash; }
+
+QWidget* GestoreFinestre::Splash() const { return splash_; }
 
 FinestraStrova* GestoreFinestre::Esistente(IdFinestra id) const
 {

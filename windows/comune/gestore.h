@@ -60,8 +60,8 @@ public:
     void Mostra(IdFinestra id);
 
     // The splash while it exists (closed by the exit like any window).
-    void ImpostaSplash(QWidget* splash) { splash_ = splash; }
-    QWidget* Splash() const { return splash_; }
+    void ImpostaSplash(QWidget* splash);
+    QWidget* Splash() const;
 
     // The exit from window "da": closes the sextant, the splash, the
     // lunar-distances and the route window, in this order, with the planetarium
