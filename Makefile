@@ -38,17 +38,15 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/app/strova ]; then \
-	  if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	    echo "Strova is a desktop application: no display was found (DISPLAY is not set)."; \
-	    echo "Run it from a graphical session, or under Xvfb: xvfb-run make run"; exit 1; \
-	  fi; \
-	  cd "$(CURDIR)" && ./$(BUILD)/app/strova; rc=$$?; \
-	  if [ $$rc -ne 0 ] && [ -n "$$DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	    echo "Strova could not open its windows on the display $$DISPLAY (see the message above):"; \
-	    echo "check that this display is running and accepts this user, or run: xvfb-run make run"; \
-	  fi; exit $$rc; \
-	else echo "Built; the application is not part of this build yet."; fi
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "Strova is a desktop application: no display was found (DISPLAY is not set)."; \
+	  echo "Run it from a graphical session, or under Xvfb: xvfb-run make run"; exit 1; \
+	fi; \
+	cd "$(CURDIR)" && ./$(BUILD)/app/strova; rc=$$?; \
+	if [ $$rc -ne 0 ] && [ -n "$$DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "Strova could not open its windows on the display $$DISPLAY (see the message above):"; \
+	  echo "check that this display is running and accepts this user, or run: xvfb-run make run"; \
+	fi; exit $$rc
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -4,18 +4,25 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "services/deltat.h"
+#include "windows/Distanze/calcoli/coord_lun.h"
 #include "windows/Distanze/distanze.h"
 #include "windows/Interpolazioni/interpolazioni.h"
+#include "windows/comune/gestore.h"
+#include "windows/comune/progetto.h"
+#include "windows/frmSestante/calcoli/coord_ses.h"
 #include "windows/frmSestante/frmsestante.h"
+#include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/frmstrova1.h"
-#include "windows/frmStrova1/shell/gestore.h"
-#include "windows/frmStrova1/shell/progetto.h"
 
 void RegistraFinestre(GestoreFinestre& g)
 {
-    g.Registra(IdFinestra::Planetario, [](GestoreFinestre& g) { return new frmStrova1(g); });
-    g.Registra(IdFinestra::Sestante, [](GestoreFinestre& g) { return new frmSestante(g); });
-    g.Registra(IdFinestra::Distanze, [](GestoreFinestre& g) { return new Distanze(g); });
+    // The planetarium keeps the Delta T setting of its frame and its place, each
+    // sight window its dead reckoning.
+    g.Registra(IdFinestra::Planetario, [](GestoreFinestre& g) { return new frmStrova1(g); },
+               {NomeFileDeltaT, NomeFileCoordPla});
+    g.Registra(IdFinestra::Sestante, [](GestoreFinestre& g) { return new frmSestante(g); }, {kNomeCoordSes});
+    g.Registra(IdFinestra::Distanze, [](GestoreFinestre& g) { return new Distanze(g); }, {kNomeCoordLun});
     g.Registra(IdFinestra::Interpolazioni, [](GestoreFinestre& g) { return new Interpolazioni(g); });
 }
 

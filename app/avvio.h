@@ -6,7 +6,8 @@ class QApplication;
 class QCoreApplication;
 class QString;
 
-// Registers the four windows with the window manager.
+// Registers the four windows with the window manager, each with the files it
+// keeps its boxes in.
 void RegistraFinestre(GestoreFinestre& gestore);
 
 // Application-wide settings before any window exists: the design typefaces and

@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "app/avvio.h"
-#include "windows/frmStrova1/shell/gestore.h"
-#include "windows/frmStrova1/shell/splash.h"
+#include "windows/comune/gestore.h"
+#include "windows/frmStrova1/splash.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "services/filetesto.h"
 #include "services/ingresso.h"
 
 std::string TestoNumeroSemplice(double valore)
@@ -162,15 +161,4 @@ bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std:
         impostazione.ScegliAutomatico();
     }
     return true;
-}
-
-bool LeggiDeltaT(ImpostazioneDeltaT& impostazione, const std::filesystem::path& cartella)
-{
-    const auto righe = LeggiRigheTesto(cartella / NomeFileDeltaT);
-    return ApplicaRigheDeltaT(impostazione, righe ? &*righe : nullptr);
-}
-
-bool SalvaDeltaT(const ImpostazioneDeltaT& impostazione, const std::filesystem::path& cartella)
-{
-    return ScriviRigheTesto(cartella / NomeFileDeltaT, RigheDeltaT(impostazione));
 }

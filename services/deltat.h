@@ -9,7 +9,6 @@
 // windows.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,22 +117,14 @@ struct ContenutoDeltaT {
 ContenutoDeltaT ContenutoDaImpostazione(const ImpostazioneDeltaT& impostazione);
 
 // The two lines to write: the content with any line break of the value text
-// dropped, so that the file keeps two lines. For a window that writes through its
-// own file layer.
+// dropped, so that the file keeps two lines. The window writes them through the
+// platform's text files.
 std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione);
 
-// Puts the lines read from the file into the setting by the rules of LeggiDeltaT
-// below; nullptr stands for a missing or unreadable file. For a window that reads
-// through its own file layer.
+// Puts the lines read from the file into the setting (nullptr: a missing or
+// unreadable file): mode 2 → the value text, then manual; mode 1 → automatic;
+// another number → the setting stays as it is. A missing, short or unreadable
+// file, a first line without a number, or in mode 2 a value out of range (an
+// unusable line, as a missing one) gives the automatic mode: start-up goes on
+// without a message. Gives false in those cases.
 bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std::string>* righe);
-
-// Puts what the file says into the setting: mode 2 → the value text, then manual;
-// mode 1 → automatic; another number → the setting stays as it is. A missing,
-// short or unreadable file, a first line without a number, or in mode 2 a value
-// out of range (an unusable line, as a missing one) gives the automatic mode:
-// start-up goes on without a message. Gives false in those cases.
-bool LeggiDeltaT(ImpostazioneDeltaT& impostazione, const std::filesystem::path& cartella);
-
-// Rewrites DeltaT.txt in the folder (temporary file renamed over the old one).
-// Gives false when the write failed; the old file is then left as it was.
-bool SalvaDeltaT(const ImpostazioneDeltaT& impostazione, const std::filesystem::path& cartella);

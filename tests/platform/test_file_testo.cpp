@@ -60,10 +60,11 @@ protected:
     FileTestoDisco disco;
 };
 
+// A character the 8-bit set lacks becomes "?".
 TEST_F(FileTestoTest, ScriveCrLfInLatin1)
 {
-    ASSERT_TRUE(disco.ScriviRighe("CoordSes.txt", {"41", "50", "Nord", "", "Città"}));
-    EXPECT_EQ(Contenuto("CoordSes.txt"), QByteArray("41\r\n50\r\nNord\r\n\r\nCitt\xE0\r\n"));
+    ASSERT_TRUE(disco.ScriviRighe("CoordSes.txt", {"41", "50", "Nord", "", "Città", "65°", "€"}));
+    EXPECT_EQ(Contenuto("CoordSes.txt"), QByteArray("41\r\n50\r\nNord\r\n\r\nCitt\xE0\r\n65\xB0\r\n?\r\n"));
 }
 
 TEST_F(FileTestoTest, LeggeLeRigheUsate)
@@ -141,6 +142,8 @@ TEST_F(FileTestoTest, LaScritturaPassaPerUnFileNuovo)
     ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"0"}));
     EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("0\r\n"));
     EXPECT_EQ(Contenuto("vecchio"), QByteArray("41\r\n50\r\n"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), (QStringList{"CoordPla.txt", "vecchio"}));
 }
 
 TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)

@@ -1,22 +1,15 @@
 // The Delta T setting: the plain number text, the captions, automatic and manual
-// mode, the subscribers, and DeltaT.txt (content, reading back, damaged files,
-// failed writes).
+// mode, the subscribers, and the lines of DeltaT.txt (content, reading back,
+// damaged lines).
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <locale>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "services/deltat.h"
-#include "services/filetesto.h"
 #include "services/istante.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -204,167 +197,6 @@ TEST(ImpostazioneDeltaT, IscrittiEDisiscritti)
                                                   "Delta T automatico  66 sec."}));
 }
 
-// ---- DeltaT.txt -------------------------------------------------------------------------
-
-class FileDeltaT : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::random_device rd;
-        cartella_ = fs::temp_directory_path() / ("strova_deltat_" + std::to_string(rd()));
-        fs::create_directories(cartella_);
-    }
-    void TearDown() override { fs::remove_all(cartella_); }
-
-    fs::path File() const { return cartella_ / "DeltaT.txt"; }
-    std::string Byte() const
-    {
-        std::ifstream f(File(), std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    }
-    void Scrivi(const std::string& byte) const
-    {
-        std::ofstream f(File(), std::ios::binary);
-        f << byte;
-    }
-
-    fs::path cartella_;
-};
-
-// After an automatic computation for 11 August 1999 the file holds " 1" and " 64".
-TEST_F(FileDeltaT, ContenutoDopoUnCalcoloAutomatico)
-{
-    ImpostazioneDeltaT i;
-    Motore m;
-    CalcolaIstante(m, {1999, 8, 11, 10, 35, 56}, RegolaDeltaT::Planetario, i);
-    ASSERT_TRUE(SalvaDeltaT(i, cartella_));
-    EXPECT_EQ(Byte(), " 1\r\n 64\r\n");
-}
-
-// A manual setting written and read at the next start comes back as it was typed.
-// The file is 8-bit: a character beyond ASCII is one byte, and comes back whole.
-TEST_F(FileDeltaT, ContenutoInManualeERilettura)
-{
-    struct Caso { const char* testo; const char* byte; double deltaT; } casi[] = {
-        {"-3", " 2\r\n-3\r\n", -3},
-        {"65°", " 2\r\n65\xB0\r\n", 65},
-        {" 63.5", " 2\r\n 63.5\r\n", 63.5},
-    };
-    for (const auto& c : casi) {
-        ImpostazioneDeltaT i;
-        i.ImpostaTesto(c.testo);
-        i.ScegliManuale();
-        ASSERT_TRUE(SalvaDeltaT(i, cartella_)) << c.testo;
-        EXPECT_EQ(Byte(), c.byte) << c.testo;
-
-        ImpostazioneDeltaT letta;
-        EXPECT_TRUE(LeggiDeltaT(letta, cartella_)) << c.testo;
-        EXPECT_EQ(letta.Modo(), ModoDeltaT::Manuale) << c.testo;
-        EXPECT_EQ(letta.Testo(), c.testo) << c.testo;
-        EXPECT_EQ(letta.ApplicaModoDeltaT(64), c.deltaT) << c.testo;
-    }
-}
-
-// Every way the file can be damaged leaves the automatic mode, without stopping.
-TEST_F(FileDeltaT, FileMancanteCortoOIllegibile)
-{
-    struct Caso { const char* nome; const char* byte; } casi[] = {
-        {"empty", ""},
-        {"only the mode", " 2\r\n"},
-        {"mode without line end", " 2"},
-        {"no number on line 1", "manuale\r\n-3\r\n"},
-        {"binary garbage", "\x01\xff\xfe\x00\x02"},
-    };
-    for (const auto& c : casi) {
-        Scrivi(std::string(c.byte, std::char_traits<char>::length(c.byte)));
-        ImpostazioneDeltaT i;
-        i.ScegliManuale();  // whatever it held, a damaged file gives automatic
-        EXPECT_FALSE(LeggiDeltaT(i, cartella_)) << c.nome;
-        EXPECT_EQ(i.Modo(), ModoDeltaT::Automatico) << c.nome;
-    }
-
-    fs::remove(File());
-    ImpostazioneDeltaT mancante;
-    EXPECT_FALSE(LeggiDeltaT(mancante, cartella_));
-    EXPECT_EQ(mancante.Modo(), ModoDeltaT::Automatico);
-
-    fs::create_directory(File());  // a folder where the file should be
-    ImpostazioneDeltaT cartella;
-    EXPECT_FALSE(LeggiDeltaT(cartella, cartella_));
-    EXPECT_EQ(cartella.Modo(), ModoDeltaT::Automatico);
-}
-
-TEST_F(FileDeltaT, ModoSconosciutoLasciaLImpostazione)
-{
-    Scrivi(" 3\r\n 50\r\n");
-    ImpostazioneDeltaT i;
-    i.ImpostaTesto("7");
-    i.ScegliManuale();
-    EXPECT_TRUE(LeggiDeltaT(i, cartella_));
-    EXPECT_EQ(i.Modo(), ModoDeltaT::Manuale);
-    EXPECT_EQ(i.Testo(), "7");
-}
-
-TEST_F(FileDeltaT, AccettaFineRigaLFEAutomatico)
-{
-    Scrivi(" 2\n 61.5\n");
-    ImpostazioneDeltaT i;
-    EXPECT_TRUE(LeggiDeltaT(i, cartella_));
-    EXPECT_EQ(i.Modo(), ModoDeltaT::Manuale);
-    EXPECT_EQ(i.Testo(), " 61.5");
-
-    Scrivi(" 1\r\n 69\r\n");
-    EXPECT_TRUE(LeggiDeltaT(i, cartella_));
-    EXPECT_EQ(i.Modo(), ModoDeltaT::Automatico);
-}
-
-// A pasted value with line breaks or a comma keeps the file at two lines and
-// reads back as the same Delta T.
-TEST_F(FileDeltaT, ValoreConACapoOVirgola)
-{
-    struct Caso { const char* testo; const char* riga2; double deltaT; } casi[] = {
-        {"7\r\n5", "75", 75},
-        {"70\n 2\n", "70 2", 702},
-        {"12,5", "12,5", 12},
-        {"68,\r\n1", "68,1", 68},
-    };
-    for (const auto& c : casi) {
-        ImpostazioneDeltaT i;
-        i.ImpostaTesto(c.testo);
-        i.ScegliManuale();
-        const double prima = i.ApplicaModoDeltaT(0);
-        ASSERT_TRUE(SalvaDeltaT(i, cartella_));
-        EXPECT_EQ(Byte(), std::string(" 2\r\n") + c.riga2 + "\r\n") << c.testo;
-
-        ImpostazioneDeltaT letta;
-        EXPECT_TRUE(LeggiDeltaT(letta, cartella_));
-        EXPECT_EQ(letta.Modo(), ModoDeltaT::Manuale) << c.testo;
-        EXPECT_EQ(letta.ApplicaModoDeltaT(0), prima) << c.testo;
-        EXPECT_EQ(prima, c.deltaT) << c.testo;
-    }
-}
-
-// A write that cannot complete leaves the old file whole.
-TEST_F(FileDeltaT, ScritturaFallitaNonTroncaIlFile)
-{
-    Scrivi(" 2\r\n-3\r\n");
-    fs::create_directory(cartella_ / "DeltaT.txt.tmp");  // the temporary cannot be made
-    ImpostazioneDeltaT i;
-    i.ApplicaModoDeltaT(64);
-    EXPECT_FALSE(SalvaDeltaT(i, cartella_));
-    EXPECT_EQ(Byte(), " 2\r\n-3\r\n");
-
-    EXPECT_FALSE(SalvaDeltaT(i, cartella_ / "no_such_folder"));
-}
-
-// The 8-bit conversions: a character the set lacks becomes "?".
-TEST(FileTesto, ConversioniAOttoBit)
-{
-    EXPECT_EQ(InLatin1("€"), "?");
-    EXPECT_EQ(InLatin1("65°"), "65\xB0");
-    EXPECT_EQ(DaLatin1("\xE8"), "è");
-}
-
 }  // namespace
 
 namespace {
@@ -383,27 +215,53 @@ TEST(Notificatore, IscrittoCheSiTogliePendenteLaNotifica)
     EXPECT_EQ(n.Numero(), 1u);
 }
 
-// The plain text file helpers the position files share: line ends of either kind
-// on reading, CR LF on writing, a last line without its end, accented letters.
-TEST_F(FileDeltaT, RigheDiTestoGeneriche)
-{
-    Scrivi("Nord\r\n41\n50\r\nSud");
-    const auto righe = LeggiRigheTesto(File());
-    ASSERT_TRUE(righe.has_value());
-    EXPECT_EQ(*righe, (std::vector<std::string>{"Nord", "41", "50", "Sud"}));
-
-    ASSERT_TRUE(ScriviRigheTesto(File(), {"41", "", "Ovest", "Lunedì"}));
-    EXPECT_EQ(Byte(), "41\r\n\r\nOvest\r\nLuned\xEC\r\n");
-    EXPECT_EQ(*LeggiRigheTesto(File()), (std::vector<std::string>{"41", "", "Ovest", "Lunedì"}));
-    EXPECT_FALSE(fs::exists(cartella_ / "DeltaT.txt.tmp"));
-    EXPECT_FALSE(LeggiRigheTesto(cartella_ / "missing.txt").has_value());
-}
-
 }  // namespace
 
 namespace {
 
-// The same rules for a window that reads and writes through its own file layer.
+// After an automatic computation for 11 August 1999 the file's lines are " 1"
+// and " 64".
+TEST(RigheDeltaT, ContenutoDopoUnCalcoloAutomatico)
+{
+    ImpostazioneDeltaT i;
+    Motore m;
+    CalcolaIstante(m, {1999, 8, 11, 10, 35, 56}, RegolaDeltaT::Planetario, i);
+    EXPECT_EQ(RigheDeltaT(i), (std::vector<std::string>{" 1", " 64"}));
+}
+
+// A manual setting written and read at the next start comes back as the same
+// Delta T; a pasted value with line breaks keeps the file at two lines, and a
+// comma ends the number as it does in the box.
+TEST(RigheDeltaT, ManualeScrittoERiletto)
+{
+    struct Caso { const char* testo; const char* riga2; double deltaT; } casi[] = {
+        {"-3", "-3", -3},
+        {"65°", "65°", 65},
+        {" 63.5", " 63.5", 63.5},
+        {"7\r\n5", "75", 75},
+        {"70\n 2\n", "70 2", 702},
+        {"12,5", "12,5", 12},
+        {"68,\r\n1", "68,1", 68},
+    };
+    for (const auto& c : casi) {
+        ImpostazioneDeltaT i;
+        i.ImpostaTesto(c.testo);
+        i.ScegliManuale();
+        const double prima = i.ApplicaModoDeltaT(0);
+        EXPECT_EQ(prima, c.deltaT) << c.testo;
+        const std::vector<std::string> righe = RigheDeltaT(i);
+        EXPECT_EQ(righe, (std::vector<std::string>{" 2", c.riga2})) << c.testo;
+
+        ImpostazioneDeltaT letta;
+        EXPECT_TRUE(ApplicaRigheDeltaT(letta, &righe)) << c.testo;
+        EXPECT_EQ(letta.Modo(), ModoDeltaT::Manuale) << c.testo;
+        EXPECT_EQ(letta.Testo(), c.riga2) << c.testo;
+        EXPECT_EQ(letta.ApplicaModoDeltaT(64), c.deltaT) << c.testo;
+    }
+}
+
+// The rules of the lines as the platform's text files read them (a missing or
+// unreadable file: no lines).
 TEST(RigheDeltaT, LetturaEScritturaPerRighe)
 {
     ImpostazioneDeltaT i;

@@ -3,6 +3,8 @@
 // screen; shared by the windows' widget tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +22,8 @@
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/schermo.h"
-#include "windows/frmStrova1/shell/gestore.h"
+#include "windows/comune/gestore.h"
+#include "windows/frmStrova1/calcoli/disposizione.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

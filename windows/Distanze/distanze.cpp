@@ -17,12 +17,12 @@
 #include "platform/orologio.h"
 #include "services/deltat.h"
 #include "windows/Distanze/calcoli/coord_lun.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/cornice_deltat.h"
+#include "windows/comune/fuoco.h"
+#include "windows/comune/orizzonte.h"
+#include "windows/comune/pulsante_a_capo.h"
 #include "windows/frmSestante/calcoli/lettura.h"
-#include "windows/frmStrova1/shell/controlli.h"
-#include "windows/frmStrova1/shell/cornice_deltat.h"
-#include "windows/frmStrova1/shell/fuoco.h"
-#include "windows/frmStrova1/shell/orizzonte.h"
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
 
 namespace {
 

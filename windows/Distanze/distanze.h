@@ -14,8 +14,8 @@
 #include <QString>
 
 #include "windows/Distanze/calcoli/punto_distanze.h"
-#include "windows/frmStrova1/shell/finestra.h"
-#include "windows/frmStrova1/shell/orizzonte.h"
+#include "windows/comune/finestra.h"
+#include "windows/comune/orizzonte.h"
 
 class QComboBox;
 class QGroupBox;

@@ -7,7 +7,7 @@
 // own set-up (grid column widths, order of tabs) runs in Carica() after the layout.
 #pragma once
 
-#include "windows/frmStrova1/shell/finestra.h"
+#include "windows/comune/finestra.h"
 
 class PannelloInterpolazioni;
 

@@ -20,11 +20,11 @@
 #include "windows/Interpolazioni/calcoli/media_misure.h"
 #include "windows/Interpolazioni/calcoli/navigazione_mista.h"
 #include "windows/Interpolazioni/stampa_suddivisione.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/fuoco.h"
-#include "windows/frmStrova1/shell/griglia_flex.h"
-#include "windows/frmStrova1/shell/progetto.h"
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/fuoco.h"
+#include "windows/comune/griglia_flex.h"
+#include "windows/comune/progetto.h"
+#include "windows/comune/pulsante_a_capo.h"
 
 using namespace interpolazioni;
 
@@ -183,8 +183,8 @@ void PannelloInterpolazioni::Collega()
 {
     // A computation started while another shows a message box is refused. The
     // box that the click took the focus from has finished its own focus-loss
-    // work (a copied-down reading, cleared results) before the click: the shell
-    // runs the waiting checks before a button is pressed.
+    // work (a copied-down reading, cleared results) before the click: the
+    // waiting focus-loss checks run before a button is pressed.
     auto clic = [this](const char* nome, std::function<void(PannelloInterpolazioni*)> f) {
         connect(qobject_cast<QPushButton*>(Controllo(nome)), &QPushButton::clicked, this, [this, f] {
             GuardiaCalcolo guardia;

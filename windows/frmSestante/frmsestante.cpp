@@ -16,14 +16,14 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/cornice_deltat.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/fuoco.h"
+#include "windows/comune/orizzonte.h"
 #include "windows/frmSestante/calcoli/coord_ses.h"
 #include "windows/frmSestante/calcoli/fonte_motore.h"
 #include "windows/frmSestante/calcoli/lettura.h"
-#include "windows/frmStrova1/shell/controlli.h"
-#include "windows/frmStrova1/shell/cornice_deltat.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/fuoco.h"
-#include "windows/frmStrova1/shell/orizzonte.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <QString>
 
+#include "windows/comune/finestra.h"
+#include "windows/comune/orizzonte.h"
 #include "windows/frmSestante/calcoli/calcola.h"
-#include "windows/frmStrova1/shell/finestra.h"
-#include "windows/frmStrova1/shell/orizzonte.h"
 
 class QComboBox;
 class QGroupBox;

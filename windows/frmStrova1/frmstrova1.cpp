@@ -22,16 +22,16 @@
 #include "services/deltat.h"
 #include "services/ingresso.h"
 #include "services/versione.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/cornice_deltat.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/fuoco.h"
+#include "windows/comune/griglia_flex.h"
+#include "windows/comune/pulsante_a_capo.h"
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
 #include "windows/frmStrova1/forme.h"
-#include "windows/frmStrova1/shell/controlli.h"
-#include "windows/frmStrova1/shell/cornice_deltat.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/fuoco.h"
-#include "windows/frmStrova1/shell/griglia_flex.h"
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
 
 namespace {
 

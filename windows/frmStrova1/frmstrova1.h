@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "services/visualizzazione.h"
+#include "windows/comune/finestra.h"
 #include "windows/frmStrova1/calcoli/diagrammi.h"
 #include "windows/frmStrova1/calcoli/stato_planetario.h"
-#include "windows/frmStrova1/shell/finestra.h"
 
 class CorniceDeltaT;
 class FormaStrova;

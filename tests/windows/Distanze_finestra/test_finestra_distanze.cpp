@@ -31,10 +31,10 @@
 #include "services/istante.h"
 #include "services/visualizzazione.h"
 #include "windows/Distanze/distanze.h"
-#include "windows/frmStrova1/shell/controlli.h"
-#include "windows/frmStrova1/shell/gestore.h"
-#include "windows/frmStrova1/shell/progetto.h"
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/gestore.h"
+#include "windows/comune/progetto.h"
+#include "windows/comune/pulsante_a_capo.h"
 
 
 namespace {

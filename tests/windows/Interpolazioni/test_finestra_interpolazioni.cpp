@@ -16,14 +16,14 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "tests/windows/shell/ambiente.h"
-#include "tests/windows/shell/qt_gtest.h"
+#include "tests/windows/comune/ambiente.h"
+#include "tests/windows/comune/qt_gtest.h"
 #include "windows/Interpolazioni/interpolazioni.h"
 #include "windows/Interpolazioni/pannello_interpolazioni.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/griglia_flex.h"
-#include "windows/frmStrova1/shell/progetto.h"
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/griglia_flex.h"
+#include "windows/comune/progetto.h"
+#include "windows/comune/pulsante_a_capo.h"
 
 using namespace interpolazioni;
 

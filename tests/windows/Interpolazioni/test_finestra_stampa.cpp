@@ -1,12 +1,13 @@
 // The route printout on the character-cell printer: positions, fonts and pages
-// recorded, and the worked example and a route of 70 legs written as PDF files.
+// recorded, and the worked example and a route of 70 legs written as PDF files
+// in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
-#include "tests/windows/shell/ambiente.h"
+#include "tests/windows/comune/ambiente.h"
 #include "windows/Interpolazioni/stampa_suddivisione.h"
 
 using namespace interpolazioni;
@@ -118,9 +119,10 @@ TEST_F(StampaRottaSuCarta, FilePdf)
         {"rotta_esempio.pdf", 600, 1},
         {"rotta_70_segmenti.pdf", 61, 2},
     };
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
     for (const auto& c : casi) {
-        const QString percorso = QDir::current().absoluteFilePath(c.file);
-        QFile::remove(percorso);
+        const QString percorso = cartella.filePath(c.file);
         auto stampante = StampanteQt::PerPdf(percorso);
         const RisultatoRotta r = CalcolaRottaOrtodromica(Pacifico(c.segmento), '.');
         ASSERT_EQ(StampaTabellaRotta(*stampante, nullptr, r, QString::number(c.segmento)), EsitoStampa::Stampata)

@@ -8,9 +8,9 @@
 #include <QProgressBar>
 
 #include "banco_sestante.h"
-#include "windows/frmStrova1/shell/controlli.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/progetto.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/progetto.h"
 
 namespace {
 

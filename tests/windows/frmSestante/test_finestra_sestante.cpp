@@ -27,9 +27,9 @@
 #include "platform/orologio.h"
 #include "platform/schermo.h"
 #include "app/avvio.h"
+#include "windows/comune/cornice_deltat.h"
+#include "windows/comune/gestore.h"
 #include "windows/frmSestante/frmsestante.h"
-#include "windows/frmStrova1/shell/cornice_deltat.h"
-#include "windows/frmStrova1/shell/gestore.h"
 
 #include "banco_sestante.h"
 

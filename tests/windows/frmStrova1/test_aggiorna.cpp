@@ -3,10 +3,7 @@
 // preset of that day.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "services/filetesto.h"
+#include "services/deltat.h"
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stato_planetario.h"
@@ -73,12 +70,8 @@ TEST(AggiornaPlanetario, IstanteDiProgetto)
     EXPECT_EQ(g.Testo(62, 0), "Nunki (sigma Sagittarii)");
     EXPECT_EQ(p.stato.Cielo.lblSole.Testo.substr(0, 7), "Eclisse");  // the eclipse was partial in Rome
 
-    // The Delta T setting, then saved as the window does after the computation.
-    const auto cartella = std::filesystem::temp_directory_path() / "planetario_deltat_prova";
-    std::filesystem::create_directories(cartella);
-    ASSERT_TRUE(SalvaDeltaT(p.deltaT, cartella));
-    EXPECT_EQ(*LeggiRigheTesto(cartella / "DeltaT.txt"), (std::vector<std::string>{" 1", " 64"}));
-    std::filesystem::remove_all(cartella);
+    // The Delta T setting, as the window saves it after the computation.
+    EXPECT_EQ(RigheDeltaT(p.deltaT), (std::vector<std::string>{" 1", " 64"}));
 }
 
 TEST(AggiornaPlanetario, EclisseTotaleDel1999)

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "services/filetesto.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stato_planetario.h"
-
-namespace fs = std::filesystem;
 
 TEST(ControlliSuPerditaDelFuoco, Intervalli)
 {
@@ -110,19 +108,6 @@ TEST(LetturaIngressi, OsservatoreEIstante)
 
 namespace {
 
-struct CartellaTemporanea {
-    fs::path p;
-    CartellaTemporanea()
-    {
-        p = fs::temp_directory_path() / ("coordpla_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(p);
-        fs::create_directories(p);
-    }
-    ~CartellaTemporanea() { fs::remove_all(p); }
-    void Scrivi(const std::string& contenuto) const { std::ofstream(p / "CoordPla.txt", std::ios::binary) << contenuto; }
-};
-
 bool Uguali(const TestiLuogo& a, const TestiLuogo& b)
 {
     return a.LatGradi == b.LatGradi && a.LatMinuti == b.LatMinuti && a.NordSud == b.NordSud &&
@@ -131,47 +116,39 @@ bool Uguali(const TestiLuogo& a, const TestiLuogo& b)
 
 }  // namespace
 
+// The lines of CoordPla.txt as the platform's text files read them (nullopt: no
+// file; a line that is nullopt: unusable).
 TEST(CoordPla, LetturaConRipieghi)
 {
+    using Righe = std::vector<std::optional<std::string>>;
     struct Caso {
         const char* nome;
-        const char* contenuto;  // nullptr: no file
+        RigheFile righe;
         TestiLuogo atteso;
     };
     const Caso casi[] = {
-        {"missing file", nullptr, {"41", "50", "Nord", "11", "50", "Est"}},
-        {"whole file, CR LF", "33\r\n52.5\r\nSud\r\n151\r\n12\r\nOvest\r\n", {"33", "52.5", "Sud", "151", "12", "Ovest"}},
-        {"LF only, empty box kept", "33\n\nSud\n151\n12\nOvest\n", {"33", "", "Sud", "151", "12", "Ovest"}},
-        {"short file", "33\r\n52.5\r\n", {"33", "52.5", "Nord", "11", "50", "Est"}},
-        {"unusable lines", "abc\r\n52.5\r\nSouth\r\n151\r\nx1\r\nOvest\r\n", {"41", "52.5", "Nord", "151", "50", "Ovest"}},
-        {"empty file", "", {"41", "50", "Nord", "11", "50", "Est"}},
+        {"missing file", std::nullopt, {"41", "50", "Nord", "11", "50", "Est"}},
+        {"whole file", Righe{"33", "52.5", "Sud", "151", "12", "Ovest"}, {"33", "52.5", "Sud", "151", "12", "Ovest"}},
+        {"empty box kept", Righe{"33", "", "Sud", "151", "12", "Ovest"}, {"33", "", "Sud", "151", "12", "Ovest"}},
+        {"short file", Righe{"33", "52.5"}, {"33", "52.5", "Nord", "11", "50", "Est"}},
+        {"unusable lines", Righe{"abc", "52.5", "South", "151", "x1", "Ovest"},
+         {"41", "52.5", "Nord", "151", "50", "Ovest"}},
+        {"lines the file layer found unusable", Righe{std::nullopt, "52.5", "Sud", std::nullopt},
+         {"41", "52.5", "Sud", "11", "50", "Est"}},
+        {"empty file", Righe{}, {"41", "50", "Nord", "11", "50", "Est"}},
     };
-    for (const Caso& c : casi) {
-        CartellaTemporanea cartella;
-        if (c.contenuto) cartella.Scrivi(c.contenuto);
-        const auto prima = c.contenuto ? std::optional<std::string>(c.contenuto) : std::nullopt;
-        EXPECT_TRUE(Uguali(LeggiCoordPla(cartella.p), c.atteso)) << c.nome;
-        // The load never writes the file.
-        EXPECT_EQ(fs::exists(cartella.p / "CoordPla.txt"), c.contenuto != nullptr) << c.nome;
-        if (c.contenuto) {
-            std::ifstream f(cartella.p / "CoordPla.txt", std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), *prima) << c.nome;
-        }
-    }
+    for (const Caso& c : casi)
+        EXPECT_TRUE(Uguali(LuogoDaRigheCoordPla(c.righe), c.atteso)) << c.nome;
 }
 
+// The six lines written for a place read back as the same place.
 TEST(CoordPla, ScritturaERilettura)
 {
-    CartellaTemporanea cartella;
     const TestiLuogo luogo{"30", "54", "Sud", "60", "29", "Ovest"};
-    ASSERT_TRUE(SalvaCoordPla(cartella.p, luogo));
-    std::ifstream f(cartella.p / "CoordPla.txt", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "30\r\n54\r\nSud\r\n60\r\n29\r\nOvest\r\n");
-    EXPECT_TRUE(Uguali(LeggiCoordPla(cartella.p), luogo));
-    // No temporary file is left behind.
-    int n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(cartella.p)) ++n;
-    EXPECT_EQ(n, 1);
+    const std::vector<std::string> righe = RigheCoordPla(luogo);
+    EXPECT_EQ(righe, (std::vector<std::string>{"30", "54", "Sud", "60", "29", "Ovest"}));
+    EXPECT_TRUE(Uguali(LuogoDaRigheCoordPla(std::vector<std::optional<std::string>>(righe.begin(), righe.end())),
+                       luogo));
 }
 
 TEST(Preset, Elenco)

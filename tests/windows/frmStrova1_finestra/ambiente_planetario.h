@@ -18,8 +18,9 @@
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/schermo.h"
+#include "windows/comune/gestore.h"
+#include "windows/frmStrova1/calcoli/disposizione.h"
 #include "windows/frmStrova1/frmstrova1.h"
-#include "windows/frmStrova1/shell/gestore.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os)

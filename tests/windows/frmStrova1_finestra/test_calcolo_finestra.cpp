@@ -13,8 +13,8 @@
 #include "ambiente_planetario.h"
 #include "engine/motore.h"
 #include "platform/stampante.h"
+#include "windows/comune/griglia_flex.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
-#include "windows/frmStrova1/shell/griglia_flex.h"
 
 namespace {
 

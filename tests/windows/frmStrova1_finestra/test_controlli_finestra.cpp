@@ -7,10 +7,10 @@
 #include <QScrollBar>
 
 #include "ambiente_planetario.h"
+#include "windows/comune/filtri.h"
+#include "windows/comune/progetto.h"
+#include "windows/comune/pulsante_a_capo.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
-#include "windows/frmStrova1/shell/filtri.h"
-#include "windows/frmStrova1/shell/progetto.h"
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
 
 namespace {
 

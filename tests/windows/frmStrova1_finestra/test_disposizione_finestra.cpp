@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 #include "ambiente_planetario.h"
+#include "windows/comune/pulsante_a_capo.h"
 #include "windows/frmStrova1/forme.h"
-#include "windows/frmStrova1/shell/pulsante_a_capo.h"
 
 namespace {
 

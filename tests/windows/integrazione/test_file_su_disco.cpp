@@ -20,9 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/ambiente.h"
-#include "../shell/qt_gtest.h"
-#include "windows/frmStrova1/shell/splash.h"
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
+#include "services/deltat.h"
+#include "windows/comune/cornice_deltat.h"
+#include "windows/frmStrova1/splash.h"
 
 namespace {
 
@@ -144,6 +146,14 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
          IdFinestra::Planetario, {{"txtLatgr", "41"}, {"txtLatmn", "10"}}, {}},
         {"Delta T: CR-only line ends keep the manual mode", "DeltaT.txt", " 2\r-3\r", IdFinestra::Planetario,
          {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n"},
+        {"Delta T: LF line ends keep the manual mode", "DeltaT.txt", " 2\n 61.5\n", IdFinestra::Planetario,
+         {{"Option2dt", "scelto"}, {"Textdt", " 61.5"}}, " 2\r\n 61.5\r\n"},
+        {"Delta T: the automatic mode", "DeltaT.txt", " 1\r\n 50\r\n", IdFinestra::Planetario,
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+        {"Delta T: only the mode, without a line end", "DeltaT.txt", " 2", IdFinestra::Planetario,
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+        {"Delta T: binary garbage gives the automatic mode", "DeltaT.txt", Byte("\x01\xff\xfe\x00\x02"),
+         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
         {"Delta T: an over-long value gives the automatic mode", "DeltaT.txt", " 2\r\n" + lunga + "\r\n",
          IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
         {"Delta T: a NUL in the value gives the automatic mode", "DeltaT.txt", Byte(" 2\r\n-3\x00\r\n"),
@@ -212,6 +222,66 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
         EXPECT_EQ(Contenuto(QString::fromLatin1(c.file) + "/dentro"), "resta");
         for (const QString& f : FileDellaCartella())
             EXPECT_FALSE(f.startsWith(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
+    }
+}
+
+// What a window saves the next start reads back: the Delta T setting (a value
+// with a character beyond ASCII, one pasted with line breaks or a comma) and the
+// planetarium's place, each file in 8-bit text with CR LF line ends.
+TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
+{
+    const auto manuale = [this](const char* testo) {
+        return [this, testo] {
+            ImpostazioneDeltaT& i = gestore->ImpostazioneDT();
+            i.ImpostaTesto(testo);
+            i.ScegliManuale();
+            ASSERT_TRUE(gestore->CorniceDT()->SalvaDeltaT());
+        };
+    };
+    const auto luogo = [this] {
+        FinestraStrova* p = gestore->Esistente(IdFinestra::Planetario);
+        for (const auto& [nome, testo] : {std::pair{"txtLatgr", "30"}, {"txtLatmn", "54"}, {"txtLgtgr", "60"},
+                                          {"txtLgtmn", "29"}})
+            p->findChild<QLineEdit*>(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
+        for (const auto& [nome, testo] : {std::pair{"cboNS", "Sud"}, {"cboEO", "Ovest"}}) {
+            auto* c = p->findChild<QComboBox*>(QString::fromLatin1(nome));
+            c->setCurrentIndex(c->findText(QString::fromLatin1(testo)));
+        }
+    };
+    struct Caso {
+        const char* nome;
+        const char* file;
+        std::function<void()> salva;
+        QByteArray byte;
+        Attesi attesi;  // in the planetarium window at the next start
+    } casi[] = {
+        {"Delta T, manual", "DeltaT.txt", manuale("-3"), " 2\r\n-3\r\n",
+         {{"Option2dt", "scelto"}, {"Textdt", "-3"}}},
+        {"Delta T, a character beyond ASCII", "DeltaT.txt", manuale("65°"), " 2\r\n65\xB0\r\n",
+         {{"Option2dt", "scelto"}, {"Textdt", "65°"}}},
+        {"Delta T, a blank before the number", "DeltaT.txt", manuale(" 63.5"), " 2\r\n 63.5\r\n",
+         {{"Option2dt", "scelto"}, {"Textdt", " 63.5"}}},
+        {"Delta T, pasted with line breaks", "DeltaT.txt", manuale("7\r\n5"), " 2\r\n75\r\n",
+         {{"Option2dt", "scelto"}, {"Textdt", "75"}}},
+        {"Delta T, a comma", "DeltaT.txt", manuale("12,5"), " 2\r\n12,5\r\n",
+         {{"Option2dt", "scelto"}, {"Textdt", "12,5"}}},
+        {"the planetarium's place", "CoordPla.txt", luogo, "30\r\n54\r\nSud\r\n60\r\n29\r\nOvest\r\n",
+         {{"txtLatgr", "30"}, {"txtLatmn", "54"}, {"cboNS", "Sud"}, {"txtLgtgr", "60"}, {"txtLgtmn", "29"},
+          {"cboEO", "Ovest"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovaCartella();
+        Avvia();
+        c.salva();
+        EXPECT_EQ(Contenuto(c.file), c.byte);
+        EXPECT_EQ(FileDellaCartella().filter(QString::fromLatin1(c.file)), QStringList{c.file})
+            << "no temporary file is left beside it";
+        NuovoGestore();  // the next start, in the same folder
+        Avvia();
+        for (const auto& [controllo, testo] : c.attesi)
+            EXPECT_EQ(Mostrato(IdFinestra::Planetario, controllo), testo) << controllo;
+        EXPECT_TRUE(messaggi.voci.empty());
     }
 }
 

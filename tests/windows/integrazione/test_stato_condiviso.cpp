@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "../shell/ambiente.h"
-#include "../shell/qt_gtest.h"
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
 #include "engine/angoli.h"
 #include "engine/motore.h"
 #include "windows/frmStrova1/frmstrova1.h"

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "../shell/ambiente.h"
-#include "../shell/qt_gtest.h"
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
 
 namespace {
 

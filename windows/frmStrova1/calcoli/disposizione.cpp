@@ -1,8 +1,5 @@
 #include "windows/frmStrova1/calcoli/disposizione.h"
 
-#include <algorithm>
-#include <cmath>
-
 const char* const kAvvisoRisoluzione =
     "Chiudere Strova ed aumentare la risoluzione dello schermo da Avvio/Start, Pannello di "
     "Controllo, Schermo.";
@@ -14,10 +11,6 @@ const char* const kAvvisoBarraB =
     "Per una migliore visualizzazione si consiglia di chiudere Strova e spostare la Barra delle "
     "Applicazioni in basso od in alto.";
 const char* const kTitoloBarra = "Barra delle Applicazioni";
-
-namespace {
-constexpr double kTwipsPerPixel = 15;
-}
 
 RisultatoGeometria GeometriaSchermo(const MisuraPerDisposizione& misura)
 {
@@ -113,37 +106,4 @@ RisultatoGeometria GeometriaSchermo(const MisuraPerDisposizione& misura)
         d.AltoFinestra = (SH - 11520) / 2;
     }
     return r;
-}
-
-double PixelDaTwips(double twips, double fattoreScala)
-{
-    return twips * fattoreScala / kTwipsPerPixel;
-}
-
-double TwipsInteriScalati(double twipsProgetto, double fattoreScala)
-{
-    return std::nearbyint(twipsProgetto * fattoreScala);  // default rounding: ties to even
-}
-
-RettangoloPixelSemplice RettangoloNellArea(RettangoloPixelSemplice finestra,
-                                           RettangoloPixelSemplice area)
-{
-    if (area.larghezza <= 0 || area.altezza <= 0)
-        return finestra;
-    finestra.larghezza = std::min(finestra.larghezza, area.larghezza);
-    finestra.altezza = std::min(finestra.altezza, area.altezza);
-    finestra.sinistra = std::clamp(finestra.sinistra, area.sinistra,
-                                   area.sinistra + area.larghezza - finestra.larghezza);
-    finestra.alto = std::clamp(finestra.alto, area.alto, area.alto + area.altezza - finestra.altezza);
-    return finestra;
-}
-
-RettangoloPixelSemplice RettangoloClienteNellArea(RettangoloPixelSemplice esterno,
-                                                  RettangoloPixelSemplice area,
-                                                  MarginiTelaio telaio)
-{
-    const RettangoloPixelSemplice r = RettangoloNellArea(esterno, area);
-    return {r.sinistra + telaio.sinistra, r.alto + telaio.alto,
-            std::max(1, r.larghezza - telaio.sinistra - telaio.destra),
-            std::max(1, r.altezza - telaio.alto - telaio.basso)};
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "services/filetesto.h"
-
 namespace {
 
 const char* const TitoloControllo = "Inserire i dati corretti";
@@ -100,21 +98,9 @@ TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe)
     return luogo;
 }
 
-TestiLuogo LeggiCoordPla(const std::filesystem::path& cartella)
-{
-    const auto righe = LeggiRigheTesto(cartella / NomeFileCoordPla);
-    if (!righe) return LuogoDaRigheCoordPla(std::nullopt);
-    return LuogoDaRigheCoordPla(std::vector<std::optional<std::string>>(righe->begin(), righe->end()));
-}
-
 std::vector<std::string> RigheCoordPla(const TestiLuogo& l)
 {
     return {l.LatGradi, l.LatMinuti, l.NordSud, l.LonGradi, l.LonMinuti, l.EstOvest};
-}
-
-bool SalvaCoordPla(const std::filesystem::path& cartella, const TestiLuogo& l)
-{
-    return ScriviRigheTesto(cartella / NomeFileCoordPla, RigheCoordPla(l));
 }
 
 // ---- presets -----------------------------------------------------------------------------

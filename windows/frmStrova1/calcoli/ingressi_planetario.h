@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,19 +43,15 @@ inline constexpr const char* NomeFileCoordPla = "CoordPla.txt";
 // minutes, "Est"/"Ovest". The design place is 41 50 Nord, 11 50 Est.
 TestiLuogo LuogoDiProgetto();
 
-// Reads the file. A missing file, a short one, or a line that is not a plausible
-// value of its box gives the design value for that line: a number line must be a
-// number as the box holds it (digits and at most one point, or empty) that the
-// box's own range check on focus loss accepts; a hemisphere line one of the two
-// words of its list. Never writes the file.
-TestiLuogo LeggiCoordPla(const std::filesystem::path& cartella);
-// The same rules on the lines a window's own file layer read (nullopt: the file
-// is missing or unreadable; a line in it, unusable).
+// The place from the lines the platform's text files read (nullopt: the file is
+// missing or unreadable; a line in it, unusable). A missing file, a short one,
+// or a line that is not a plausible value of its box gives the design value for
+// that line: a number line must be a number as the box holds it (digits and at
+// most one point, or empty) that the box's own range check on focus loss
+// accepts; a hemisphere line one of the two words of its list.
 TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe);
 // The six lines of the file for a place, in order.
 std::vector<std::string> RigheCoordPla(const TestiLuogo& luogo);
-// Replaces the file with the six texts (temporary file renamed over the old one).
-bool SalvaCoordPla(const std::filesystem::path& cartella, const TestiLuogo& luogo);
 
 // ---- eclipse and transit presets -------------------------------------------------------
 

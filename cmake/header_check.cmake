@@ -1,0 +1,67 @@
+# Every header of the project compiles on its own. For each header a generated
+# source includes only that header; the sources are compiled, never linked, with
+# the include folders, definitions and Qt of the library the header belongs to.
+# The check is part of the default build: a header that leans on what its
+# includers happen to include first stops the build where it is written.
+
+# header_check(<target> LIBS <libraries...> [DIRS <folders...>] [TREES <folders...>])
+#   DIRS: the headers directly in each folder; TREES: in each folder and below.
+#   Folders are relative to the source root.
+function(header_check target)
+  cmake_parse_arguments(HC "" "" "LIBS;DIRS;TREES" ${ARGN})
+  set(headers)
+  foreach(dir ${HC_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  foreach(dir ${HC_TREES})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  set(sources)
+  foreach(header ${headers})
+    string(MAKE_C_IDENTIFIER ${header} name)
+    set(source ${CMAKE_BINARY_DIR}/header_check/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n" @ONLY)
+    list(APPEND sources ${source})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY HEADER_CHECK_COVERED ${headers})
+  add_library(${target} OBJECT ${sources})
+  target_link_libraries(${target} PRIVATE ${HC_LIBS})
+  # Compiled alone, not linked: no meta-object code is needed.
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+header_check(header_check_engine DIRS engine engine/vsop87d engine/moon engine/pluto LIBS strova_engine)
+header_check(header_check_services DIRS services LIBS strova_services)
+header_check(header_check_platform DIRS platform LIBS strova_platform)
+header_check(header_check_comune_calcoli DIRS windows/comune/calcoli LIBS comune_calcoli)
+header_check(header_check_comune DIRS windows/comune LIBS strova_comune)
+header_check(header_check_planetario_calcoli DIRS windows/frmStrova1/calcoli LIBS planetario_calcoli)
+header_check(header_check_planetario DIRS windows/frmStrova1 LIBS planetario_finestra)
+header_check(header_check_sestante_calcoli DIRS windows/frmSestante/calcoli LIBS sestante_calcoli)
+header_check(header_check_sestante DIRS windows/frmSestante LIBS sestante_finestra)
+header_check(header_check_distanze_calcoli DIRS windows/Distanze/calcoli LIBS distanze_calcoli)
+header_check(header_check_distanze DIRS windows/Distanze LIBS distanze_finestra)
+header_check(header_check_interpolazioni_calcoli DIRS windows/Interpolazioni/calcoli LIBS interpolazioni_calcoli)
+header_check(header_check_interpolazioni DIRS windows/Interpolazioni LIBS interpolazioni_finestra)
+header_check(header_check_app DIRS app LIBS strova_avvio)
+header_check(header_check_tests TREES tests LIBS strova_avvio Qt6::Test GTest::gtest GTest::gmock)
+set(header_check_trees engine services platform windows app tests)
+if(TARGET strova_bench)
+  header_check(header_check_bench DIRS bench LIBS strova_engine strova_services planetario_calcoli distanze_calcoli strova_platform
+               benchmark::benchmark)
+  list(APPEND header_check_trees bench)
+endif()
+
+# A header that no check above compiles (a new folder) stops the configuration.
+get_property(covered GLOBAL PROPERTY HEADER_CHECK_COVERED)
+foreach(tree ${header_check_trees})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${tree}/*.h)
+  foreach(header ${headers})
+    if(NOT header IN_LIST covered)
+      message(FATAL_ERROR "${header} is compiled alone by no header check: add its folder to "
+                          "cmake/header_check.cmake")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,83 @@
+// The frame "Delta T" of the planetarium window: the controls of the one Delta T
+// setting of the whole application (ImpostazioneDeltaT, shared by every window's
+// time block).
+//
+//   Option1dt "Aut."  automatic: Delta T from the year model, shown in Textdt
+//   Option2dt "Man."  manual: Delta T typed in Textdt (signed decimals)
+//   Textdt            disabled in automatic mode
+//
+// The frame is a view of the setting: the controls follow its notices of change
+// (so after every time block in automatic mode Textdt shows the model value),
+// and the user's choices and typing go into it. The captions "Delta T
+// automatico ..." / "Delta T manuale ..." that every application of the setting
+// sends reach the sextant's Labeldt and the lunar-distances window's Labeldtdis
+// through the window manager. The setting is kept in DeltaT.txt (two lines: " 1"
+// or " 2", then the text of Textdt), read and written by the setting's own rules
+// over the platform's text files.
+//
+// The planetarium window places the frame, but every window reaches it: the
+// window manager finds it for the captions, and the sextant and lunar-distances
+// windows run its check of what was typed before they compute.
+#pragma once
+
+#include <QGroupBox>
+
+class GestoreFinestre;
+class ImpostazioneDeltaT;
+class QLineEdit;
+class QRadioButton;
+
+class CorniceDeltaT : public QGroupBox {
+    Q_OBJECT
+public:
+    // Puts the setting back to its state at creation (automatic, Textdt empty
+    // and disabled) and follows it from then on.
+    CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore);
+    ~CorniceDeltaT() override;
+
+    ImpostazioneDeltaT& Impostazione() const { return impostazione_; }
+    bool Automatico() const;
+    QString Testo() const;
+    // The last Delta T applied (seconds).
+    double UltimoDeltaT() const;
+
+    // Applies the setting to a model value (ImpostazioneDeltaT::ApplicaModoDeltaT):
+    // the Delta T to use; the captions go out to their subscribers.
+    double ApplicaModoDeltaT(double valoreModello);
+
+    // Reads DeltaT.txt into the setting: " 2" restores the manual mode with
+    // line 2 in Textdt, " 1" the automatic mode, another number leaves the
+    // setting as it is; a missing, short or unreadable file, a first line
+    // without a number, or an unusable line (binary, over-long) gives the
+    // automatic mode, without a message.
+    void LeggiDeltaT();
+    // Rewrites DeltaT.txt from the setting (through a temporary file renamed
+    // over the old one); false when the write failed, which the user is told
+    // the first time in the run.
+    bool SalvaDeltaT() const;
+
+    // The range check of Textdt (ControllaTestoDeltaT), run when the user leaves
+    // the box; a failure shows its message over `genitore` and empties the box.
+    void ControllaTesto(QWidget* genitore);
+    // The same check, when the user has typed into Textdt since its last check:
+    // every computation that reads the setting runs it first, however it starts
+    // (a scroll bar or an access key takes no focus from the box).
+    void ControllaSeModificato(QWidget* genitore);
+
+signals:
+    // The window recomputes: an option chosen, or one of the three controls left.
+    void Ricalcola();
+
+private:
+    // The controls from the setting (signals blocked: no notice comes back).
+    void Aggiorna();
+    // "Aut." chosen or left: Textdt shows the last Delta T to a tenth of a second.
+    void MostraUltimoDeltaT();
+
+    ImpostazioneDeltaT& impostazione_;
+    int iscrizione_ = 0;
+    bool modificato_ = false;  // typed into since the last check
+    QRadioButton* opzioneAut_;
+    QRadioButton* opzioneMan_;
+    QLineEdit* testo_;
+};

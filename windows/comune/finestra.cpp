@@ -1,0 +1,115 @@
+#include "windows/comune/finestra.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QString& titolo,
+                               double larghezzaProgetto, double altezzaProgetto,
+                               bool nascondiAllaChiusura)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint),
+      id_(id), gestore_(gestore), progetto_(larghezzaProgetto, altezzaProgetto)
+{
+    setObjectName(NomeFinestra(id));
+    setWindowTitle(titolo);
+    // Hidden windows keep their state; the route window is rebuilt from its design.
+    setAttribute(Qt::WA_DeleteOnClose, !nascondiAllaChiusura);
+    // The design client area at scale 1, until the load applies the layout.
+    resize(qRound(PixelDaTwips(larghezzaProgetto, 1)), qRound(PixelDaTwips(altezzaProgetto, 1)));
+}
+
+void FinestraStrova::Carica()
+{
+    ApplicaDisposizione(this, gestore_.disposizione, gestore_.areaDisponibile);
+}
+
+QPushButton* FinestraStrova::PulsanteNavigazione(QWidget* contenitore, const char* nome,
+                                                 const QString& testo, IdFinestra bersaglio,
+                                                 double sinistra, double alto, double larghezza,
+                                                 double altezza, CarattereProgetto carattere)
+{
+    auto* b = new QPushButton(testo, contenitore ? contenitore : this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    Progetta(b, sinistra, alto, larghezza, altezza, carattere);
+    // The window that holds the button stays where it is.
+    connect(b, &QPushButton::clicked, this, [this, bersaglio] { gestore_.Mostra(bersaglio); });
+    return b;
+}
+
+QPushButton* FinestraStrova::PulsanteEsci(QWidget* contenitore, const char* nome, double sinistra,
+                                          double alto, double larghezza, double altezza,
+                                          CarattereProgetto carattere)
+{
+    auto* b = new QPushButton(QStringLiteral("&Esci"), contenitore ? contenitore : this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    Progetta(b, sinistra, alto, larghezza, altezza, carattere);
+    connect(b, &QPushButton::clicked, this, [this] { gestore_.EsciProgramma(id_); });
+    // The cancel button: Esc wherever the focus is in this window.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setObjectName(QStringLiteral("TastoEsc"));
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, b, &QPushButton::click);
+    return b;
+}
+
+QLabel* FinestraStrova::Etichetta(QWidget* contenitore, const char* nome, const QString& testo,
+                                  double sinistra, double alto, double larghezza, double altezza,
+                                  CarattereProgetto carattere)
+{
+    auto* l = new QLabel(testo, contenitore ? contenitore : this);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(altezza >= 480);  // labels two lines high or more wrap their words
+    Progetta(l, sinistra, alto, larghezza, altezza, carattere);
+    return l;
+}
+
+void FinestraStrova::closeEvent(QCloseEvent* evento)
+{
+    // Accepted: a window that is kept is only hidden (no delete-on-close), the
+    // route window is destroyed; Qt ends the application when no visible
+    // window is left.
+    evento->accept();
+}
+
+void FinestraStrova::AdattaAlTelaio(const QMargins& telaio)
+{
+    const QRect fuori = RettangoloComune(this);
+    if (!fuori.isValid())
+        return;  // not laid out yet
+    PosizionaNelTelaio(this, fuori, gestore_.areaDisponibile, telaio);
+}
+
+bool FinestraStrova::event(QEvent* evento)
+{
+    // A deferred delete destroys the window inside QWidget::event: nothing of it
+    // may be read afterwards.
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::DeferredDelete)
+        return QWidget::event(evento);
+    const bool gestito = QWidget::event(evento);
+    // The window manager frames a window after it is shown, and tells the frame
+    // with the move (or resize) that puts the client inside it. The first time
+    // the frame is known, the window places itself again, after the event, so
+    // that the whole frame lies inside the available area.
+    if (!telaioAdattato_ && !isHidden() &&
+        (tipo == QEvent::Move || tipo == QEvent::Resize || tipo == QEvent::Show)) {
+        const QMargins telaio = MarginiTelaioAttuali(this);
+        if (!telaio.isNull()) {
+            telaioAdattato_ = true;
+            QPointer<FinestraStrova> io(this);
+            QTimer::singleShot(0, this, [io, telaio] {
+                if (io)
+                    io->AdattaAlTelaio(telaio);
+            });
+        }
+    }
+    return gestito;
+}

@@ -1,0 +1,147 @@
+#include "windows/comune/fuoco.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "platform/messaggi.h"
+
+namespace {
+bool gControlloInCorso = false;
+bool gCalcoloInCorso = false;
+// The checks queued by a loss of focus and not yet run, in the order of the losses.
+std::vector<QPointer<PerditaFuoco>> gInSospeso;
+
+// Watches the whole application for the input that presses a button, and runs
+// the waiting checks before the button sees it. The event has been delivered to
+// no one yet; the focus event that queued the checks is long over.
+class PrimaDelClic : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonRelease:  // the click of a mouse
+        case QEvent::KeyPress:            // Enter on a button
+        case QEvent::KeyRelease:          // the space bar's click
+        case QEvent::Shortcut:            // an access key
+            if (!gInSospeso.empty() && qobject_cast<QAbstractButton*>(oggetto))
+                PerditaFuoco::EseguiInSospeso();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void InstallaPrimaDelClic()
+{
+    static QPointer<PrimaDelClic> filtro;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (filtro || !app) return;
+    filtro = new PrimaDelClic(app);
+    app->installEventFilter(filtro);
+}
+}  // namespace
+
+PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> controlloAllaPerdita)
+    : QObject(controllo), controllo_(std::move(controlloAllaPerdita))
+{
+    controllo->installEventFilter(this);
+    InstallaPrimaDelClic();
+}
+
+bool PerditaFuoco::DaUtente(Qt::FocusReason motivo)
+{
+    switch (motivo) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:  // ActiveWindow, Popup, MenuBar, Other: not the user leaving the box
+        return false;
+    }
+}
+
+bool PerditaFuoco::ControlloInCorso() { return gControlloInCorso; }
+
+bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusOut) {
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (DaUtente(motivo) && Messaggi::Aperti() == 0 && !gControlloInCorso && !inSospeso_) {
+            inSospeso_ = true;
+            gInSospeso.emplace_back(this);
+            QPointer<PerditaFuoco> io(this);
+            QMetaObject::invokeMethod(
+                this, [io] { if (io) io->EseguiSeInSospeso(); }, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(oggetto, evento);
+}
+
+void PerditaFuoco::EseguiSeInSospeso()
+{
+    if (!inSospeso_)
+        return;  // already run before a click
+    inSospeso_ = false;
+    std::erase_if(gInSospeso, [this](const QPointer<PerditaFuoco>& p) { return p.data() == this; });
+    Esegui();
+}
+
+void PerditaFuoco::EseguiInSospeso()
+{
+    if (gControlloInCorso || Messaggi::Aperti() > 0)
+        return;
+    while (!gInSospeso.empty()) {
+        QPointer<PerditaFuoco> p = gInSospeso.front();
+        gInSospeso.erase(gInSospeso.begin());
+        if (p && p->inSospeso_) {
+            p->inSospeso_ = false;
+            p->Esegui();
+        }
+    }
+}
+
+int PerditaFuoco::InSospeso()
+{
+    std::erase_if(gInSospeso, [](const QPointer<PerditaFuoco>& p) { return !p; });
+    return static_cast<int>(gInSospeso.size());
+}
+
+void PerditaFuoco::Esegui()
+{
+    if (gControlloInCorso || Messaggi::Aperti() > 0)
+        return;
+    gControlloInCorso = true;
+    struct Fine {
+        ~Fine() { gControlloInCorso = false; }
+    } fine;
+    controllo_();
+}
+
+PerditaFuoco* AllaPerditaFuoco(QWidget* controllo, std::function<void()> controlloAllaPerdita)
+{
+    return new PerditaFuoco(controllo, std::move(controlloAllaPerdita));
+}
+
+GuardiaCalcolo::GuardiaCalcolo() : attiva_(!gCalcoloInCorso)
+{
+    if (attiva_)
+        gCalcoloInCorso = true;
+}
+
+GuardiaCalcolo::~GuardiaCalcolo()
+{
+    if (attiva_)
+        gCalcoloInCorso = false;
+}
+
+bool GuardiaCalcolo::InCorso() { return gCalcoloInCorso; }

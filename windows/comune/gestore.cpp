@@ -1,0 +1,141 @@
+#include "windows/comune/gestore.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
+
+#include "services/deltat.h"
+#include "windows/comune/controlli.h"
+#include "windows/comune/cornice_deltat.h"
+#include "windows/comune/finestra.h"
+
+QString NomeFinestra(IdFinestra id)
+{
+    switch (id) {
+    case IdFinestra::Planetario: return QStringLiteral("frmStrova1");
+    case IdFinestra::Sestante: return QStringLiteral("frmSestante");
+    case IdFinestra::Distanze: return QStringLiteral("Distanze");
+    case IdFinestra::Interpolazioni: return QStringLiteral("Interpolazioni");
+    }
+    return {};
+}
+
+GestoreFinestre::GestoreFinestre() : GestoreFinestre(ImpostazioneDeltaTCondivisa()) {}
+
+GestoreFinestre::GestoreFinestre(ImpostazioneDeltaT& impostazioneDeltaT)
+    // Until the splash measures the screen, the layout of the design screen.
+    : disposizione(DisposizioneDiProgetto()),
+      termina([] { QCoreApplication::exit(0); }),
+      impostazioneDeltaT_(impostazioneDeltaT)
+{
+    iscrizioneDidascalie_ = impostazioneDeltaT_.Didascalie.Iscrivi(
+        [this](const std::string& testo) { ScriviDidascaliaDeltaT(QString::fromStdString(testo)); });
+}
+
+GestoreFinestre::~GestoreFinestre()
+{
+    impostazioneDeltaT_.Didascalie.Disiscrivi(iscrizioneDidascalie_);
+    for (auto& f : finestre_)
+        delete f.data();
+    delete splash_.data();
+}
+
+void GestoreFinestre::Registra(IdFinestra id, Fabbrica fabbrica, QStringList fileDati)
+{
+    fabbriche_[static_cast<int>(id)] = std::move(fabbrica);
+    fileDati_[static_cast<int>(id)] = std::move(fileDati);
+}
+
+QStringList GestoreFinestre::FileDati() const
+{
+    QStringList tutti;
+    for (const QStringList& f : fileDati_)
+        tutti += f;
+    return tutti;
+}
+
+void GestoreFinestre::ImpostaSplash(QWidget* splash) { splash_ = splash; }
+
+QWidget* GestoreFinestre::Splash() const { return splash_; }
+
+FinestraStrova* GestoreFinestre::Esistente(IdFinestra id) const
+{
+    return finestre_[static_cast<int>(id)].data();
+}
+
+FinestraStrova* GestoreFinestre::Ottieni(IdFinestra id)
+{
+    const int i = static_cast<int>(id);
+    if (finestre_[i])
+        return finestre_[i];
+    // A window whose load refers back to itself (through the captions) while it
+    // is being built gets nothing, rather than a second copy.
+    if (!fabbriche_[i] || inCreazione_[i])
+        return nullptr;
+    inCreazione_[i] = true;
+    FinestraStrova* f = fabbriche_[i](*this);
+    finestre_[i] = f;
+    f->Carica();
+    inCreazione_[i] = false;
+    emit FinestraCreata(id, f);
+    return f;
+}
+
+void GestoreFinestre::Mostra(IdFinestra id)
+{
+    FinestraStrova* f = Ottieni(id);
+    if (!f)
+        return;
+    f->show();
+    if (f->isMinimized())
+        f->showNormal();
+    f->raise();
+    f->activateWindow();
+}
+
+void GestoreFinestre::EsciProgramma(IdFinestra da)
+{
+    auto chiudi = [this](IdFinestra id) {
+        if (FinestraStrova* f = Esistente(id))
+            f->close();
+    };
+    IdFinestra ordine[] = {IdFinestra::Sestante, IdFinestra::Distanze, IdFinestra::Interpolazioni};
+    for (auto& id : ordine)
+        if (id == da)
+            id = IdFinestra::Planetario;
+    chiudi(ordine[0]);
+    if (splash_)
+        splash_->close();
+    chiudi(ordine[1]);
+    chiudi(ordine[2]);
+    chiudi(da);
+    if (termina)
+        termina();
+}
+
+void GestoreFinestre::ScriviDidascaliaDeltaT(const QString& testo)
+{
+    // Each caption is drawn whole in its label, however long its number.
+    auto scrivi = [&](QLabel* l) {
+        l->setText(testo);
+        AdattaTestoAllEtichetta(l, disposizione.FattoreScala);
+    };
+    if (FinestraStrova* s = Ottieni(IdFinestra::Sestante))
+        if (auto* l = s->findChild<QLabel*>(QStringLiteral("Labeldt")))
+            scrivi(l);
+    if (FinestraStrova* d = Ottieni(IdFinestra::Distanze))
+        if (auto* l = d->findChild<QLabel*>(QStringLiteral("Labeldtdis")))
+            scrivi(l);
+}
+
+CorniceDeltaT* GestoreFinestre::CorniceDT()
+{
+    FinestraStrova* p = Ottieni(IdFinestra::Planetario);
+    return p ? p->findChild<CorniceDeltaT*>(QStringLiteral("Framedt")) : nullptr;
+}
+
+double GestoreFinestre::ApplicaModoDeltaT(double valoreModello)
+{
+    CorniceDT();
+    return impostazioneDeltaT_.ApplicaModoDeltaT(valoreModello);
+}

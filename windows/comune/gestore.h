@@ -1,0 +1,99 @@
+// The four windows of the application and the start-up, navigation and exit
+// that tie them together.
+//
+// The planetarium, sextant and lunar-distances windows are created hidden at
+// start-up and stay in being until the end (they hold the shared state, the
+// progress bar and the one Delta T setting); closing one by its title bar only
+// hides it. The route window is created the first time it is shown, and closing
+// it by its title bar destroys it: the next show creates it again from its
+// design. The application ends when the last visible window is closed, or at
+// once by "&Esci" or the Esc key in any window.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "windows/comune/calcoli/disposizione_finestre.h"
+
+class FinestraStrova;
+class CorniceDeltaT;
+class ImpostazioneDeltaT;
+class QWidget;
+
+enum class IdFinestra { Planetario = 0, Sestante = 1, Distanze = 2, Interpolazioni = 3 };
+
+// The object name of each window (frmStrova1, frmSestante, Distanze, Interpolazioni).
+QString NomeFinestra(IdFinestra id);
+
+class GestoreFinestre : public QObject {
+    Q_OBJECT
+public:
+    using Fabbrica = std::function<FinestraStrova*(GestoreFinestre&)>;
+
+    // The manager follows one Delta T setting (the application's shared one
+    // unless given another): its captions go to the two caption labels.
+    GestoreFinestre();
+    explicit GestoreFinestre(ImpostazioneDeltaT& impostazioneDeltaT);
+    ~GestoreFinestre() override;
+
+    // Who builds each window (the application registers the four), and the
+    // files of the current directory in which that window keeps its boxes.
+    void Registra(IdFinestra id, Fabbrica fabbrica, QStringList fileDati = {});
+    // The files of every registered window, in the order of the windows.
+    QStringList FileDati() const;
+
+    // The common layout, computed once by the splash; the desktop's available
+    // area (pixels) into which every window's origin is moved.
+    DisposizioneFinestre disposizione;
+    QRect areaDisponibile;
+
+    // The window if it exists, else nullptr.
+    FinestraStrova* Esistente(IdFinestra id) const;
+    // The window, created hidden (its load run) if it does not exist yet.
+    FinestraStrova* Ottieni(IdFinestra id);
+    // Shows a window modeless and in front, creating it first if needed.
+    void Mostra(IdFinestra id);
+
+    // The splash while it exists (closed by the exit like any window).
+    void ImpostaSplash(QWidget* splash);
+    QWidget* Splash() const;
+
+    // The exit from window "da": closes the sextant, the splash, the
+    // lunar-distances and the route window, in this order, with the planetarium
+    // in the place of "da" (those not open are skipped), then "da" itself, and
+    // ends the application.
+    void EsciProgramma(IdFinestra da);
+    // How the application ends (QCoreApplication::exit by default; tests record it).
+    std::function<void()> termina;
+
+    // The Delta T caption, sent by every application of the setting: written to
+    // Labeldt of the sextant window and to Labeldtdis of the lunar-distances
+    // window, creating them (hidden) if they do not exist yet.
+    void ScriviDidascaliaDeltaT(const QString& testo);
+    // The one Delta T setting, which every window's time block applies.
+    ImpostazioneDeltaT& ImpostazioneDT() const { return impostazioneDeltaT_; }
+    // The Delta T frame of the planetarium window (creating that window hidden,
+    // which reads DeltaT.txt into the setting).
+    CorniceDeltaT* CorniceDT();
+    // Applies the setting to a model value computed by any window, once the
+    // planetarium window (and so the setting read from its file) exists: the
+    // value to use, with the captions written.
+    double ApplicaModoDeltaT(double valoreModello);
+
+signals:
+    void FinestraCreata(IdFinestra id, FinestraStrova* finestra);
+
+private:
+    std::array<Fabbrica, 4> fabbriche_;
+    std::array<QStringList, 4> fileDati_;
+    std::array<QPointer<FinestraStrova>, 4> finestre_;
+    std::array<bool, 4> inCreazione_{};
+    QPointer<QWidget> splash_;
+    ImpostazioneDeltaT& impostazioneDeltaT_;
+    int iscrizioneDidascalie_ = 0;
+};

@@ -1,0 +1,139 @@
+#include "windows/comune/progetto.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QMargins>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+const char* const kRettangolo = "strova_twips";
+const char* const kFamiglia = "strova_famiglia";
+const char* const kPunti = "strova_punti";
+const char* const kGrassetto = "strova_grassetto";
+const char* const kCorsivo = "strova_corsivo";
+const char* const kFuori = "strova_rettangolo_esterno";
+
+int Pixel(double twips, double f) { return static_cast<int>(std::lround(PixelDaTwips(twips, f))); }
+}  // namespace
+
+QString FamigliaSostitutiva(const QString& famigliaProgetto)
+{
+    const QString f = famigliaProgetto.trimmed();
+    if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    if (f.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
+        f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    return f;
+}
+
+void InstallaSostituzioniCaratteri()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void Progetta(QWidget* controllo, double sinistra, double alto, double larghezza, double altezza,
+              std::optional<CarattereProgetto> carattere)
+{
+    controllo->setProperty(kRettangolo, QRectF(sinistra, alto, larghezza, altezza));
+    if (carattere) {
+        controllo->setProperty(kFamiglia, carattere->famiglia);
+        controllo->setProperty(kPunti, carattere->punti);
+        controllo->setProperty(kGrassetto, carattere->grassetto);
+        controllo->setProperty(kCorsivo, carattere->corsivo);
+    }
+    // Until the window's load applies the layout, the control stands at its
+    // design place at scale 1.
+    ScalaControlli(controllo, 1.0);
+}
+
+QRectF RettangoloProgetto(const QWidget* controllo)
+{
+    return controllo->property(kRettangolo).toRectF();
+}
+
+static void ScalaUno(QWidget* w, double f)
+{
+    const QVariant r = w->property(kRettangolo);
+    if (!r.isValid())
+        return;
+    // Font first: a combo box's height follows from it.
+    const QVariant punti = w->property(kPunti);
+    if (punti.isValid()) {
+        QFont font(FamigliaSostitutiva(w->property(kFamiglia).toString()));
+        font.setPointSizeF(punti.toDouble() * f);
+        font.setBold(w->property(kGrassetto).toBool());
+        font.setItalic(w->property(kCorsivo).toBool());
+        // MS Sans Serif is a narrow bitmap face; Liberation Sans at the same size runs
+        // about a tenth wider, enough to cut design-width labels. Condense it to match.
+        if (w->property(kFamiglia).toString().trimmed().compare(QLatin1String("MS Sans Serif"),
+                                                                Qt::CaseInsensitive) == 0)
+            font.setStretch(90);
+        w->setFont(font);
+    }
+    const QRectF t = r.toRectF();
+    const int x = Pixel(t.left(), f), y = Pixel(t.top(), f);
+    const int larghezza = Pixel(t.width(), f);
+    int altezza = Pixel(t.height(), f);
+    if (qobject_cast<QComboBox*>(w))
+        altezza = w->sizeHint().height();
+    w->setGeometry(x, y, larghezza, altezza);
+}
+
+void ScalaControlli(QWidget* radice, double fattoreScala)
+{
+    if (!radice->isWindow())
+        ScalaUno(radice, fattoreScala);
+    const auto figli = radice->findChildren<QWidget*>();
+    for (QWidget* w : figli)
+        if (!w->isWindow())
+            ScalaUno(w, fattoreScala);
+}
+
+QMargins MarginiTelaioAttuali(const QWidget* finestra)
+{
+    if (!finestra->testAttribute(Qt::WA_WState_Created))
+        return {};
+    const QRect telaio = finestra->frameGeometry(), interno = finestra->geometry();
+    return {interno.left() - telaio.left(), interno.top() - telaio.top(),
+            telaio.right() - interno.right(), telaio.bottom() - interno.bottom()};
+}
+
+void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& area,
+                        const QMargins& telaio)
+{
+    const RettangoloPixelSemplice cliente = RettangoloClienteNellArea(
+        {esterno.left(), esterno.top(), esterno.width(), esterno.height()},
+        area.isValid() ? RettangoloPixelSemplice{area.left(), area.top(), area.width(), area.height()}
+                       : RettangoloPixelSemplice{},
+        {telaio.left(), telaio.top(), telaio.right(), telaio.bottom()});
+    // A fixed size: the window manager then offers no maximize (a size hint is
+    // the one every window manager honours; some ignore the maximize-button hint).
+    finestra->setFixedSize(cliente.larghezza, cliente.altezza);
+    // A window's position is that of its frame.
+    finestra->move(cliente.sinistra - telaio.left(), cliente.alto - telaio.top());
+}
+
+void ApplicaDisposizione(QWidget* finestra, const DisposizioneFinestre& d, const QRect& area)
+{
+    // 1. The window on the common rectangle (screen twips, 15 to the pixel, not
+    //    multiplied by the scale factor), its frame inside the available area.
+    //    The frame the window manager draws is known only once the window is on
+    //    screen: until then it counts as none, and the window places itself again
+    //    when it learns it (FinestraStrova).
+    const QRect esterno(Pixel(d.SinistraFinestra, 1), Pixel(d.AltoFinestra, 1),
+                        Pixel(d.LarghezzaFinestra, 1), Pixel(d.AltezzaFinestra, 1));
+    finestra->setProperty(kFuori, esterno);
+    PosizionaNelTelaio(finestra, esterno, area, MarginiTelaioAttuali(finestra));
+
+    // 2-4. Every control, shown or hidden, in a frame or not.
+    ScalaControlli(finestra, d.FattoreScala);
+}
+
+QRect RettangoloComune(const QWidget* finestra)
+{
+    return finestra->property(kFuori).toRect();
+}
