@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "navigazione/lettura_osservazione.h"
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
@@ -257,7 +258,7 @@ void frmSestante::Carica()
 
 void frmSestante::LeggiCoordSes()
 {
-    const ValoriCoordSes v = ValoriDaCoordSes(RigheDelFile(kNomeCoordSes, kRigheCoordSes));
+    const ValoriFileStima v = ValoriDaFileStima(RigheDelFile(kNomeCoordSes, kRigheFileStima));
     stima_[0]->setText(Q(v[0]));
     stima_[1]->setText(Q(v[1]));
     combo1_->setCurrentText(Q(v[2]));

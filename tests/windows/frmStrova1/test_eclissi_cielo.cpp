@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cielo_di_prova.h"
+#include "navigazione/sfera.h"
 
 namespace {
 
@@ -106,17 +107,6 @@ TEST(Eclissi, OscuramentoConVirgolaDecimale)
     EXPECT_EQ(s.cella.Testo, "An. 93,85%");
 }
 
-TEST(Eclissi, LaDistanzaDiPuntiAntipodiNonEZero)
-{
-    // At these altitudes sin²h + cos²h rounds to 1.0000000000000002: an antipodal
-    // pair's cosine falls just below -1, where the arccosine would read 0.
-    for (double g : {8.0, 12.0, 82.0}) {
-        const double h = g * M_PI / 180;
-        EXPECT_NEAR(DistanzaAngolareOrizzontale(h, 0, -h, M_PI), PI_STROVA, 1e-7) << g;
-        EXPECT_EQ(DistanzaAngolareOrizzontale(h, 1, h, 1), 0) << g;
-    }
-}
-
 TEST(Eclissi, DischiIntornoAlSole)
 {
     Scena s;
@@ -207,7 +197,7 @@ TEST(Occultazioni, AstroNascostoDallaLuna)
     s.cielo.PoniOrizzontale(13, GradiInRad(40.0) - GradiInRad(12.0 / 60), GradiInRad(100.0));
     // Antares exactly at the Moon's semidiameter counts.
     const auto& c = s.cielo.v.CoordAstri;
-    s.dati.m = DistanzaAngolareOrizzontale(c[1][1], c[0][1], c[1][13], c[0][13]);
+    s.dati.m = ArcoPerCoseni(c[1][1], c[0][1], c[1][13], c[0][13], CosenoFuoriDominio::Trattenuto);
     s.Calcola();
     EXPECT_EQ(s.stato.AstroOccultato, 13);
     EXPECT_EQ(s.stato.lblLunocc.Testo, s.cielo.v.NomiAstri[13]);

@@ -1,34 +1,7 @@
-// CoordSes.txt: the last dead reckoning and run of the sextant window, ten lines,
-// each the text of one box as shown.
-//
-//  1 latitude, whole degrees     2 latitude, decimal minutes   3 "Nord" or "Sud"
-//  4 longitude, whole degrees    5 longitude, decimal minutes  6 "Est" or "Ovest"
-//  7 true heading, degrees       8 own speed, knots
-//  9 set of the current, degrees 10 drift of the current, knots
+// CoordSes.txt: the last dead reckoning and run of the sextant window, in the
+// ten lines of a navigation window's file (navigazione/file_stima.h).
 #pragma once
 
-#include <array>
-#include <string>
-
-#include "services/ingresso.h"
+#include "navigazione/file_stima.h"
 
 inline constexpr const char* kNomeCoordSes = "CoordSes.txt";
-inline constexpr int kRigheCoordSes = 10;
-
-using ValoriCoordSes = std::array<std::string, kRigheCoordSes>;
-
-// The design values: 41, 50, Nord, 11, 50, Est, 0, 0, 0, 0.
-ValoriCoordSes ValoriProgettoCoordSes();
-
-// The values to put into the boxes from the file's lines (nullopt: no file or
-// unreadable). A line that is not a plausible value of its box keeps the box's
-// design value, as a missing or unusable line does: a hemisphere line must be one
-// of its two words, every other line a number as its box holds it (digits and
-// at most one point; an empty line gives an empty box). No box of the file takes
-// a minus. Lines beyond the tenth are not read.
-ValoriCoordSes ValoriDaCoordSes(const RigheFile& righe);
-
-// Whether a text is one of the two words of the hemisphere box of line 3
-// ("Nord", "Sud") or of line 6 ("Est", "Ovest").
-bool EmisferoLatitudineValido(const std::string& testo);
-bool EmisferoLongitudineValido(const std::string& testo);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "navigazione/sfera.h"
+
 namespace {
 
 std::string Fmt(double v, std::string_view schema, const FormatoNumeri& f)
@@ -286,15 +288,6 @@ void ScriviAstro(GrigliaPlanetario& g, int k, const Motore& motore, const VistaP
 
 // ---- eclipses, transits, occultations and the sky -------------------------------------
 
-double DistanzaAngolareOrizzontale(double h1, double a1, double h2, double a2)
-{
-    double c = std::sin(h1) * std::sin(h2) + std::cos(h1) * std::cos(h2) * std::cos(a1 - a2);
-    // Rounding can carry the cosine of a coincident or antipodal pair just past ±1,
-    // where the arccosine would read 0 for both: keep it on the unit interval.
-    c = std::clamp(c, -1.0, 1.0);
-    return ArcoCoseno(c);
-}
-
 bool TotaleEclisse(double s, double m, double D)
 {
     // The Moon's disc covers the Sun's; concentric discs of equal size cover it too.
@@ -334,7 +327,7 @@ void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanet
 
     // 1. Distances of the Moon, Mercury and Venus from the Sun.
     double D[4] = {0, 0, 0, 0};
-    for (int b = 1; b <= 3; ++b) D[b] = DistanzaAngolareOrizzontale(h(0), A(0), h(b), A(b));
+    for (int b = 1; b <= 3; ++b) D[b] = ArcoPerCoseni(h(0), A(0), h(b), A(b), CosenoFuoriDominio::Trattenuto);
 
     // 2. Direction of each body from the Sun's centre, from the direction of the
     //    zenith: its position angle less the Sun's parallactic angle.
@@ -462,7 +455,7 @@ void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanet
     // 9. Occultation: the last body in index order within the Moon's semidiameter.
     cielo.AstroOccultato = -1;
     for (int k = 2; k < AstriPlanetario; ++k)
-        if (DistanzaAngolareOrizzontale(h(1), A(1), h(k), A(k)) <= m) cielo.AstroOccultato = k;
+        if (ArcoPerCoseni(h(1), A(1), h(k), A(k), CosenoFuoriDominio::Trattenuto) <= m) cielo.AstroOccultato = k;
     cielo.lblLunocc.Testo = cielo.AstroOccultato < 0 ? std::string("nessuno") : v.NomiAstri[cielo.AstroOccultato];
 
     // 10. The occultation labels, up to the last rule.

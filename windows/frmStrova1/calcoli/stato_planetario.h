@@ -218,10 +218,6 @@ std::string TestoN1(double x, const FormatoNumeri& f);
 std::string TestoND(double x, const std::string& emisfero, const FormatoNumeri& f);
 std::string TestoH2(double x, const FormatoNumeri& f);
 
-// Angular distance between two directions given by altitude and azimuth (rad),
-// by the spherical law of cosines with the cosine kept within [−1, 1].
-double DistanzaAngolareOrizzontale(double h1, double a1, double h2, double a2);
-
 // Eclipse, transit and occultation figures, from the display tables and the Sun's,
 // Moon's, Mercury's and Venus' semidiameters and distances; writes the Sun's
 // magnitude cell and the sky state in the interleaved order of the two checks.
