@@ -79,6 +79,38 @@ TEST(Eclissi, TipoTestoColoreEOscuramento)
     }
 }
 
+// The geometry as numbers, before the display rules: the eclipse's kind, and the
+// obscuration as computed (the cell shows it kept within 0.01 % and 99.99 %).
+TEST(Eclissi, GeometriaComeNumeri)
+{
+    const double m155 = GradiInRad(15.5 / 60);
+    struct Caso {
+        const char* nome;
+        double hSole, mArcmin, D;
+        GenereEclisse eclisse;
+        bool lemboSu;
+        double oscuramento;  // < 0: none
+    } casi[] = {
+        {"annular", 30, 15.5, 0, GenereEclisse::Anulare, true, 100 * (m155 / S) * (m155 / S)},
+        {"total", 30, 16.5, GradiInRad(0.2 / 60), GenereEclisse::Totale, true, -1},
+        {"just touching", 30, 15.5, S + m155 - 1e-9, GenereEclisse::Parziale, true, 0},
+        {"no overlap", 30, 15.5, S + m155 + 1e-4, GenereEclisse::Nessuna, true, -1},
+        {"Sun below the horizon", -1, 16.5, 0, GenereEclisse::Nessuna, false, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Scena s;
+        s.dati.m = GradiInRad(c.mArcmin / 60);
+        s.SoleLuna(c.hSole, c.D);
+        const GeometriaEclissi g = CalcolaGeometriaEclissi(s.cielo.v, s.dati);
+        EXPECT_EQ(g.Eclisse, c.eclisse);
+        EXPECT_EQ(g.LemboSu, c.lemboSu);
+        EXPECT_NEAR(g.Distanza[1], c.D, 1e-12);
+        EXPECT_EQ(g.Oscuramento.has_value(), c.oscuramento >= 0);
+        if (g.Oscuramento) EXPECT_NEAR(*g.Oscuramento, c.oscuramento, 1e-4);
+    }
+}
+
 TEST(Eclissi, OscuramentoAiConfini)
 {
     const double m = GradiInRad(15.5 / 60);
