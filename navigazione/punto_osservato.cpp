@@ -23,6 +23,11 @@ Messaggio MessaggioIntersezione(EsitoIntersezione e, int a, int b)
     return {MessaggioCoppia(a, b), kTitoloReinserire, IconaMessaggio::Informazione};
 }
 
+CerchioOsservato CerchioDellOsservazione(const SchedaOsservazione& s)
+{
+    return {s.AngoloOrarioOsservazione, s.DeclinazioneOsservazione, s.AltezzaOsservazione};
+}
+
 CorsaOsservazioni CorsaTraLeOsservazioni(NumeroOsservazioni modo, const DatiStima& stima,
                                          SchedaOsservazione s[3])
 {
@@ -49,18 +54,17 @@ PuntoDueOsservazioni FixDueOsservazioni(const DatiStima& stima, const CorsaOsser
     PuntoDueOsservazioni r;
     const double phi = stima.Latitudine, lambda = stima.Longitudine;
     const double v = corsa.Moto.VelocitaEffettiva, rotta = corsa.Moto.RottaEffettiva;
-    const double gha1 = s[0].AngoloOrarioOsservazione, dec1 = s[0].DeclinazioneOsservazione;
-    const double ho1 = s[0].AltezzaOsservazione;
-    const double gha2 = s[1].AngoloOrarioOsservazione, dec2 = s[1].DeclinazioneOsservazione;
-    const double ho2 = s[1].AltezzaOsservazione;
+    const CerchioOsservato c1 = CerchioDellOsservazione(s[0]), c2 = CerchioDellOsservazione(s[1]);
 
     // The run is first taken to end at the DR, then at the fix it gave.
     PuntoSubastrale g1;
     Intersezione f;
     double phiRif = phi, lambdaRif = lambda;
     for (int passo = 0; passo < 2; ++passo) {
-        g1 = TrasportaPuntoSubastrale(gha1, dec1, phiRif, lambdaRif, rotta, v, corsa.IntervalloOsservazioni);
-        f = IntersezioneCerchiAltezza(g1.AngoloOrario, g1.Declinazione, ho1, gha2, dec2, ho2, phi, lambda);
+        g1 = TrasportaPuntoSubastrale(c1.AngoloOrario, c1.Declinazione, phiRif, lambdaRif, rotta, v,
+                                      corsa.IntervalloOsservazioni);
+        f = IntersezioneCerchiAltezza(g1.AngoloOrario, g1.Declinazione, c1.Altezza, c2.AngoloOrario,
+                                      c2.Declinazione, c2.Altezza, phi, lambda);
         if (f.Esito != EsitoIntersezione::Riuscita) {
             r.Avviso = MessaggioIntersezione(f.Esito, 1, 2);
             return r;
@@ -74,6 +78,6 @@ PuntoDueOsservazioni FixDueOsservazioni(const DatiStima& stima, const CorsaOsser
     }
     r.Fix = {f.Latitudine, f.Longitudine};
     r.Azimut1 = AzimutAstro(f.Latitudine, f.Longitudine, g1.AngoloOrario, g1.Declinazione);
-    r.Azimut2 = AzimutAstro(f.Latitudine, f.Longitudine, gha2, dec2);
+    r.Azimut2 = AzimutAstro(f.Latitudine, f.Longitudine, c2.AngoloOrario, c2.Declinazione);
     return r;
 }

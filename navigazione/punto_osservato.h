@@ -44,6 +44,14 @@ Messaggio MessaggioDatiIncorretti();
 // osservazione non sono corretti!") under "Reinserire i dati corretti".
 Messaggio MessaggioIntersezione(EsitoIntersezione esito, int a, int b);
 
+// The circle of equal altitude of a reduced sight: its GP and observed altitude Ho.
+struct CerchioOsservato {
+    double AngoloOrario = 0;  // GHA
+    double Declinazione = 0;
+    double Altezza = 0;       // Ho
+};
+CerchioOsservato CerchioDellOsservazione(const SchedaOsservazione& scheda);
+
 // ---- the run between the sights -----------------------------------------------
 
 struct CorsaOsservazioni {

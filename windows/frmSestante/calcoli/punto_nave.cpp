@@ -10,10 +10,6 @@ namespace {
 
 bool Finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
-struct Sfera {
-    double gha, dec, ho;
-};
-
 // The point where the three altitude bisectors really meet: the (φ, λ) whose
 // computed altitudes h_n all fall short of the observed Ho_n by one common
 // amount e (a constant error of the sextant, the dip or the refraction shifts
@@ -21,24 +17,24 @@ struct Sfera {
 // with dh = cos Z dφ + sin Z cos φ dλ (Z the azimuth of the body), from the
 // crossing of the bisectors found on the plane. Leaves (phi, lambda) unchanged
 // when the three equations cannot be solved.
-void RaffinaBisettrici(const Sfera gp[3], double& phi, double& lambda)
+void RaffinaBisettrici(const CerchioOsservato gp[3], double& phi, double& lambda)
 {
     double f = phi, l = lambda, e = 0;
     for (int n = 0; n < 3; ++n)
-        e += gp[n].ho - std::asin(std::sin(f) * std::sin(gp[n].dec) +
-                                  std::cos(f) * std::cos(gp[n].dec) * std::cos(gp[n].gha + l));
+        e += gp[n].Altezza - std::asin(std::sin(f) * std::sin(gp[n].Declinazione) +
+                                  std::cos(f) * std::cos(gp[n].Declinazione) * std::cos(gp[n].AngoloOrario + l));
     e /= 3;
     for (int giro = 0; giro < 8; ++giro) {
         double a[3][3], b[3];
         for (int n = 0; n < 3; ++n) {
-            const double t = gp[n].gha + l;
-            const double h = std::asin(std::sin(f) * std::sin(gp[n].dec) + std::cos(f) * std::cos(gp[n].dec) * std::cos(t));
-            const double z = std::atan2(-std::cos(gp[n].dec) * std::sin(t),
-                                        std::sin(gp[n].dec) * std::cos(f) - std::cos(gp[n].dec) * std::sin(f) * std::cos(t));
+            const double t = gp[n].AngoloOrario + l;
+            const double h = std::asin(std::sin(f) * std::sin(gp[n].Declinazione) + std::cos(f) * std::cos(gp[n].Declinazione) * std::cos(t));
+            const double z = std::atan2(-std::cos(gp[n].Declinazione) * std::sin(t),
+                                        std::sin(gp[n].Declinazione) * std::cos(f) - std::cos(gp[n].Declinazione) * std::sin(f) * std::cos(t));
             a[n][0] = std::cos(z);
             a[n][1] = std::sin(z) * std::cos(f);
             a[n][2] = 1;
-            b[n] = gp[n].ho - h - e;
+            b[n] = gp[n].Altezza - h - e;
         }
         const auto det3 = [](const double m[3][3]) {
             return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
@@ -190,27 +186,27 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
 {
     const double phi = stima.Latitudine, lambda = stima.Longitudine;
     const double v = corsa.Moto.VelocitaEffettiva, rotta = corsa.Moto.RottaEffettiva;
-    const double gha1 = s[0].AngoloOrarioOsservazione, dec1 = s[0].DeclinazioneOsservazione;
-    const double ho1 = s[0].AltezzaOsservazione;
-    const double gha2 = s[1].AngoloOrarioOsservazione, dec2 = s[1].DeclinazioneOsservazione;
-    const double ho2 = s[1].AltezzaOsservazione;
+    const CerchioOsservato c1 = CerchioDellOsservazione(s[0]), c2 = CerchioDellOsservazione(s[1]);
+    const CerchioOsservato c3 = CerchioDellOsservazione(s[2]);
     r.Label62 = TestoOra("Alle  ", orari[2].Ora, orari[2].Minuti, orari[2].Secondi);
     r.Label55Text47Abilitati = true;
-    const double gha3 = s[2].AngoloOrarioOsservazione, dec3 = s[2].DeclinazioneOsservazione;
-    const double ho3 = s[2].AltezzaOsservazione;
     // The run is first taken to end at the DR, then at the mean fix it gave.
     PuntoSubastrale g1, g2;
     Intersezione p12, p13, p23;
     double latM = phi, lonM = lambda;
     for (int passo = 0; passo < 2; ++passo) {
-        g1 = TrasportaPuntoSubastrale(gha1, dec1, latM, lonM, rotta, v, corsa.IntervalloOsservazioni13);
-        g2 = TrasportaPuntoSubastrale(gha2, dec2, latM, lonM, rotta, v, corsa.IntervalloOsservazioni23);
-        p12 = IntersezioneCerchiAltezza(g1.AngoloOrario, g1.Declinazione, ho1, g2.AngoloOrario, g2.Declinazione,
-                                        ho2, phi, lambda);
+        g1 = TrasportaPuntoSubastrale(c1.AngoloOrario, c1.Declinazione, latM, lonM, rotta, v,
+                                      corsa.IntervalloOsservazioni13);
+        g2 = TrasportaPuntoSubastrale(c2.AngoloOrario, c2.Declinazione, latM, lonM, rotta, v,
+                                      corsa.IntervalloOsservazioni23);
+        p12 = IntersezioneCerchiAltezza(g1.AngoloOrario, g1.Declinazione, c1.Altezza, g2.AngoloOrario,
+                                        g2.Declinazione, c2.Altezza, phi, lambda);
         if (p12.Esito != EsitoIntersezione::Riuscita) return Fallimento(r, MessaggioIntersezione(p12.Esito, 1, 2));
-        p13 = IntersezioneCerchiAltezza(g1.AngoloOrario, g1.Declinazione, ho1, gha3, dec3, ho3, phi, lambda);
+        p13 = IntersezioneCerchiAltezza(g1.AngoloOrario, g1.Declinazione, c1.Altezza, c3.AngoloOrario,
+                                        c3.Declinazione, c3.Altezza, phi, lambda);
         if (p13.Esito != EsitoIntersezione::Riuscita) return Fallimento(r, MessaggioIntersezione(p13.Esito, 1, 3));
-        p23 = IntersezioneCerchiAltezza(g2.AngoloOrario, g2.Declinazione, ho2, gha3, dec3, ho3, phi, lambda);
+        p23 = IntersezioneCerchiAltezza(g2.AngoloOrario, g2.Declinazione, c2.Altezza, c3.AngoloOrario,
+                                        c3.Declinazione, c3.Altezza, phi, lambda);
         if (p23.Esito != EsitoIntersezione::Riuscita) return Fallimento(r, MessaggioIntersezione(p23.Esito, 2, 3));
 
         // Mean of the three intersections; the longitudes are averaged as offsets
@@ -232,7 +228,7 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
     const double z2 = RiduciRadianti(AzimutAstro(p12.Latitudine, p12.Longitudine, g2.AngoloOrario, g2.Declinazione));
     const double b12 = (z1 + z2) / 2, c12 = std::cos(z1 - z2);
     const double z2b = RiduciRadianti(AzimutAstro(p23.Latitudine, p23.Longitudine, g2.AngoloOrario, g2.Declinazione));
-    const double z3 = RiduciRadianti(AzimutAstro(p23.Latitudine, p23.Longitudine, gha3, dec3));
+    const double z3 = RiduciRadianti(AzimutAstro(p23.Latitudine, p23.Longitudine, c3.AngoloOrario, c3.Declinazione));
     const double b23 = (z2b + z3) / 2, c23 = std::cos(z2b - z3);
 
     // Crossing of the two bisectors on a local plane (north and east axes, the
@@ -250,9 +246,9 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
         lonB = p12.Longitudine + x / cm;
         RadiantiSimmetrici(latB);
         RadiantiSimmetrici(lonB);
-        const Sfera gp[3] = {{g1.AngoloOrario, g1.Declinazione, ho1},
-                             {g2.AngoloOrario, g2.Declinazione, ho2},
-                             {gha3, dec3, ho3}};
+        const CerchioOsservato gp[3] = {{g1.AngoloOrario, g1.Declinazione, c1.Altezza},
+                                        {g2.AngoloOrario, g2.Declinazione, c2.Altezza},
+                                        c3};
         if (Finito(latB, lonB)) RaffinaBisettrici(gp, latB, lonB);
         // Radius of uncertainty: the distance of B from the line P12–P23.
         const double dB = 60 * RadInGradi(ArcoPerVettori(p12.Latitudine, p12.Longitudine, latB, lonB));
