@@ -1,6 +1,8 @@
 // The file of a navigation window's last dead reckoning and run (CoordSes.txt
 // of the sextant window, CoordLun.txt of the lunar-distances window): ten lines,
-// each the text of one box as shown.
+// each the text of one box as shown. Each window reads it through the platform's
+// text files; a missing or short file keeps the design value of each missing
+// line, and reading never writes the file.
 //
 //  1 latitude, whole degrees     2 latitude, decimal minutes   3 "Nord" or "Sud"
 //  4 longitude, whole degrees    5 longitude, decimal minutes  6 "Est" or "Ovest"
@@ -12,6 +14,9 @@
 #include <string>
 
 #include "services/ingresso.h"
+
+inline constexpr const char* kNomeCoordSes = "CoordSes.txt";  // the sextant window's
+inline constexpr const char* kNomeCoordLun = "CoordLun.txt";  // the lunar-distances window's
 
 inline constexpr int kRigheFileStima = 10;
 

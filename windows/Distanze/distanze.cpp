@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "engine/motore.h"
+#include "navigazione/file_stima.h"
 #include "navigazione/lettura_osservazione.h"
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "services/deltat.h"
-#include "windows/Distanze/calcoli/coord_lun.h"
 #include "windows/frmStrova1/shell/controlli.h"
 #include "windows/frmStrova1/shell/cornice_deltat.h"
 #include "windows/frmStrova1/shell/fuoco.h"

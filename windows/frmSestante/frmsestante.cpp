@@ -13,11 +13,11 @@
 
 #include <vector>
 
+#include "navigazione/file_stima.h"
 #include "navigazione/lettura_osservazione.h"
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
-#include "windows/frmSestante/calcoli/coord_ses.h"
 #include "windows/frmSestante/calcoli/fonte_motore.h"
 #include "windows/frmSestante/calcoli/lettura.h"
 #include "windows/frmStrova1/shell/controlli.h"

@@ -1,7 +1,6 @@
-// CoordSes.txt: the last dead reckoning and run of the sextant window, in the
-// ten lines of a navigation window's file (navigazione/file_stima.h).
+// CoordSes.txt, its name and its ten lines, belongs to the navigation library
+// with CoordLun.txt; the start-up's clean-up of stale temporary files still
+// reaches the name by this header.
 #pragma once
 
 #include "navigazione/file_stima.h"
-
-inline constexpr const char* kNomeCoordSes = "CoordSes.txt";
