@@ -4,13 +4,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "navigazione/file_stima.h"
 #include "services/deltat.h"
-#include "windows/Distanze/calcoli/coord_lun.h"
 #include "windows/Distanze/distanze.h"
 #include "windows/Interpolazioni/interpolazioni.h"
 #include "windows/comune/gestore.h"
 #include "windows/comune/progetto.h"
-#include "windows/frmSestante/calcoli/coord_ses.h"
 #include "windows/frmSestante/frmsestante.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/frmstrova1.h"

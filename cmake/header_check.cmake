@@ -34,6 +34,7 @@ endfunction()
 
 header_check(header_check_engine DIRS engine engine/vsop87d engine/moon engine/pluto LIBS strova_engine)
 header_check(header_check_services DIRS services LIBS strova_services)
+header_check(header_check_navigazione DIRS navigazione LIBS strova_navigazione)
 header_check(header_check_platform DIRS platform LIBS strova_platform)
 header_check(header_check_comune_calcoli DIRS windows/comune/calcoli LIBS comune_calcoli)
 header_check(header_check_comune DIRS windows/comune LIBS strova_comune)
@@ -47,7 +48,7 @@ header_check(header_check_interpolazioni_calcoli DIRS windows/Interpolazioni/cal
 header_check(header_check_interpolazioni DIRS windows/Interpolazioni LIBS interpolazioni_finestra)
 header_check(header_check_app DIRS app LIBS strova_avvio)
 header_check(header_check_tests TREES tests LIBS strova_avvio Qt6::Test GTest::gtest GTest::gmock)
-set(header_check_trees engine services platform windows app tests)
+set(header_check_trees engine services navigazione platform windows app tests)
 if(TARGET strova_bench)
   header_check(header_check_bench DIRS bench LIBS strova_engine strova_services planetario_calcoli distanze_calcoli strova_platform
                benchmark::benchmark)

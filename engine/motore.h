@@ -289,6 +289,5 @@ void PosizionePianeta(Motore& motore, IndiceCorpo colonna, double t);
 // The process-wide engine the windows share; tests make their own Motore.
 Motore& MotoreCondiviso();
 
-// ---- stars and the great circle ---------------------------------------------
+// ---- stars ------------------------------------------------------------------
 #include "engine/catalogo_stelle.h"  // CatalogoStelle, StellaCatalogo, Astri
-#include "engine/ortodromia.h"       // ProblemaDirettoOrtodromico

@@ -87,6 +87,19 @@ bool AnnoBisestile(double anno)
     return true;
 }
 
+bool DataEsistente(double anno, double mese, double giorno)
+{
+    const auto intero = [](double x) { return std::isfinite(x) && x == std::floor(x); };
+    if (!intero(anno) || !intero(mese) || !intero(giorno)) return false;
+    if (mese < 1 || mese > 12 || giorno < 1) return false;
+    static constexpr int kGiorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int m = static_cast<int>(mese);
+    const double massimo = m == 2 && AnnoBisestile(anno) ? 29 : kGiorni[m - 1];
+    if (giorno > massimo) return false;
+    if (anno == 1582 && m == 10 && giorno > 4 && giorno < 15) return false;
+    return true;
+}
+
 std::vector<Messaggio> ControlloData(double annoDigitato, double mese, double giorno)
 {
     // The historical count has no year 0: −1 (1 BC) is the astronomical year 0.

@@ -56,6 +56,11 @@ struct Messaggio {
 // divisible by 400 (remainders by floor division, so negative years work too).
 bool AnnoBisestile(double anno);
 
+// Whether a calendar date exists, as the sight windows check it: month 1–12, day
+// within the month (29 February in the leap years of AnnoBisestile), none of
+// 5–14 October 1582, whole numbers only.
+bool DataEsistente(double anno, double mese, double giorno);
+
 // Checks the date typed in the planetarium (year as typed, negative for BC, as
 // the historical count with no year 0; month; day, fractions allowed) and gives
 // one message per failed check, in order; an empty list when the date is good.

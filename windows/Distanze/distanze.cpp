@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "engine/motore.h"
+#include "navigazione/file_stima.h"
+#include "navigazione/lettura_osservazione.h"
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "services/deltat.h"
-#include "windows/Distanze/calcoli/coord_lun.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/orizzonte.h"
 #include "windows/comune/pulsante_a_capo.h"
-#include "windows/frmSestante/calcoli/lettura.h"
 
 namespace {
 
@@ -290,7 +290,7 @@ void Distanze::PreparaDistanze()
 {
     // CoordLun.txt into the ten controls. Loading never writes the file: the
     // controls take the values with their change handling held back.
-    const ValoriCoordSes v = ValoriDaCoordSes(RigheDelFile(kNomeCoordLun, kRigheCoordSes));
+    const ValoriFileStima v = ValoriDaFileStima(RigheDelFile(kNomeCoordLun, kRigheFileStima));
     QLineEdit* caselle[8] = {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_, text36_, text37_, text38_, text39_};
     const int righeCaselle[8] = {0, 1, 3, 4, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i) {

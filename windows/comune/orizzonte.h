@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "windows/frmSestante/calcoli/osservazione.h"
+#include "navigazione/osservazione.h"
 
 class QGroupBox;
 class QLabel;

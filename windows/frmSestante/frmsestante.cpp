@@ -13,6 +13,8 @@
 
 #include <vector>
 
+#include "navigazione/file_stima.h"
+#include "navigazione/lettura_osservazione.h"
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
@@ -21,7 +23,6 @@
 #include "windows/comune/filtri.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/orizzonte.h"
-#include "windows/frmSestante/calcoli/coord_ses.h"
 #include "windows/frmSestante/calcoli/fonte_motore.h"
 #include "windows/frmSestante/calcoli/lettura.h"
 
@@ -257,7 +258,7 @@ void frmSestante::Carica()
 
 void frmSestante::LeggiCoordSes()
 {
-    const ValoriCoordSes v = ValoriDaCoordSes(RigheDelFile(kNomeCoordSes, kRigheCoordSes));
+    const ValoriFileStima v = ValoriDaFileStima(RigheDelFile(kNomeCoordSes, kRigheFileStima));
     stima_[0]->setText(Q(v[0]));
     stima_[1]->setText(Q(v[1]));
     combo1_->setCurrentText(Q(v[2]));

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "windows/frmSestante/calcoli/osservazione.h"
+#include "navigazione/osservazione.h"
 
 // The sextant reading (degrees and minutes into o.Gradi, o.Primi) whose
 // correction gives the true altitude of the body (GHA, dec in `eff`) seen from

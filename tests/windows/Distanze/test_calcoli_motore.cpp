@@ -8,10 +8,10 @@
 
 #include "costruzione_osservazioni.h"
 #include "engine/angoli.h"
+#include "navigazione/effemeridi_motore.h"
 #include "services/istante.h"
 #include "services/visualizzazione.h"
 #include "windows/Distanze/calcoli/punto_distanze.h"
-#include "windows/frmSestante/calcoli/effemeridi_motore.h"
 
 namespace {
 

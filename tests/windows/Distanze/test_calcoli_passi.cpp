@@ -9,6 +9,7 @@
 
 #include "costruzione_osservazioni.h"
 #include "engine/angoli.h"
+#include "navigazione/testo_punto.h"
 #include "services/istante.h"
 #include "services/visualizzazione.h"
 #include "windows/Distanze/calcoli/punto_distanze.h"

@@ -40,7 +40,7 @@ bool TuttoFinito(const RisultatoRotta& r)
         for (const auto& c : riga)
             if (c.find("nan") != std::string::npos || c.find("inf") != std::string::npos) return false;
     for (const auto& p : r.puntiIntermedi)
-        if (!std::isfinite(p.lat) || !std::isfinite(p.lon)) return false;
+        if (!std::isfinite(p.Latitudine) || !std::isfinite(p.Longitudine)) return false;
     for (const auto& t : r.tratti)
         if (!std::isfinite(t.rotta) || !std::isfinite(t.lunghezza)) return false;
     return std::isfinite(r.distanzaMiglia) && std::isfinite(r.rottaPartenza);
@@ -109,7 +109,7 @@ TEST(RottaOrtodromica, TabellaDellEsempioDelPacifico)
     // Waypoint k lies k × 600 miles along the great circle from the departure.
     for (int k = 1; k <= 7; ++k) {
         const auto& p = r.puntiIntermedi[k - 1];
-        EXPECT_NEAR(DistanzaOrtodromica(r.latPartenza, r.lonPartenza, p.lat, p.lon), 600.0 * k, 1e-6) << k;
+        EXPECT_NEAR(DistanzaOrtodromica(r.latPartenza, r.lonPartenza, p.Latitudine, p.Longitudine), 600.0 * k, 1e-6) << k;
     }
 }
 
@@ -289,7 +289,7 @@ TEST(RottaOrtodromica, PuntoIntermedioSulPoloSenzaNaN)
         EXPECT_TRUE(TuttoFinito(r));
     }
     const RisultatoRotta r = CalcolaRottaOrtodromica(casi[0].dati, '.');
-    EXPECT_NEAR(RadInGradi(r.puntiIntermedi[5].lat), 90, 1e-6);
+    EXPECT_NEAR(RadInGradi(r.puntiIntermedi[5].Latitudine), 90, 1e-6);
 }
 
 TEST(RottaOrtodromica, Longitudine180OvestInPartenza)
@@ -327,8 +327,8 @@ TEST(VerticeOrtodromia, RottaEstOvestDaIlVerticeNord)
     for (double rotta : {kPi / 2, 3 * kPi / 2}) {
         double c = rotta;
         const PuntoGeografico v = VerticeOrtodromia(GradiInRad(30), GradiInRad(10), c);
-        EXPECT_GT(v.lat, 0) << rotta;
-        EXPECT_NEAR(RadInGradi(v.lat), 30, 1e-6) << rotta;  // due east or west the start is the vertex
+        EXPECT_GT(v.Latitudine, 0) << rotta;
+        EXPECT_NEAR(RadInGradi(v.Latitudine), 30, 1e-6) << rotta;  // due east or west the start is the vertex
         EXPECT_NE(c, rotta) << "the course is nudged off its exact value";
     }
     struct Caso { double entrata, uscita; } casi[] = {

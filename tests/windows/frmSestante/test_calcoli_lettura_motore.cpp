@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/angoli.h"
+#include "navigazione/lettura_osservazione.h"
 #include "windows/frmSestante/calcoli/fonte_motore.h"
 #include "windows/frmSestante/calcoli/lettura.h"
 

@@ -163,27 +163,6 @@ TEST(DueOsservazioni, MessaggiDiFallimento)
     }
 }
 
-// Where the old elimination divided by zero or by the sine of a declination of
-// 0: GPs on the Greenwich meridian, a great circle through 0° N 0° E, a GP on
-// the equator.
-TEST(IntersezioneCerchiAltezza, SenzaCoordinatePrivilegiate)
-{
-    struct Caso { const char* nome; double lat, lon, ghaA, decA, ghaB, decB; } casi[] = {
-        {"entrambi sul meridiano di Greenwich", 30, -20, 0, 10, 0, 50},
-        {"cerchio massimo per 0°N 0°E", 20, 30, 340, -10, 20, 10},
-        {"declinazione 0 del primo", -35, 150, -120, 0, -170, 20},
-        {"declinazioni 0 entrambe", 25, 40, -10, 0, -70, 0},
-    };
-    for (const auto& c : casi) {
-        const double phi = GradiInRad(c.lat), lam = GradiInRad(c.lon);
-        const double ga = GradiInRad(c.ghaA), da = GradiInRad(c.decA), gb = GradiInRad(c.ghaB), db = GradiInRad(c.decB);
-        const Intersezione i = IntersezioneCerchiAltezza(ga, da, Altezza(phi, lam, ga, da), gb, db,
-                                                         Altezza(phi, lam, gb, db), phi + 0.01, lam);
-        ASSERT_EQ(i.Esito, EsitoIntersezione::Riuscita) << c.nome;
-        EXPECT_LT(Miglia(i.Latitudine, i.Longitudine, phi, lam), 1e-6) << c.nome;
-    }
-}
-
 // ---- three sights ----------------------------------------------------------
 
 TEST(TreOsservazioni, CerchiPerUnPunto)

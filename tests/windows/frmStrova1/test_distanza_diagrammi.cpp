@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cielo_di_prova.h"
+#include "navigazione/sfera.h"
 #include "windows/frmStrova1/calcoli/diagrammi.h"
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 
@@ -26,6 +27,23 @@ TEST(DistanzaAngolare, TestiEdArrotondamenti)
     }
     EXPECT_EQ(TestoAngoloZenit(GradiInRad(359.6), FormatoC), "360°");
     EXPECT_EQ(TestoAngoloZenit(GradiInRad(74.4), FormatoC), "74°");
+}
+
+TEST(DistanzaAngolare, PuntiAntipodiECoincidenti)
+{
+    // At 8° and 12° sin²h + cos²h rounds to 1.0000000000000002: an antipodal
+    // pair's cosine falls just below -1, where the arccosine alone would read 0.
+    for (double g : {8.0, 12.0, 82.0}) {
+        CieloDiProva cielo;
+        const double h = g * M_PI / 180;
+        cielo.Scrivi(0, h, 0, 0, 0);
+        cielo.Scrivi(1, -h, M_PI, 0, 0);
+        cielo.Scrivi(2, h, 0, 0, 0);
+        EXPECT_EQ(DistanzaAngolareAstri(cielo.v, cielo.phi, 0, 0, "Sole", "Luna", FormatoC).Text1, "180° 0.000'")
+            << g;
+        EXPECT_EQ(DistanzaAngolareAstri(cielo.v, cielo.phi, 0, 0, "Sole", "Mercurio", FormatoC).Text1, "0° 0.000'")
+            << g;
+    }
 }
 
 TEST(DistanzaAngolare, StessoAstroONomeSconosciuto)
@@ -53,8 +71,8 @@ TEST(DistanzaAngolare, DirezioneMisurataSulPrimoAstro)
     const TestiDistanza t = DistanzaAngolareAstri(cielo.v, cielo.phi, 0, cielo.theta, "Luna", "Sole", FormatoC);
     EXPECT_EQ(t.Text2, "75°");
     // Distance from the horizontal coordinates.
-    const double d = DistanzaAngolareOrizzontale(cielo.v.CoordAstri[1][1], cielo.v.CoordAstri[0][1],
-                                                 cielo.v.CoordAstri[1][0], cielo.v.CoordAstri[0][0]);
+    const double d = ArcoPerCoseni(cielo.v.CoordAstri[1][1], cielo.v.CoordAstri[0][1], cielo.v.CoordAstri[1][0],
+                                   cielo.v.CoordAstri[0][0], CosenoFuoriDominio::Trattenuto);
     EXPECT_EQ(t.Text1, TestoDistanza(d, FormatoC));
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cielo_di_prova.h"
+#include "navigazione/sfera.h"
 
 namespace {
 
@@ -78,6 +79,38 @@ TEST(Eclissi, TipoTestoColoreEOscuramento)
     }
 }
 
+// The geometry as numbers, before the display rules: the eclipse's kind, and the
+// obscuration as computed (the cell shows it kept within 0.01 % and 99.99 %).
+TEST(Eclissi, GeometriaComeNumeri)
+{
+    const double m155 = GradiInRad(15.5 / 60);
+    struct Caso {
+        const char* nome;
+        double hSole, mArcmin, D;
+        GenereEclisse eclisse;
+        bool lemboSu;
+        double oscuramento;  // < 0: none
+    } casi[] = {
+        {"annular", 30, 15.5, 0, GenereEclisse::Anulare, true, 100 * (m155 / S) * (m155 / S)},
+        {"total", 30, 16.5, GradiInRad(0.2 / 60), GenereEclisse::Totale, true, -1},
+        {"just touching", 30, 15.5, S + m155 - 1e-9, GenereEclisse::Parziale, true, 0},
+        {"no overlap", 30, 15.5, S + m155 + 1e-4, GenereEclisse::Nessuna, true, -1},
+        {"Sun below the horizon", -1, 16.5, 0, GenereEclisse::Nessuna, false, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Scena s;
+        s.dati.m = GradiInRad(c.mArcmin / 60);
+        s.SoleLuna(c.hSole, c.D);
+        const GeometriaEclissi g = CalcolaGeometriaEclissi(s.cielo.v, s.dati);
+        EXPECT_EQ(g.Eclisse, c.eclisse);
+        EXPECT_EQ(g.LemboSu, c.lemboSu);
+        EXPECT_NEAR(g.Distanza[1], c.D, 1e-12);
+        EXPECT_EQ(g.Oscuramento.has_value(), c.oscuramento >= 0);
+        if (g.Oscuramento) EXPECT_NEAR(*g.Oscuramento, c.oscuramento, 1e-4);
+    }
+}
+
 TEST(Eclissi, OscuramentoAiConfini)
 {
     const double m = GradiInRad(15.5 / 60);
@@ -104,17 +137,6 @@ TEST(Eclissi, OscuramentoConVirgolaDecimale)
     s.SoleLuna(30, 0);
     s.Calcola(FormatoItaliano);
     EXPECT_EQ(s.cella.Testo, "An. 93,85%");
-}
-
-TEST(Eclissi, LaDistanzaDiPuntiAntipodiNonEZero)
-{
-    // At these altitudes sin²h + cos²h rounds to 1.0000000000000002: an antipodal
-    // pair's cosine falls just below -1, where the arccosine would read 0.
-    for (double g : {8.0, 12.0, 82.0}) {
-        const double h = g * M_PI / 180;
-        EXPECT_NEAR(DistanzaAngolareOrizzontale(h, 0, -h, M_PI), PI_STROVA, 1e-7) << g;
-        EXPECT_EQ(DistanzaAngolareOrizzontale(h, 1, h, 1), 0) << g;
-    }
 }
 
 TEST(Eclissi, DischiIntornoAlSole)
@@ -207,7 +229,7 @@ TEST(Occultazioni, AstroNascostoDallaLuna)
     s.cielo.PoniOrizzontale(13, GradiInRad(40.0) - GradiInRad(12.0 / 60), GradiInRad(100.0));
     // Antares exactly at the Moon's semidiameter counts.
     const auto& c = s.cielo.v.CoordAstri;
-    s.dati.m = DistanzaAngolareOrizzontale(c[1][1], c[0][1], c[1][13], c[0][13]);
+    s.dati.m = ArcoPerCoseni(c[1][1], c[0][1], c[1][13], c[0][13], CosenoFuoriDominio::Trattenuto);
     s.Calcola();
     EXPECT_EQ(s.stato.AstroOccultato, 13);
     EXPECT_EQ(s.stato.lblLunocc.Testo, s.cielo.v.NomiAstri[13]);

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/angoli.h"
+#include "navigazione/osservazione.h"
+#include "navigazione/sfera.h"
 #include "services/deltat.h"
-#include "windows/frmSestante/calcoli/osservazione.h"
 
 namespace {
 
@@ -55,12 +56,9 @@ std::vector<std::string> ElencoCorpiDistanze(const std::vector<std::string>& nom
 double AngoloDiPosizione(double alpha, double delta, double alphaLuna, double deltaLuna)
 {
     const double n = std::cos(delta) * std::sin(alpha - alphaLuna);
-    double d = std::sin(delta) * std::cos(deltaLuna) -
-               std::cos(delta) * std::sin(deltaLuna) * std::cos(alpha - alphaLuna);
-    if (d == 0) d = 1e-11;
-    double angolo = std::atan(n / d);
-    if (d < 0) angolo += PI_STROVA;
-    return angolo;
+    const double d = std::sin(delta) * std::cos(deltaLuna) -
+                     std::cos(delta) * std::sin(deltaLuna) * std::cos(alpha - alphaLuna);
+    return ArcoTangenteConSostituto(n, d, 1e-11);
 }
 
 PredizioneDistanza CalcolaDistanzaLunare(const LuoghiDistanza& l, GenereRiferimento genere,
@@ -81,8 +79,8 @@ PredizioneDistanza CalcolaDistanzaLunare(const LuoghiDistanza& l, GenereRiferime
                                        : -l.SemidiametroLuna;
     }
     const double hR = l.AltezzaRiferimento, hM = l.AltezzaLuna;
-    p.DistanzaCentri = ArcoCoseno(std::sin(hR) * std::sin(hM) +
-                                  std::cos(hR) * std::cos(hM) * std::cos(l.AzimutRiferimento - l.AzimutLuna));
+    p.DistanzaCentri =
+        ArcoPerCoseni(hR, l.AzimutRiferimento, hM, l.AzimutLuna, CosenoFuoriDominio::ComeArcoCoseno);
     p.DistanzaCalcolata = p.DistanzaCentri - p.CorrezioneSemidiametri + GradiInRad(erroreIndicePrimi / 60);
     return p;
 }

@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "engine/angoli.h"
-#include "windows/frmSestante/calcoli/calcola.h"
-#include "windows/frmSestante/calcoli/effemeridi_motore.h"
+#include "navigazione/effemeridi_motore.h"
+#include "navigazione/moto.h"
+#include "navigazione/punto_osservato.h"
+#include "navigazione/testo_punto.h"
 
 PuntoGeografico RiportaPunto(double phi, double lambda, const MotoInserito& m, double intervallo)
 {
-    const double h = GradiInRad(m.Prua), c = GradiInRad(m.DirezioneCorrente);
     // Northward and eastward rates, radians of arc per hour.
-    const double vN = GradiInRad(m.Velocita / 60 * std::cos(h) + m.VelocitaCorrente / 60 * std::cos(c));
-    const double vE = GradiInRad(m.Velocita / 60 * std::sin(h) + m.VelocitaCorrente / 60 * std::sin(c));
+    const MotoOrario v = MotoSulFondo(m.Prua, m.Velocita, m.DirezioneCorrente, m.VelocitaCorrente);
     PuntoGeografico p;
-    p.Latitudine = phi - vN * intervallo;
+    p.Latitudine = phi - v.Nord * intervallo;
     const double coseno = std::cos((p.Latitudine + phi) / 2);
-    p.Longitudine = std::fabs(coseno) < 1e-12 ? lambda : lambda - vE * intervallo / coseno;
+    p.Longitudine = std::fabs(coseno) < 1e-12 ? lambda : lambda - v.Est * intervallo / coseno;
     return p;
 }
 
@@ -32,8 +32,7 @@ PuntoGeografico MediaPunti(double phi1, double lambda1, double phi2, double lamb
 
 double RaggioIncertezza(double phi3, double lambda3, double phi4, double lambda4)
 {
-    return 20 * RadInGradi(ArcoCoseno(std::sin(phi4) * std::sin(phi3) +
-                                      std::cos(phi4) * std::cos(phi3) * std::cos(lambda4 - lambda3)));
+    return 20 * RadInGradi(ArcoPerCoseni(phi4, lambda4, phi3, lambda3, CosenoFuoriDominio::ComeArcoCoseno));
 }
 
 MotoriDistanze MotoriDalMotore(Motore& motore, const CondizioniPredizione& condizioni)
@@ -98,14 +97,13 @@ struct EsitoPasso {
 
 // One pass: both sights reduced at the instants that follow from the time of
 // the distance, for the assumed position `stimata` (its RhoOss is the dead
-// reckoning's), then the sextant's two-sight fix about that position.
+// reckoning's), then the two-sight fix about that position.
 EsitoPasso Passo(const IngressoDistanze& in, const CorpoScelto corpi[2], const PosizioneOsservatore& stimata,
                  double giornoDistanza, double deltaT, bool primo, InclinazioneOrizzonte& inclinazione,
-                 const MotoriDistanze& mt, SchedaOsservazione schede[2], char sep)
+                 const MotoriDistanze& mt, SchedaOsservazione schede[2])
 {
     EsitoPasso e;
     SchedaOsservazione s[3];
-    OrarioOsservazione orari[3];
     for (int n = 0; n < 2; ++n) {
         SchedaOsservazione& sc = s[n];
         sc.GiornoGiulianoOsservazione = giornoDistanza + in.SecondiTrascorsi[n] / 86400;
@@ -135,16 +133,16 @@ EsitoPasso Passo(const IngressoDistanze& in, const CorpoScelto corpi[2], const P
     stima.Velocita = in.Moto.Velocita;
     stima.DirezioneCorrente = in.Moto.DirezioneCorrente;
     stima.VelocitaCorrente = in.Moto.VelocitaCorrente;
-    const RisultatoPuntoNave r = PuntoNave(NumeroOsservazioni::Due, stima, s, orari, sep);
+    const CorsaOsservazioni corsa = CorsaTraLeOsservazioni(NumeroOsservazioni::Due, stima, s);
+    const PuntoDueOsservazioni f = FixDueOsservazioni(stima, corsa, s);
     schede[0] = s[0];
     schede[1] = s[1];
-    e.Intervallo = r.IntervalloOsservazioni;
-    if (!r.Riuscito) {
-        Messaggio m = r.Avviso ? *r.Avviso : DatiMancanti();
-        e.Avviso = m;
+    e.Intervallo = corsa.IntervalloOsservazioni;
+    if (f.Avviso) {
+        e.Avviso = *f.Avviso;
         return e;
     }
-    e.Fix = {r.Latitudine, r.Longitudine};
+    e.Fix = f.Fix;
     return e;
 }
 
@@ -218,7 +216,7 @@ RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, const std::vec
             }
         }
         r.Stimate.push_back({stimata.LatitudineOss, stimata.LongitudineOss});
-        const EsitoPasso p = Passo(in, corpi, stimata, giorno, deltaT, passo == 0, inclinazione, mt, r.Schede, sep);
+        const EsitoPasso p = Passo(in, corpi, stimata, giorno, deltaT, passo == 0, inclinazione, mt, r.Schede);
         if (p.Avviso) return Fallimento(r, *p.Avviso);
         r.Fix.push_back(p.Fix);
         r.IntervalloOsservazioni = p.Intervallo;

@@ -5,7 +5,8 @@
 // position assumed, and the sights' instants (so the fix) on that time. The
 // time is first found for the dead reckoning; each pass then reduces the two
 // sights, advances the first circle of equal altitude for the run and
-// intersects the two circles (the sextant window's reduction and fix); its fix,
+// intersects the two circles (the navigation library's reduction and two-sight
+// fix, as the sextant window runs them); its fix,
 // moved back along the run or averaged, is the assumed position of the next
 // time search and pass.
 #pragma once
@@ -16,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "navigazione/osservazione.h"
+#include "navigazione/sfera.h"
 #include "services/ingresso.h"
 #include "windows/Distanze/calcoli/distanza_lunare.h"
 #include "windows/Distanze/calcoli/ora_distanza.h"
-#include "windows/frmSestante/calcoli/osservazione.h"
-#include "windows/frmSestante/calcoli/punto_nave.h"
 
 inline const char* const kDatiMancanti = "Alcuni dati sono mancanti od incorretti!";
 inline const char* const kTitoloDatiCorretti = "Inserire i dati corretti";
@@ -129,7 +130,8 @@ inline constexpr double kAccordoPassi = 0.001;
 // date that does not exist or a year outside −4713 to 10000 or 0, distance or
 // altitude minutes of 60 or more, a sight without altitude, a temperature of
 // −273 °C or below; and after the search, a distance whose time cannot be
-// found or is not reached. "Calcola l'ora" refuses what it reads of these. The intersection's own messages come from the sextant's fix.
+// found or is not reached. "Calcola l'ora" refuses what it reads of these. The
+// intersection's own messages are those of the two-sight fix (the sextant's).
 // On any failure Text1, Text34 and Text35 are empty and Text25 keeps the last
 // time found (empty when none was).
 RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& ingresso,

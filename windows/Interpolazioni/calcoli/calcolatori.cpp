@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/angoli.h"
-#include "windows/Interpolazioni/calcoli/punto_ortodromico.h"
+#include "navigazione/ortodromia.h"
 #include "windows/Interpolazioni/calcoli/rotta.h"
 
 namespace interpolazioni {
@@ -17,28 +17,31 @@ std::string TestoGradiInteri(double gradi, char sep)
 
 }  // namespace
 
-Radianti PosizioneInRadianti(const PosizioneDigitata& p)
+PuntoGeografico PosizioneInRadianti(const PosizioneDigitata& p)
 {
-    Radianti r{InRadianti(p.lat), InRadianti(p.lon)};
-    if (r.lat == PI_STROVA / 2) r.lat = PI_STROVA / 2 - 1e-11;
-    if (r.lat == 0) r.lat = 1e-12;
-    if (r.lon == 0) r.lon = 1e-12;
+    PuntoGeografico r{InRadianti(p.lat), InRadianti(p.lon)};
+    if (r.Latitudine == PI_STROVA / 2) r.Latitudine = PI_STROVA / 2 - 1e-11;
+    if (r.Latitudine == 0) r.Latitudine = 1e-12;
+    if (r.Longitudine == 0) r.Longitudine = 1e-12;
     return r;
 }
 
 RisultatoCorrente CalcolaCorrente(const DatiCorrente& dati, char sep)
 {
     RisultatoCorrente r;
-    const Radianti d = PosizioneInRadianti(dati.partenza);
+    const PuntoGeografico d = PosizioneInRadianti(dati.partenza);
     const double prua = GradiInRad(dati.prua);
     const double tempo = dati.ore + dati.minuti / 60;
     const double corsa = dati.velocita * tempo;
-    const PuntoGeografico stimato = DestinazioneOrtodromica(d.lat, d.lon, prua, corsa);
-    const Radianti o = PosizioneInRadianti(dati.arrivoOsservato);
+    const PuntoGeografico stimato = ProblemaDirettoOrtodromico(d.Latitudine, d.Longitudine, prua, corsa);
+    const PuntoGeografico o = PosizioneInRadianti(dati.arrivoOsservato);
 
-    const double spostamento = DistanzaOrtodromica(stimato.lat, stimato.lon, o.lat, o.lon);
-    r.direzioneGradi = RiduciGradi(RadInGradi(RottaOrtodromica(stimato.lat, stimato.lon, o.lat, o.lon)));
-    r.distanzaMiglia = DistanzaOrtodromica(d.lat, d.lon, o.lat, o.lon);
+    const double spostamento =
+        DistanzaOrtodromica(stimato.Latitudine, stimato.Longitudine, o.Latitudine, o.Longitudine);
+    r.direzioneGradi = RiduciGradi(RadInGradi(RottaOrtodromica(stimato.Latitudine, stimato.Longitudine,
+                                                               o.Latitudine, o.Longitudine,
+                                                               DENOMINATORE_NULLO_ROTTA)));
+    r.distanzaMiglia = DistanzaOrtodromica(d.Latitudine, d.Longitudine, o.Latitudine, o.Longitudine);
     r.direzione = TestoGradiInteri(r.direzioneGradi, sep);
     r.distanza = FormattaNumero(r.distanzaMiglia, "0.0", sep);
     if (tempo > 0) {
@@ -64,32 +67,34 @@ CopiaVersoPrua TestiPerPrua(const RisultatoCorrente& c)
 RisultatoPrua CalcolaPruaDaMantenere(const DatiPrua& dati, char sep)
 {
     RisultatoPrua r;
-    const Radianti d = PosizioneInRadianti(dati.partenza);
-    const Radianti a = PosizioneInRadianti(dati.arrivo);
-    const double distanza = DistanzaOrtodromica(d.lat, d.lon, a.lat, a.lon);
-    const double rotta = RottaOrtodromica(d.lat, d.lon, a.lat, a.lon);
+    const PuntoGeografico d = PosizioneInRadianti(dati.partenza);
+    const PuntoGeografico a = PosizioneInRadianti(dati.arrivo);
+    const double distanza = DistanzaOrtodromica(d.Latitudine, d.Longitudine, a.Latitudine, a.Longitudine);
+    const double rotta =
+        RottaOrtodromica(d.Latitudine, d.Longitudine, a.Latitudine, a.Longitudine, DENOMINATORE_NULLO_ROTTA);
     r.distanzaMiglia = distanza;
     r.rottaGradi = RiduciGradi(RadInGradi(rotta));
     r.distanza = FormattaNumero(distanza, "0.0", sep);
     r.rotta = TestoGradiInteri(r.rottaGradi, sep);
 
     // Ten minutes of current from the departure, then ten minutes of own speed.
-    const PuntoGeografico p0 = DestinazioneOrtodromica(d.lat, d.lon, GradiInRad(dati.direzioneCorrente),
-                                                       dati.intensitaCorrente / 6);
+    const PuntoGeografico p0 = ProblemaDirettoOrtodromico(d.Latitudine, d.Longitudine,
+                                                          GradiInRad(dati.direzioneCorrente),
+                                                          dati.intensitaCorrente / 6);
     const double s = dati.velocita / 6;
     double h = rotta;
-    double lat = p0.lat, lon = p0.lon;
+    double lat = p0.Latitudine, lon = p0.Longitudine;
     for (int i = 0; i < 9; ++i) {
-        lat = p0.lat + GradiInRad(std::cos(h) * s / 60);
-        lon = p0.lon + GradiInRad(std::sin(h) * s / 60 / std::cos((lat + p0.lat) / 2));
-        const double c1 = RottaOrtodromica(d.lat, d.lon, lat, lon);
+        lat = p0.Latitudine + GradiInRad(std::cos(h) * s / 60);
+        lon = p0.Longitudine + GradiInRad(std::sin(h) * s / 60 / std::cos((lat + p0.Latitudine) / 2));
+        const double c1 = RottaOrtodromica(d.Latitudine, d.Longitudine, lat, lon, DENOMINATORE_NULLO_ROTTA);
         h = h + rotta - c1;
     }
     r.pruaGradi = RiduciGradi(RadInGradi(h));
     r.prua = TestoGradiInteri(r.pruaGradi, sep);
 
-    const double fattaBuona = 360 * RadInGradi(ArcoCoseno(std::sin(d.lat) * std::sin(lat) +
-                                                          std::cos(d.lat) * std::cos(lat) * std::cos(d.lon - lon)));
+    const double fattaBuona =
+        360 * RadInGradi(ArcoPerCoseni(d.Latitudine, d.Longitudine, lat, lon, CosenoFuoriDominio::ComeArcoCoseno));
     // Below a thousandth of a knot the speed made good is rounding noise of the
     // arccosine near 1: the ship makes no way and no time can be given.
     if (std::isfinite(fattaBuona) && fattaBuona >= 1e-3) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "navigazione/sfera.h"
 #include "windows/Interpolazioni/calcoli/comune.h"
 
 namespace interpolazioni {
@@ -20,8 +21,7 @@ struct PosizioneDigitata {
 // Radians of a typed position, with the exact values that would stall the
 // course formula moved off: latitude π/2 → π/2 − 1e-11, latitude 0 → 1e-12,
 // longitude 0 → 1e-12.
-struct Radianti { double lat = 0, lon = 0; };
-Radianti PosizioneInRadianti(const PosizioneDigitata& p);
+PuntoGeografico PosizioneInRadianti(const PosizioneDigitata& p);
 
 // ---- current ("Calcolo della corrente") ------------------------------------
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/angoli.h"
+#include "navigazione/ortodromia.h"
 
 namespace interpolazioni {
 
@@ -34,22 +35,6 @@ double ArcoMeridiano(double lat)
 }
 
 }  // namespace
-
-double DistanzaOrtodromica(double lat1, double lon1, double lat2, double lon2)
-{
-    const double c = std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2);
-    return 60 * RadInGradi(ArcoCoseno(c));
-}
-
-double RottaOrtodromica(double lat1, double lon1, double lat2, double lon2)
-{
-    const double num = -std::sin(lon1 - lon2);
-    double den = std::tan(lat2) * std::cos(lat1) - std::cos(lon1 - lon2) * std::sin(lat1);
-    if (den == 0) den = 1e-13;
-    double c = std::atan(num / den);
-    if (den < 0) c = c + kPi;
-    return c;
-}
 
 PuntoGeografico VerticeOrtodromia(double latPartenza, double lonPartenza, double& rotta)
 {
@@ -83,23 +68,21 @@ Tratto LossodromiaTratto(PuntoGeografico a, PuntoGeografico b, MetodoLossodromia
 {
     const bool sfera = metodo == MetodoLossodromia::Sfera;
     const double e = ECCENTRICITA_ELLISSOIDE;
-    double dmp = PartiMeridiane(b.lat, sfera) - PartiMeridiane(a.lat, sfera);
-    const double dm = metodo == MetodoLossodromia::Ellissoide ? ArcoMeridiano(b.lat) - ArcoMeridiano(a.lat)
-                                                              : b.lat - a.lat;
-    double dlon = b.lon - a.lon;
+    const double dmp = PartiMeridiane(b.Latitudine, sfera) - PartiMeridiane(a.Latitudine, sfera);
+    const double dm = metodo == MetodoLossodromia::Ellissoide
+                          ? ArcoMeridiano(b.Latitudine) - ArcoMeridiano(a.Latitudine)
+                          : b.Latitudine - a.Latitudine;
+    double dlon = b.Longitudine - a.Longitudine;
     RadiantiSimmetrici(dlon);
-    if (dmp == 0) dmp = 1e-12;
-    double c = std::atan(dlon / dmp);
-    if (dmp < 0) c = c + kPi;
     Tratto t;
-    t.rotta = RiduciRadianti(c);
+    t.rotta = RiduciRadianti(ArcoTangenteConSostituto(dlon, dmp, 1e-12));
     t.lunghezza = std::fabs(60 * RadInGradi(dm) / std::cos(t.rotta));
     if (std::fabs(std::cos(t.rotta)) < 5e-6) {
         // East-west: along the parallel of the start, whose radius on the
         // ellipsoid is a cos φ / √(1 − e² sin² φ).
-        const double lungoParallelo = std::fabs(60 * RadInGradi(dlon)) * std::cos(a.lat);
+        const double lungoParallelo = std::fabs(60 * RadInGradi(dlon)) * std::cos(a.Latitudine);
         t.lunghezza = sfera ? lungoParallelo
-                            : lungoParallelo / std::sqrt(1 - e * e * std::sin(a.lat) * std::sin(a.lat));
+                            : lungoParallelo / std::sqrt(1 - e * e * std::sin(a.Latitudine) * std::sin(a.Latitudine));
     }
     return t;
 }
@@ -149,8 +132,8 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
 
     const double d = DistanzaOrtodromica(lat1, l1, lat2, l2);
     r.distanzaMiglia = d;
-    r.rottaPartenza = RiduciRadianti(RottaOrtodromica(lat1, l1, lat2, l2));
-    const double inversa = RottaOrtodromica(lat2, l2, lat1, l1);
+    r.rottaPartenza = RiduciRadianti(RottaOrtodromica(lat1, l1, lat2, l2, DENOMINATORE_NULLO_ROTTA));
+    const double inversa = RottaOrtodromica(lat2, l2, lat1, l1, DENOMINATORE_NULLO_ROTTA);
     r.rottaArrivo = RiduciRadianti(inversa + kPi);
     r.rottaRitorno = RiduciRadianti(r.rottaArrivo + kPi);
 
@@ -163,10 +146,10 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
         r.verticeSullaRotta = false;
     } else {
         const PuntoGeografico v = VerticeOrtodromia(lat1, lon1, r.rottaPartenza);
-        r.latVertice = v.lat;
-        r.lonVertice = v.lon;
+        r.latVertice = v.Latitudine;
+        r.lonVertice = v.Longitudine;
         r.verticeSullaRotta = true;
-        r.vertice = TestoLatitudine(v.lat, sep) + " " + TestoLongitudine(v.lon, sep);
+        r.vertice = TestoLatitudine(v.Latitudine, sep) + " " + TestoLongitudine(v.Longitudine, sep);
     }
 
     if (dati.lunghezzaSegmento < 2) {
@@ -194,12 +177,12 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     for (int k = 1; k <= n + 1; ++k) {
         PuntoGeografico fine = arrivo;
         if (k <= n) {
-            fine = DestinazioneOrtodromica(lat1, lon1, r.rottaPartenza, k * segmento);
+            fine = ProblemaDirettoOrtodromico(lat1, lon1, r.rottaPartenza, k * segmento);
             r.puntiIntermedi.push_back(fine);
         }
         const Tratto t = LossodromiaTratto(precedente, fine, dati.metodo);
         r.tratti.push_back(t);
-        const double latGradi = RadInGradi(fine.lat);
+        const double latGradi = RadInGradi(fine.Latitudine);
         if (latGradi > sogliaPolo) r.polo = PoloVicino::Nord;
         if (latGradi < -sogliaPolo) r.polo = PoloVicino::Sud;
         totale += t.lunghezza;
@@ -219,7 +202,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
         tab.celle[k + 2] = {std::to_string(k), TestoRotta(t.rotta, "000.0", sep),
                             FormattaNumero(t.lunghezza, "##0.0", sep),
                             k <= n ? FormattaNumero(totale - fatto, "##0.0", sep) : FormattaNumero(0, "0.0", sep),
-                            TestoLatitudine(p.lat, sep), TestoLongitudine(p.lon, sep)};
+                            TestoLatitudine(p.Latitudine, sep), TestoLongitudine(p.Longitudine, sep)};
     }
 
     r.rottaUnica = LossodromiaTratto({lat1, l1}, {lat2, l2}, dati.metodo);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "navigazione/sfera.h"
 #include "windows/Interpolazioni/calcoli/comune.h"
-#include "windows/Interpolazioni/calcoli/punto_ortodromico.h"
 
 namespace interpolazioni {
 
@@ -26,15 +26,10 @@ enum class MetodoLossodromia {
     Classica     // "Classica": ellipsoidal meridional parts, plain latitude difference
 };
 
-// Great-circle distance (nautical miles, one minute of arc each) between two
-// points on the sphere, by the cosine rule of spherical trigonometry.
-double DistanzaOrtodromica(double lat1, double lon1, double lat2, double lon2);
-
-// Initial great-circle course (rad) from point 1 to point 2:
-// atan(−sin(λ1−λ2) / (tan φ2 cos φ1 − cos(λ1−λ2) sin φ1)), plus π when the
-// denominator is negative; an exactly zero denominator counts as 1e-13.
-// The result lies in (−π/2, 3π/2); callers reduce it.
-double RottaOrtodromica(double lat1, double lon1, double lat2, double lon2);
+// The route window's great-circle courses (RottaOrtodromica of the navigation
+// library) take an exactly zero denominator as 1e-13; its distances are
+// DistanzaOrtodromica's, by the cosine rule.
+inline constexpr double DENOMINATORE_NULLO_ROTTA = 1e-13;
 
 // The vertex met by going on along the initial course `rotta` from the departure
 // (the northern vertex when cos C ≥ 0). Napier's rules on the right spherical

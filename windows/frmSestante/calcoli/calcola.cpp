@@ -2,33 +2,8 @@
 
 #include <cmath>
 
-namespace {
-
-bool Intero(double x) { return std::isfinite(x) && x == std::floor(x); }
-
-bool Bisestile(double anno)
-{
-    const auto resto = [](double a, double b) { return a - b * std::floor(a / b); };
-    if (resto(anno, 4) != 0) return false;
-    if (anno > 1500 && resto(anno, 100) == 0 && resto(anno, 400) != 0) return false;
-    return true;
-}
-
-Messaggio DatiIncorretti() { return {kDatiIncorretti, kTitoloInserire, IconaMessaggio::Informazione}; }
-
-}  // namespace
-
-bool DataEsistente(double anno, double mese, double giorno)
-{
-    if (!Intero(anno) || !Intero(mese) || !Intero(giorno)) return false;
-    if (mese < 1 || mese > 12 || giorno < 1) return false;
-    static constexpr int kGiorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int m = static_cast<int>(mese);
-    const double massimo = m == 2 && Bisestile(anno) ? 29 : kGiorni[m - 1];
-    if (giorno > massimo) return false;
-    if (anno == 1582 && m == 10 && giorno > 4 && giorno < 15) return false;
-    return true;
-}
+#include "engine/motore.h"     // RhoDaLatitudine
+#include "services/ingresso.h"  // DataEsistente, AnnoAmmesso
 
 bool OsservazioneCompleta(const OsservazioneLetta& o, const CorpoScelto& corpo)
 {
@@ -56,14 +31,13 @@ RisultatoPuntoNave CalcolaPuntoNave(const IngressoPuntoNave& in, const std::vect
         if (!in.Stima.PosizioneAmmessa || !OsservazioneCompleta(in.Osservazioni[n], corpi[n])) {
             RisultatoPuntoNave r;
             r.Modo = in.Modo;
-            r.Avviso = DatiIncorretti();
+            r.Avviso = MessaggioDatiIncorretti();
             return r;
         }
     }
 
     const DatiStima& st = in.Stima;
-    const double rho = 0.9983271 + 0.0016764 * std::cos(2 * st.Latitudine) -
-                       0.0000035 * std::cos(4 * st.Latitudine);
+    const double rho = RhoDaLatitudine(st.Latitudine);
     inclinazione = CalcolaInclinazione(st.Prua, st.Velocita, st.DirezioneCorrente, st.VelocitaCorrente,
                                        st.Latitudine);
     OrarioOsservazione orari[3];
@@ -78,7 +52,7 @@ RisultatoPuntoNave CalcolaPuntoNave(const IngressoPuntoNave& in, const std::vect
             !std::isfinite(schede[n].DeclinazioneOsservazione)) {
             RisultatoPuntoNave r;
             r.Modo = in.Modo;
-            r.Avviso = DatiIncorretti();
+            r.Avviso = MessaggioDatiIncorretti();
             return r;
         }
     }

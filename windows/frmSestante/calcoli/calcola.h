@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/frmSestante/calcoli/osservazione.h"
+#include "navigazione/osservazione.h"
 #include "windows/frmSestante/calcoli/punto_nave.h"
 
 struct IngressoPuntoNave {
@@ -23,11 +23,6 @@ struct IngressoPuntoNave {
 using FonteEffemeridi = std::function<void(int n, const OsservazioneLetta& osservazione,
                                            const CorpoScelto& corpo, SchedaOsservazione& scheda,
                                            EffemeridiAstro& effemeridi)>;
-
-// Whether a calendar date exists: month 1–12, day within the month (29 February
-// in leap years: every fourth year, but not the Gregorian century years not
-// divisible by 400 after 1500), none of 5–14 October 1582, whole numbers only.
-bool DataEsistente(double anno, double mese, double giorno);
 
 // Whether the values of one sight can be reduced: a known body, an altitude
 // with minutes from 0 to below 60 (or for the gnomon a shadow and a gnomon

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "navigazione/effemeridi_motore.h"
 #include "services/istante.h"
-#include "windows/frmSestante/calcoli/effemeridi_motore.h"
 
 FonteEffemeridi FonteMotore(Motore& motore, const DatiStima& stima,
                             std::function<double(double)> applicaDeltaT)

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "navigazione/sfera.h"
+
 namespace {
 
 // Quadrant-corrected arctangent; a zero denominator becomes 1e-12.
-double Quadrante(double n, double q)
-{
-    if (q == 0) q = 1e-12;
-    double a = std::atan(n / q);
-    if (q < 0) a += PI_STROVA;
-    return a;
-}
+double Quadrante(double n, double q) { return ArcoTangenteConSostituto(n, q, 1e-12); }
 
 int IndiceNome(const VistaPlanetario& v, std::string_view nome)
 {
@@ -63,8 +59,8 @@ TestiDistanza DistanzaAngolareAstri(const VistaPlanetario& v, double latitudine,
     const int i2 = IndiceNome(v, astro2);
     // A name of no body has no place to measure from: say so rather than guess.
     if (i1 < 0 || i2 < 0 || i1 == i2) return {"---", "---"};
-    const double d = DistanzaAngolareOrizzontale(v.CoordAstri[1][i1], v.CoordAstri[0][i1],
-                                                 v.CoordAstri[1][i2], v.CoordAstri[0][i2]);
+    const double d = ArcoPerCoseni(v.CoordAstri[1][i1], v.CoordAstri[0][i1], v.CoordAstri[1][i2],
+                                   v.CoordAstri[0][i2], CosenoFuoriDominio::Trattenuto);
     const double H1 = tempoSiderale - v.CoordAstri[2][i1] + longitudine;
     const double z = AngoloDalloZenit(v.CoordAstri[2][i1], v.CoordAstri[3][i1], v.CoordAstri[2][i2],
                                       v.CoordAstri[3][i2], latitudine, H1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "navigazione/sfera.h"
+
 namespace {
 
 std::string Fmt(double v, std::string_view schema, const FormatoNumeri& f)
@@ -286,15 +288,6 @@ void ScriviAstro(GrigliaPlanetario& g, int k, const Motore& motore, const VistaP
 
 // ---- eclipses, transits, occultations and the sky -------------------------------------
 
-double DistanzaAngolareOrizzontale(double h1, double a1, double h2, double a2)
-{
-    double c = std::sin(h1) * std::sin(h2) + std::cos(h1) * std::cos(h2) * std::cos(a1 - a2);
-    // Rounding can carry the cosine of a coincident or antipodal pair just past ±1,
-    // where the arccosine would read 0 for both: keep it on the unit interval.
-    c = std::clamp(c, -1.0, 1.0);
-    return ArcoCoseno(c);
-}
-
 bool TotaleEclisse(double s, double m, double D)
 {
     // The Moon's disc covers the Sun's; concentric discs of equal size cover it too.
@@ -317,9 +310,9 @@ std::optional<double> OscuramentoParziale(double s, double m, double D)
     return 100 * A / (PI_STROVA * s * s);
 }
 
-void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanetario& v,
-                   const DatiCieloEclissi& d, const FormatoNumeri& formato)
+GeometriaEclissi CalcolaGeometriaEclissi(const VistaPlanetario& v, const DatiCieloEclissi& d)
 {
+    GeometriaEclissi g;
     const double s = d.s, m = d.m;
     const auto A = [&](int k) { return v.CoordAstri[0][k]; };
     const auto h = [&](int k) { return v.CoordAstri[1][k]; };
@@ -329,98 +322,130 @@ void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanet
     // Altitude of the Sun's centre above the sea horizon. The Sun's upper limb is
     // up from h = −s on, the day from h = s on: one test for the sky bands, the
     // eclipse and the transit label, with no gap at the boundaries.
-    const double hs = h(0) + d.dip;
-    const bool lemboSu = hs >= -s;
+    g.AltezzaSole = h(0) + d.dip;
+    g.LemboSu = g.AltezzaSole >= -s;
 
-    // 1. Distances of the Moon, Mercury and Venus from the Sun.
-    double D[4] = {0, 0, 0, 0};
-    for (int b = 1; b <= 3; ++b) D[b] = DistanzaAngolareOrizzontale(h(0), A(0), h(b), A(b));
+    // Distances of the Moon, Mercury and Venus from the Sun.
+    auto& D = g.Distanza;
+    for (int b = 1; b <= 3; ++b) D[b] = ArcoPerCoseni(h(0), A(0), h(b), A(b), CosenoFuoriDominio::Trattenuto);
 
-    // 2. Direction of each body from the Sun's centre, from the direction of the
-    //    zenith: its position angle less the Sun's parallactic angle.
+    // Direction of each body from the Sun's centre, from the direction of the
+    // zenith: its position angle less the Sun's parallactic angle; the offsets in
+    // degrees, x to the right and y up as the disc is drawn.
     const double H = d.TempoSiderale - alfa(0) + d.Longitudine;
     const double q = ArcoTangenteQuadrante(std::sin(H), std::tan(d.Latitudine) * std::cos(delta(0)) -
                                                             std::sin(delta(0)) * std::cos(H));
-    double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
     for (int b = 1; b <= 3; ++b) {
         const double da = alfa(b) - alfa(0);
         const double P = ArcoTangenteQuadrante(std::cos(delta(b)) * std::sin(da),
                                                std::sin(delta(b)) * std::cos(delta(0)) -
                                                    std::cos(delta(b)) * std::sin(delta(0)) * std::cos(da));
         const double theta = RiduciRadianti(P - q);
-        x[b] = Gradi(D[b]) * std::sin(theta);
-        y[b] = Gradi(D[b]) * std::cos(theta);
+        g.X[b] = Gradi(D[b]) * std::sin(theta);
+        g.Y[b] = Gradi(D[b]) * std::cos(theta);
     }
 
-    // 3. Transits: the planet's disc overlaps the Sun's and the planet is nearer.
-    const std::string testoMe = (s + d.s2 > D[2] && d.r2 < d.R) ? "Passaggio di Mercurio davanti al Sole " : "";
-    const std::string testoVe = (s + d.s3 > D[3] && d.r3 < d.R) ? "Passaggio di Venere davanti al Sole " : "";
+    // Transits: the planet's disc overlaps the Sun's and the planet is nearer.
+    g.TransitoMercurio = s + d.s2 > D[2] && d.r2 < d.R;
+    g.TransitoVenere = s + d.s3 > D[3] && d.r3 < d.R;
+
+    // Eclipse type, only while the Sun's upper limb is up.
+    if (g.LemboSu) {
+        if (D[1] < s + m) g.Eclisse = GenereEclisse::Parziale;
+        if (TotaleEclisse(s, m, D[1])) g.Eclisse = GenereEclisse::Totale;
+        if (s > m + D[1]) g.Eclisse = GenereEclisse::Anulare;
+    }
+
+    // Obscuration of a partial or annular eclipse.
+    if (g.Eclisse == GenereEclisse::Parziale || g.Eclisse == GenereEclisse::Anulare)
+        g.Oscuramento = OscuramentoParziale(s, m, D[1]);
+
+    // Occultation: the last body in index order within the Moon's semidiameter;
+    // its labels need the Moon's upper limb above the sea horizon.
+    for (int k = 2; k < AstriPlanetario; ++k)
+        if (ArcoPerCoseni(h(1), A(1), h(k), A(k), CosenoFuoriDominio::Trattenuto) <= m) g.AstroOccultato = k;
+    g.LunaSopraOrizzonte = h(1) + d.dip >= -m;
+    return g;
+}
+
+void DisegnaEclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const GeometriaEclissi& g,
+                          const VistaPlanetario& v, const DatiCieloEclissi& d, const FormatoNumeri& formato)
+{
+    const double s = d.s, m = d.m;
+    const double hs = g.AltezzaSole;
+    const bool lemboSu = g.LemboSu;
+    const auto& D = g.Distanza;
+
+    // The transit texts and discs.
+    const std::string testoMe = g.TransitoMercurio ? "Passaggio di Mercurio davanti al Sole " : "";
+    const std::string testoVe = g.TransitoVenere ? "Passaggio di Venere davanti al Sole " : "";
     cielo.lblPas.Testo = testoMe + testoVe;
     cielo.shpPam.Visibile = !testoMe.empty();
     cielo.shpPav.Visibile = !testoVe.empty();
     if (testoMe.empty() && testoVe.empty()) cielo.lblPas.Visibile = false;
 
-    // 4. Transit discs, 1500 twips per degree around the Sun's disc at (1200, 3300).
+    // Transit discs, 1500 twips per degree around the Sun's disc at (1200, 3300).
     const auto disco = [&](Forma& f, double raggio, int b) {
         f.Larghezza = f.Altezza = Gradi(raggio) * 3000;
-        f.Alto = 3300 + Gradi(s - raggio) * 1500 - y[b] * 1500;
-        f.Sinistra = 1200 + Gradi(s - raggio) * 1500 - x[b] * 1500;
+        f.Alto = 3300 + Gradi(s - raggio) * 1500 - g.Y[b] * 1500;
+        f.Sinistra = 1200 + Gradi(s - raggio) * 1500 - g.X[b] * 1500;
     };
     disco(cielo.shpPam, s / 15, 2);
     disco(cielo.shpPav, s / 10, 3);
 
-    // 5. Eclipse type, only while the Sun's upper limb is up.
+    // The eclipse type in the Sun's magnitude cell.
     std::string tipo;
     Colore colore = ColoreBianco;
-    if (lemboSu) {
-        if (D[1] < s + m) tipo = "PARZ.", colore = ColoreEclisseParziale;
-        if (TotaleEclisse(s, m, D[1])) tipo = "TOT.", colore = ColoreRosso;
-        if (s > m + D[1]) tipo = "ANUL.", colore = Colore{255, 255, 0};
+    switch (g.Eclisse) {
+    case GenereEclisse::Nessuna: break;
+    case GenereEclisse::Parziale: tipo = "PARZ.", colore = ColoreEclisseParziale; break;
+    case GenereEclisse::Totale: tipo = "TOT.", colore = ColoreRosso; break;
+    case GenereEclisse::Anulare: tipo = "ANUL.", colore = Colore{255, 255, 0}; break;
     }
     cielo.TipoEclisse = tipo;
     cellaSole.Testo = tipo;
     cellaSole.Sfondo = colore;
 
-    // 3.107 step 1: the day.
+    // The day.
     if (hs >= s) cielo.lblSole.Testo = "Giorno";
 
-    // 6. The eclipse's name.
+    // The eclipse's name.
     if (tipo == "PARZ.") cielo.lblSole.Testo = "Eclisse Parziale di Sole";
     if (tipo == "TOT.") cielo.lblSole.Testo = "Eclisse Totale di Sole";
     if (tipo == "ANUL.") cielo.lblSole.Testo = "Eclisse Anulare di Sole";
 
-    // 7. Obscuration.
+    // Obscuration, the displayed value kept off 0 and 100.
     if (lemboSu && !tipo.empty()) {
         if (tipo == "TOT.") {
             cellaSole.Testo = "TOT.";
-        } else if (const auto perc = OscuramentoParziale(s, m, D[1])) {
-            double p = *perc;
+        } else if (g.Oscuramento) {
+            double p = *g.Oscuramento;
             if (p > 99.995) p = 99.99;
             if (p < 0.006) p = 0.01;
             cellaSole.Testo = (s > m + D[1] ? "An. " : "Par. ") + Fmt(p, "#0.00", formato) + "%";
         }
     }
 
-    // 3.107 step 2: the Sun's disc.
+    // The Sun's disc.
     const double sg = Gradi(s);
     cielo.shpSole.Visibile = true;
     cielo.shpSole.Larghezza = cielo.shpSole.Altezza = sg * 3000;
     cielo.shpSole.Sinistra = 1200;
     cielo.shpSole.Alto = 3300;
 
-    // 8. The Moon's disc.
+    // The Moon's disc, shown with an eclipse.
     cielo.shpLuna.Visibile = !tipo.empty();
     cielo.shpLuna.Larghezza = cielo.shpLuna.Altezza = Gradi(m) * 3000;
-    cielo.shpLuna.Alto = 3300 + Gradi(s - m) * 1500 - y[1] * 1500;
-    cielo.shpLuna.Sinistra = 1200 + Gradi(s - m) * 1500 - x[1] * 1500;
+    cielo.shpLuna.Alto = 3300 + Gradi(s - m) * 1500 - g.Y[1] * 1500;
+    cielo.shpLuna.Sinistra = 1200 + Gradi(s - m) * 1500 - g.X[1] * 1500;
 
-    // 3.107 step 3: the horizon band across the disc while the Sun rises or sets.
+    // The horizon band across the disc while the Sun rises or sets.
     const double hg = Gradi(hs);
     cielo.shpStrova.Visibile = -s < hs && hs < s;
     cielo.shpStrova.Alto = 3300 + 1500 * hg + 1500 * sg;
     if (hg < 0.3) cielo.shpStrova.Altezza = 900 - 1500 * hg - 1500 * sg;
 
-    // 3.107 step 4: the sky bands.
+    // The sky bands.
     const auto colora = [&](Colore c) { cielo.shpSole.Riempimento = cielo.shpSole.Bordo = c; };
     if (hs >= s) {
         colora(ColoreGiallo);
@@ -451,7 +476,7 @@ void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanet
         cielo.lblMag.Testo = "   Non è più visibile l'orizzonte";
     }
 
-    // 3.107 steps 5 and 6: below the horizon nothing is drawn around the Sun.
+    // Below the horizon nothing is drawn around the Sun.
     if (!lemboSu) {
         cielo.shpLuna.Visibile = cielo.shpPam.Visibile = cielo.shpPav.Visibile = false;
         cielo.lblPas.Visibile = false;
@@ -459,25 +484,29 @@ void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanet
         cielo.lblPas.Visibile = true;
     }
 
-    // 9. Occultation: the last body in index order within the Moon's semidiameter.
-    cielo.AstroOccultato = -1;
-    for (int k = 2; k < AstriPlanetario; ++k)
-        if (DistanzaAngolareOrizzontale(h(1), A(1), h(k), A(k)) <= m) cielo.AstroOccultato = k;
+    // The body the Moon covers.
+    cielo.AstroOccultato = g.AstroOccultato;
     cielo.lblLunocc.Testo = cielo.AstroOccultato < 0 ? std::string("nessuno") : v.NomiAstri[cielo.AstroOccultato];
 
-    // 10. The occultation labels, up to the last rule.
-    bool occVisibile = h(1) + d.dip >= -m;
+    // The occultation labels: the Moon up and no eclipse, and (below) the Sun down.
+    bool occVisibile = g.LunaSopraOrizzonte;
     if (D[1] < s + m) occVisibile = false;
 
-    // 3.107 step 7: sunrise or sunset.
+    // Sunrise or sunset.
     if (-s <= hs && hs < s) {
         cielo.lblMag.Testo = "   Sono visibili astri di magnitudine inferiore a 0";
         cielo.lblMag.Visibile = true;
     }
 
-    // 10, last rule: not while the Sun's upper limb is up.
+    // No occultation labels while the Sun's upper limb is up.
     if (cielo.lblPas.Visibile) occVisibile = false;
     cielo.lblOcc.Visibile = cielo.lblLunocc.Visibile = occVisibile;
+}
+
+void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanetario& v,
+                   const DatiCieloEclissi& d, const FormatoNumeri& formato)
+{
+    DisegnaEclissiECielo(cielo, cellaSole, CalcolaGeometriaEclissi(v, d), v, d, formato);
 }
 
 // ---- the whole computation ------------------------------------------------------------

@@ -218,13 +218,10 @@ std::string TestoN1(double x, const FormatoNumeri& f);
 std::string TestoND(double x, const std::string& emisfero, const FormatoNumeri& f);
 std::string TestoH2(double x, const FormatoNumeri& f);
 
-// Angular distance between two directions given by altitude and azimuth (rad),
-// by the spherical law of cosines with the cosine kept within [−1, 1].
-double DistanzaAngolareOrizzontale(double h1, double a1, double h2, double a2);
-
 // Eclipse, transit and occultation figures, from the display tables and the Sun's,
 // Moon's, Mercury's and Venus' semidiameters and distances; writes the Sun's
-// magnitude cell and the sky state in the interleaved order of the two checks.
+// magnitude cell and the sky state (twilight bands, eclipse, transits and
+// occultation), the later rules overriding the earlier where both apply.
 struct DatiCieloEclissi {
     double s = 0;             // the Sun's semidiameter, rad
     double m = 0;             // the Moon's topocentric semidiameter, rad
@@ -236,6 +233,29 @@ struct DatiCieloEclissi {
 };
 void EclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const VistaPlanetario& vista,
                    const DatiCieloEclissi& dati, const FormatoNumeri& formato);
+
+// The two halves of EclissiECielo. First the geometry of the instant as numbers:
+enum class GenereEclisse { Nessuna, Parziale, Totale, Anulare };
+struct GeometriaEclissi {
+    double AltezzaSole = 0;  // the Sun's centre above the sea horizon (altitude + dip), rad
+    bool LemboSu = false;    // the Sun's upper limb is up: AltezzaSole ≥ −s
+    // Index 1 the Moon, 2 Mercury, 3 Venus (0 unused): the angular distance from
+    // the Sun's centre (rad) and the offset of the body's centre from the Sun's
+    // on the drawing (degrees, X to the right and Y up, from the zenith direction).
+    std::array<double, 4> Distanza{}, X{}, Y{};
+    bool TransitoMercurio = false, TransitoVenere = false;
+    GenereEclisse Eclisse = GenereEclisse::Nessuna;  // Nessuna while the upper limb is down
+    // Percentage of the Sun's disc the Moon covers, for a partial or annular eclipse.
+    std::optional<double> Oscuramento;
+    int AstroOccultato = -1;          // the last body (2..75) within the Moon's semidiameter, or -1
+    bool LunaSopraOrizzonte = false;  // the Moon's upper limb above the sea horizon
+};
+GeometriaEclissi CalcolaGeometriaEclissi(const VistaPlanetario& vista, const DatiCieloEclissi& dati);
+// Then that geometry rendered into the sky state and the Sun's magnitude cell:
+// texts, colours, shapes and visibilities (the body names from the display tables).
+void DisegnaEclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const GeometriaEclissi& geometria,
+                          const VistaPlanetario& vista, const DatiCieloEclissi& dati,
+                          const FormatoNumeri& formato);
 
 // Percentage of the Sun's disc that the Moon covers, or nothing when the discs do
 // not overlap in the partial or annular geometry (total: nothing; see TotaleEclisse).

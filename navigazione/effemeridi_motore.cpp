@@ -1,4 +1,4 @@
-#include "windows/frmSestante/calcoli/effemeridi_motore.h"
+#include "navigazione/effemeridi_motore.h"
 
 EffemeridiAstro EffemeridiOsservazione(Motore& m, const CorpoScelto& corpo)
 {

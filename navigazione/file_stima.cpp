@@ -1,6 +1,6 @@
-#include "windows/frmSestante/calcoli/coord_ses.h"
+#include "navigazione/file_stima.h"
 
-ValoriCoordSes ValoriProgettoCoordSes()
+ValoriFileStima ValoriProgettoFileStima()
 {
     return {"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"};
 }
@@ -8,11 +8,11 @@ ValoriCoordSes ValoriProgettoCoordSes()
 bool EmisferoLatitudineValido(const std::string& t) { return t == "Nord" || t == "Sud"; }
 bool EmisferoLongitudineValido(const std::string& t) { return t == "Est" || t == "Ovest"; }
 
-ValoriCoordSes ValoriDaCoordSes(const RigheFile& righe)
+ValoriFileStima ValoriDaFileStima(const RigheFile& righe)
 {
-    ValoriCoordSes v = ValoriProgettoCoordSes();
+    ValoriFileStima v = ValoriProgettoFileStima();
     if (!righe) return v;
-    for (int i = 0; i < kRigheCoordSes && i < static_cast<int>(righe->size()); ++i) {
+    for (int i = 0; i < kRigheFileStima && i < static_cast<int>(righe->size()); ++i) {
         if (!(*righe)[i]) continue;
         const std::string& r = *(*righe)[i];
         const bool plausibile = i == 2   ? EmisferoLatitudineValido(r)

@@ -1,19 +1,20 @@
-// The values CoordSes.txt gives back to the dead-reckoning boxes.
+// The values a navigation window's dead-reckoning file (CoordSes.txt,
+// CoordLun.txt) gives back to its boxes.
 #include <gtest/gtest.h>
 
-#include "windows/frmSestante/calcoli/coord_ses.h"
+#include "navigazione/file_stima.h"
 
 namespace {
 
 using Righe = std::vector<std::optional<std::string>>;
 
-TEST(CoordSes, ValoriRestituitiDalFile)
+TEST(FileStima, ValoriRestituitiDalFile)
 {
-    const ValoriCoordSes progetto = ValoriProgettoCoordSes();
+    const ValoriFileStima progetto = ValoriProgettoFileStima();
     struct Caso {
         const char* nome;
         std::optional<Righe> righe;
-        ValoriCoordSes attesi;
+        ValoriFileStima attesi;
     } casi[] = {
         {"nessun file", std::nullopt, progetto},
         {"valori di progetto", Righe{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}, progetto},
@@ -34,7 +35,7 @@ TEST(CoordSes, ValoriRestituitiDalFile)
         {"solo numeri come li tiene la casella", Righe{"12.", ".5", "Sud", "1 2", "-5", "Est", "4x", "1.2.3", "+3", "0.25"},
          {"12.", ".5", "Sud", "11", "50", "Est", "0", "0", "0", "0.25"}},
     };
-    for (const auto& c : casi) EXPECT_EQ(ValoriDaCoordSes(c.righe), c.attesi) << c.nome;
+    for (const auto& c : casi) EXPECT_EQ(ValoriDaFileStima(c.righe), c.attesi) << c.nome;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "engine/ortodromia.h"
+#include "navigazione/ortodromia.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/angoli.h"
 
-PuntoOrtodromico ProblemaDirettoOrtodromico(double LatPartenza, double LonPartenza,
+PuntoGeografico ProblemaDirettoOrtodromico(double LatPartenza, double LonPartenza,
                                             double RottaPartenza, double DistanzaPercorsa)
 {
     // Arc run: one nautical mile is one minute of arc.
@@ -33,8 +33,8 @@ PuntoOrtodromico ProblemaDirettoOrtodromico(double LatPartenza, double LonParten
     // East when sin C ≥ 0 (courses 0 and π count as eastward).
     double lambda2 = std::sin(RottaPartenza) >= 0 ? LonPartenza + dLambda : LonPartenza - dLambda;
 
-    PuntoOrtodromico punto;
-    punto.LatDestinazione = phi2;
-    punto.LonDestinazione = RadiantiSimmetrici(lambda2);
-    return punto;
+    PuntoGeografico destinazione;
+    destinazione.Latitudine = phi2;  // LatDestinazione
+    destinazione.Longitudine = RadiantiSimmetrici(lambda2);  // LonDestinazione
+    return destinazione;
 }

@@ -1,8 +1,8 @@
 // One sextant sight: what the navigator entered, which body it names, and the
 // correction of the sextant altitude Hs to the observed altitude Ho.
 //
-// Plain functions over values: no widget, no other window, no engine call. The
-// sextant window and the lunar-distances window both use them.
+// Plain functions over values: no widget, no engine call. The sextant window and
+// the lunar-distances window both use them.
 #pragma once
 
 #include <string>
@@ -132,11 +132,3 @@ InclinazioneOrizzonte CalcolaInclinazione(double prua, double velocita, double d
 // from (latitudine, longitudine); added to Ho only over a direct artificial horizon.
 void CorrezioneCoriolis(const InclinazioneOrizzonte& inclinazione, double latitudine,
                         double longitudine, TipoOrizzonte orizzonte, SchedaOsservazione& scheda);
-
-// Azimuth, clockwise from north, of the geographic position (GHA H, declination
-// dec) seen from (phi, lambda), all radians, east longitude positive: the
-// navigational triangle, Z = atan(−sin(λ + H) / (tan δ cos φ − cos(λ + H) sin φ)),
-// plus π for a negative denominator; a zero denominator becomes `sostituto`.
-// With H = −λB and dec = φB it is the initial great-circle course to (φB, λB).
-// The result lies in (−π/2, 3π/2).
-double AzimutAstro(double phi, double lambda, double H, double dec, double sostituto = 1e-8);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/motore.h"
-#include "windows/frmSestante/calcoli/osservazione.h"
+#include "navigazione/osservazione.h"
 
 // With the observer and the sight's instant already in the engine (the time
 // block run for the sight), runs PosizioneSole with t, then the body's own

@@ -1,6 +1,6 @@
 // Correction of the sextant altitude: dip, index error, reflected horizon,
 // refraction, parallax, semidiameter, gnomon, the tilt of a direct artificial
-// horizon, the Delta T rule of the sights and the recognition of the body.
+// horizon and the recognition of the body.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/angoli.h"
-#include "windows/frmSestante/calcoli/osservazione.h"
+#include "navigazione/osservazione.h"
 
 namespace {
 
@@ -182,18 +182,6 @@ TEST(InclinazioneOrizzonte, VelocitaSulFondoIntera)
             const double atteso = o == TipoOrizzonte::ArtificialeDiretto ? 0.5 + s.TermineCoriolisOsservazione : 0.5;
             EXPECT_DOUBLE_EQ(s.AltezzaOsservazione, atteso) << c.nome;
         }
-    }
-}
-
-TEST(AzimutAstro, QuadrantiEDenominatoreNullo)
-{
-    struct Caso { double lat, lon, gha, dec, atteso; } casi[] = {
-        {0, 0, -90, 0, 90}, {0, 0, 90, 0, 270 - 360}, {40, 0, 0, 80, 0}, {40, 0, 0, -10, 180},
-        {0, 0, 0, 0, 0},  // body at the zenith: 0/0 becomes 0/1e-8, north
-    };
-    for (const auto& c : casi) {
-        const double z = AzimutAstro(GradiInRad(c.lat), GradiInRad(c.lon), GradiInRad(c.gha), GradiInRad(c.dec));
-        EXPECT_NEAR(RadInGradi(RiduciRadianti(z)), RiduciGradi(c.atteso), 1e-6) << c.lat << " " << c.gha;
     }
 }
 

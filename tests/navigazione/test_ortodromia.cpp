@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/motore.h"
+#include "engine/angoli.h"
+#include "navigazione/ortodromia.h"
 
 namespace {
 
@@ -45,20 +46,20 @@ const Corsa kCorse[] = {
 TEST(ProblemaDirettoOrtodromico, CorseDiRiferimento)
 {
     for (const auto& c : kCorse) {
-        const PuntoOrtodromico p =
+        const PuntoGeografico p =
             ProblemaDirettoOrtodromico(Rad(c.lat0), Rad(c.lon0), Rad(c.rotta), c.miglia);
-        EXPECT_NEAR(RadInGradi(p.LatDestinazione), c.latAttesa, c.tolleranzaGradi) << c.nome;
-        EXPECT_LE(DistanzaLongitudineGradi(p.LonDestinazione, Rad(c.lonAttesa)), c.tolleranzaGradi)
-            << c.nome << ": longitude " << RadInGradi(p.LonDestinazione);
-        EXPECT_GT(p.LonDestinazione, -kPi) << c.nome;
-        EXPECT_LE(p.LonDestinazione, kPi) << c.nome;
+        EXPECT_NEAR(RadInGradi(p.Latitudine), c.latAttesa, c.tolleranzaGradi) << c.nome;
+        EXPECT_LE(DistanzaLongitudineGradi(p.Longitudine, Rad(c.lonAttesa)), c.tolleranzaGradi)
+            << c.nome << ": longitude " << RadInGradi(p.Longitudine);
+        EXPECT_GT(p.Longitudine, -kPi) << c.nome;
+        EXPECT_LE(p.Longitudine, kPi) << c.nome;
     }
 }
 
 TEST(ProblemaDirettoOrtodromico, LaDataLineaRendeLongitudineOvest)
 {
-    const PuntoOrtodromico p = ProblemaDirettoOrtodromico(Rad(-10), Rad(170), Rad(90), 1200);
-    EXPECT_LT(p.LonDestinazione, 0);
+    const PuntoGeografico p = ProblemaDirettoOrtodromico(Rad(-10), Rad(170), Rad(90), 1200);
+    EXPECT_LT(p.Longitudine, 0);
 }
 
 // A run ending exactly at a pole returns the pole less 1e-13 rad, also when the
@@ -73,9 +74,9 @@ TEST(ProblemaDirettoOrtodromico, ArrivoAlPolo)
         {"83S south 420 nm", Rad(-83), kPi, 420, -1.570796326794795},
     };
     for (const auto& c : casi) {
-        const PuntoOrtodromico p = ProblemaDirettoOrtodromico(c.lat0, 0, c.rotta, c.miglia);
-        EXPECT_EQ(p.LatDestinazione, c.latAttesa) << c.nome;
-        EXPECT_TRUE(std::isfinite(p.LonDestinazione)) << c.nome;
+        const PuntoGeografico p = ProblemaDirettoOrtodromico(c.lat0, 0, c.rotta, c.miglia);
+        EXPECT_EQ(p.Latitudine, c.latAttesa) << c.nome;
+        EXPECT_TRUE(std::isfinite(p.Longitudine)) << c.nome;
     }
 }
 
@@ -85,12 +86,12 @@ TEST(ProblemaDirettoOrtodromico, DistanzaZeroRestaAlPuntoDiPartenza)
         {10, 20, 30}, {-45, -120, 200}, {60, 190, 90}, {0, -179, 300},
     };
     for (const auto& c : casi) {
-        const PuntoOrtodromico p = ProblemaDirettoOrtodromico(Rad(c.lat0), Rad(c.lon0), Rad(c.rotta), 0);
+        const PuntoGeografico p = ProblemaDirettoOrtodromico(Rad(c.lat0), Rad(c.lon0), Rad(c.rotta), 0);
         const std::string nome = std::to_string(c.lat0) + " " + std::to_string(c.lon0);
-        EXPECT_NEAR(p.LatDestinazione, Rad(c.lat0), 1e-12) << nome;
-        EXPECT_LE(DistanzaLongitudineGradi(p.LonDestinazione, Rad(c.lon0)), 1e-5) << nome;
-        EXPECT_GT(p.LonDestinazione, -kPi) << nome;
-        EXPECT_LE(p.LonDestinazione, kPi) << nome;
+        EXPECT_NEAR(p.Latitudine, Rad(c.lat0), 1e-12) << nome;
+        EXPECT_LE(DistanzaLongitudineGradi(p.Longitudine, Rad(c.lon0)), 1e-5) << nome;
+        EXPECT_GT(p.Longitudine, -kPi) << nome;
+        EXPECT_LE(p.Longitudine, kPi) << nome;
     }
 }
 
@@ -104,8 +105,8 @@ TEST(ProblemaDirettoOrtodromico, DistanzaERottaIniziale)
     };
     for (const auto& c : casi) {
         const double f1 = Rad(c.lat0), l1 = Rad(c.lon0);
-        const PuntoOrtodromico p = ProblemaDirettoOrtodromico(f1, l1, Rad(c.rotta), c.miglia);
-        const double f2 = p.LatDestinazione, dl = p.LonDestinazione - l1;
+        const PuntoGeografico p = ProblemaDirettoOrtodromico(f1, l1, Rad(c.rotta), c.miglia);
+        const double f2 = p.Latitudine, dl = p.Longitudine - l1;
         const double h = std::pow(std::sin((f2 - f1) / 2), 2) +
                          std::cos(f1) * std::cos(f2) * std::pow(std::sin(dl / 2), 2);
         const double miglia = RadInGradi(2 * std::asin(std::sqrt(h))) * 60;

@@ -1,5 +1,8 @@
-// CoordSes.txt: the last dead reckoning and run of the sextant window, ten lines,
-// each the text of one box as shown.
+// The file of a navigation window's last dead reckoning and run (CoordSes.txt
+// of the sextant window, CoordLun.txt of the lunar-distances window): ten lines,
+// each the text of one box as shown. Each window reads it through the platform's
+// text files; a missing or short file keeps the design value of each missing
+// line, and reading never writes the file.
 //
 //  1 latitude, whole degrees     2 latitude, decimal minutes   3 "Nord" or "Sud"
 //  4 longitude, whole degrees    5 longitude, decimal minutes  6 "Est" or "Ovest"
@@ -12,13 +15,15 @@
 
 #include "services/ingresso.h"
 
-inline constexpr const char* kNomeCoordSes = "CoordSes.txt";
-inline constexpr int kRigheCoordSes = 10;
+inline constexpr const char* kNomeCoordSes = "CoordSes.txt";  // the sextant window's
+inline constexpr const char* kNomeCoordLun = "CoordLun.txt";  // the lunar-distances window's
 
-using ValoriCoordSes = std::array<std::string, kRigheCoordSes>;
+inline constexpr int kRigheFileStima = 10;
+
+using ValoriFileStima = std::array<std::string, kRigheFileStima>;
 
 // The design values: 41, 50, Nord, 11, 50, Est, 0, 0, 0, 0.
-ValoriCoordSes ValoriProgettoCoordSes();
+ValoriFileStima ValoriProgettoFileStima();
 
 // The values to put into the boxes from the file's lines (nullopt: no file or
 // unreadable). A line that is not a plausible value of its box keeps the box's
@@ -26,7 +31,7 @@ ValoriCoordSes ValoriProgettoCoordSes();
 // of its two words, every other line a number as its box holds it (digits and
 // at most one point; an empty line gives an empty box). No box of the file takes
 // a minus. Lines beyond the tenth are not read.
-ValoriCoordSes ValoriDaCoordSes(const RigheFile& righe);
+ValoriFileStima ValoriDaFileStima(const RigheFile& righe);
 
 // Whether a text is one of the two words of the hemisphere box of line 3
 // ("Nord", "Sud") or of line 6 ("Est", "Ovest").

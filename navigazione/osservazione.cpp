@@ -1,8 +1,9 @@
-#include "windows/frmSestante/calcoli/osservazione.h"
+#include "navigazione/osservazione.h"
 
 #include <cmath>
 
 #include "engine/angoli.h"
+#include "navigazione/sfera.h"
 
 namespace {
 
@@ -119,14 +120,4 @@ void CorrezioneCoriolis(const InclinazioneOrizzonte& t, double latitudine, doubl
     s.TermineCoriolisOsservazione = t.DeviazioneCoriolis * std::sin(z - t.RottaFondo);
     if (orizzonte == TipoOrizzonte::ArtificialeDiretto)
         s.AltezzaOsservazione = s.AltezzaOsservazione + s.TermineCoriolisOsservazione;
-}
-
-double AzimutAstro(double phi, double lambda, double H, double dec, double sostituto)
-{
-    const double num = -std::sin(lambda + H);
-    double den = std::tan(dec) * std::cos(phi) - std::cos(lambda + H) * std::sin(phi);
-    if (den == 0) den = sostituto;
-    double z = std::atan(num / den);
-    if (den < 0) z = z + PI_STROVA;
-    return z;
 }
