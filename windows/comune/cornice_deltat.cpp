@@ -95,20 +95,21 @@ double CorniceDeltaT::ApplicaModoDeltaT(double valoreModello)
     return impostazione_.ApplicaModoDeltaT(valoreModello);
 }
 
-void CorniceDeltaT::ControllaTesto(QWidget* genitore)
+bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
     modificato_ = false;
-    if (const auto m = ControllaTestoDeltaT(testo_->text().toStdString())) {
-        Messaggi::Attuali().Mostra(QString::fromStdString(m->Testo), QString::fromStdString(m->Titolo), m->Icona,
-                                   genitore);
-        testo_->clear();  // Delta T 0, as an empty box reads
-    }
+    const auto m = ControllaTestoDeltaT(testo_->text().toStdString());
+    if (!m)
+        return false;
+    Messaggi::Attuali().Mostra(QString::fromStdString(m->Testo), QString::fromStdString(m->Titolo), m->Icona,
+                               genitore);
+    testo_->clear();  // Delta T 0, as an empty box reads
+    return true;
 }
 
-void CorniceDeltaT::ControllaSeModificato(QWidget* genitore)
+bool CorniceDeltaT::ControllaSeModificato(QWidget* genitore)
 {
-    if (modificato_)
-        ControllaTesto(genitore);
+    return modificato_ && ControllaTesto(genitore);
 }
 
 void CorniceDeltaT::LeggiDeltaT()

@@ -57,12 +57,16 @@ public:
     bool SalvaDeltaT() const;
 
     // The range check of Textdt (ControllaTestoDeltaT), run when the user leaves
-    // the box; a failure shows its message over `genitore` and empties the box.
-    void ControllaTesto(QWidget* genitore);
+    // the box; a failure shows its message over `genitore`, empties the box and
+    // gives true.
+    bool ControllaTesto(QWidget* genitore);
     // The same check, when the user has typed into Textdt since its last check:
     // every computation that reads the setting runs it first, however it starts
-    // (a scroll bar or an access key takes no focus from the box).
-    void ControllaSeModificato(QWidget* genitore);
+    // (a scroll bar or an access key takes no focus from the box). True when
+    // it showed its message.
+    bool ControllaSeModificato(QWidget* genitore);
+    // Whether the user has typed into Textdt since its last check.
+    bool Modificato() const { return modificato_; }
 
 signals:
     // The window recomputes: an option chosen, or one of the three controls left.

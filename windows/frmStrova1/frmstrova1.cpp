@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -418,11 +419,13 @@ void frmStrova1::Collega()
 
     // A scroll bar's change: its box takes the value, then the recompute.
     const std::pair<QScrollBar*, QLineEdit*> barre[] = {{scrOre_, txtOra_}, {scrMin_, txtMin_}, {scrSec_, txtSec_}};
-    for (auto [barra, casella] : barre)
+    for (auto [barra, casella] : barre) {
+        barra->installEventFilter(this);
         connect(barra, &QScrollBar::valueChanged, this, [this, casella](int v) {
             casella->setText(QString::number(v));
             RicalcolaPlanetario();
         });
+    }
 
     connect(cornice_, &CorniceDeltaT::Ricalcola, this, [this] { RicalcolaPlanetario(); });
 
@@ -455,13 +458,13 @@ void frmStrova1::OraAllaPerdita(QLineEdit* casella, QScrollBar* barra)
     });
 }
 
-void frmStrova1::ControllaCasella(QLineEdit* casella)
+bool frmStrova1::ControllaCasella(QLineEdit* casella)
 {
     std::erase(modificate_, casella);
     const auto c = std::find_if(controllate_.begin(), controllate_.end(),
                                 [casella](const CasellaControllata& x) { return x.casella == casella; });
     if (c == controllate_.end())
-        return;
+        return false;
     const std::string testo = S(casella->text());
     const EsitoControllo e =
         c->campo < 0 ? ControllaAnno(testo) : ControllaCampo(static_cast<CampoPlanetario>(c->campo), testo);
@@ -469,14 +472,18 @@ void frmStrova1::ControllaCasella(QLineEdit* casella)
         Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
     if (casella->text() != Q(e.Testo))
         casella->setText(Q(e.Testo));  // emptied or set to a limit: a change like any other
+    return !e.Messaggi.empty();
 }
 
-void frmStrova1::ControllaModificate()
+bool frmStrova1::ControlliInAttesa() const { return !modificate_.empty() || cornice_->Modificato(); }
+
+bool frmStrova1::ControllaModificate()
 {
+    bool messaggio = false;
     for (const CasellaControllata& c : controllate_) {
         if (std::find(modificate_.begin(), modificate_.end(), c.casella) == modificate_.end())
             continue;
-        ControllaCasella(c.casella);
+        messaggio = ControllaCasella(c.casella) || messaggio;
         if (c.barra) {
             // The bar follows its box as after a loss of focus; the computation
             // that follows is the one under way.
@@ -488,7 +495,23 @@ void frmStrova1::ControllaModificate()
             }
         }
     }
-    cornice_->ControllaSeModificato(this);
+    return cornice_->ControllaSeModificato(this) || messaggio;
+}
+
+bool frmStrova1::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // A message box shown while the mouse holds a scroll bar's arrow would keep
+    // the bar stepping behind it (its release goes to the box), to the end of
+    // its range. So the checks a computation runs first run at the press; when
+    // one speaks, the press is spent like a loss of focus: the window recomputes
+    // with the box as the check left it, and the bar does not move.
+    const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) && ControlliInAttesa() &&
+        ControllaModificate()) {
+        RicalcolaPlanetario();
+        return true;
+    }
+    return FinestraStrova::eventFilter(oggetto, evento);
 }
 
 void frmStrova1::SvuotaNascoste()

@@ -88,13 +88,20 @@ private:
     void ControllaAllaPerdita(QLineEdit* casella);
     void OraAllaPerdita(QLineEdit* casella, QScrollBar* barra);
     // The range check of one box, as on a loss of focus: its messages, then the
-    // text it leaves (an emptied box is a change like any other).
-    void ControllaCasella(QLineEdit* casella);
+    // text it leaves (an emptied box is a change like any other). True when it
+    // showed a message.
+    bool ControllaCasella(QLineEdit* casella);
     // Before a computation reads the boxes: the checks of those the user typed
     // into since their last check (the focus may still be in one: a scroll bar or
-    // an access key takes none), and of the Delta T box.
-    void ControllaModificate();
+    // an access key takes none), and of the Delta T box. True when one of them
+    // showed a message.
+    bool ControllaModificate();
+    // Whether a box the user typed into still waits for its check.
+    bool ControlliInAttesa() const;
     void ApplicaStato();
+    // A press on a time scroll bar while a typed box waits for its check: the
+    // check runs first, and when it speaks the press is spent on it.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void ApplicaDeltaT();
     FormatoNumeri Formato() const;
     ImpostazioneDeltaT& ImpostazioneDT();

@@ -249,11 +249,13 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
         const char* nome;
         std::function<void(frmStrova1*)> azione;
     };
+    // A message box over a held arrow would keep the bar stepping behind it: the
+    // press is spent on the check, the bar stays, the window recomputes.
     const Avvio barra{"a click on the hour's scroll bar", [](frmStrova1* w) {
                           auto* b = w->findChild<QScrollBar*>("scrOre");
                           const int prima = b->value();
                           QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
-                          EXPECT_NE(b->value(), prima) << "the click moved the bar";
+                          EXPECT_EQ(b->value(), prima) << "the press went to the check, not to the bar";
                       }};
     const Avvio preset{"the preset's access key", [](frmStrova1* w) {
                            QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
@@ -320,6 +322,36 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
             casella->setText(prima);
             Elabora();
         }
+    }
+}
+
+// A click on a time scroll bar after typing: when the box's check has nothing
+// to say the click steps the bar as always; when it speaks, the press is spent
+// on it and the next click steps the bar.
+TEST_F(Ingressi, LaBarraDopoIlControllo)
+{
+    frmStrova1* w = PlanetarioAttivo();
+    auto* b = w->findChild<QScrollBar*>("scrOre");
+    const auto clic = [b] { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2)); };
+    b->setValue(10);
+    Elabora();
+    struct Caso {
+        const char* digitato;
+        bool parla;
+    } casi[] = {{"45", false}, {"95", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        Digita(Controllo(w, "txtLatgr"), c.digitato);
+        messaggi.Svuota();
+        const int prima = b->value();
+        clic();
+        Elabora();
+        EXPECT_EQ(messaggi.voci.size(), c.parla ? 1u : 0u);
+        EXPECT_EQ(b->value(), c.parla ? prima : prima + 1);
+        clic();
+        Elabora();
+        EXPECT_EQ(b->value(), c.parla ? prima + 1 : prima + 2) << "nothing waits: the click steps the bar";
+        EXPECT_EQ(messaggi.voci.size(), c.parla ? 1u : 0u);
     }
 }
 
