@@ -6,28 +6,12 @@
 // cosines themselves (target: at most 1.3).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cmath>
 #include <vector>
 
+#include "bench/motore_preparato.h"
 #include "bench/riferimento_coseni.h"
-#include "engine/motore.h"
 
 namespace {
-
-constexpr double kT = 0.0123456;  // Julian millennia of TT: an instant of 2012
-
-void PreparaMotore(Motore& m)
-{
-    m.Orientamento.NutazioneLongitudine = GradiInRad(-14.0 / 3600);
-    m.Orientamento.ObliquitaVera = GradiInRad(23.4375);
-    m.Orientamento.TempoSideraleApparente = GradiInRad(123.4);
-    m.Osservatore.LatitudineOss = GradiInRad(45.4);
-    m.Osservatore.LongitudineOss = GradiInRad(9.2);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.Pressione = 1013;
-    m.Osservatore.Temperatura = 15;
-}
 
 // The arguments B + C·t of every term of a theory, in the engine's order.
 std::vector<double> Argomenti(const TeoriaVSOP& teoria, double t)
@@ -37,20 +21,15 @@ std::vector<double> Argomenti(const TeoriaVSOP& teoria, double t)
     return argomenti;
 }
 
-
 // ---- the Sun ------------------------------------------------------------------
+
+auto CalcoloSole(Motore& m) { return Chiamata(m, &Motore::PosizioneSole, kT, m.DatiCorpi(RigaCorpi::Altezza, Sole)); }
 
 void BM_PosizioneSole(benchmark::State& stato)
 {
     Motore m;
     PreparaMotore(m);
-    double t = kT;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(t);
-        m.PosizioneSole(t);
-        benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Altezza, Sole));
-    }
-    ScriviContatori(stato);
+    MisuraCalcolo(stato, CalcoloSole(m));
 }
 BENCHMARK(BM_PosizioneSole);
 
@@ -65,13 +44,7 @@ void BM_RapportoSoleSuCoseni(benchmark::State& stato)
 {
     Motore m;
     PreparaMotore(m);
-    MisuraRapporto(
-        stato,
-        [&m] {
-            m.PosizioneSole(kT);
-            benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Altezza, Sole));
-        },
-        Argomenti(TeoriaTerra, kT));
+    MisuraRapportoSuCoseni(stato, CalcoloSole(m), Argomenti(TeoriaTerra, kT));
 }
 BENCHMARK(BM_RapportoSoleSuCoseni);
 
@@ -122,17 +95,16 @@ std::vector<double> ArgomentiStelle(const Motore& m, double T)
     return argomenti;
 }
 
+auto CalcoloStelle(Motore& m)
+{
+    return Chiamata(m, &Motore::PosizioniStelle, kSecoli, m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
+}
+
 void BM_PosizioniStelle(benchmark::State& stato)
 {
     Motore m;
     PreparaStelle(m);
-    double T = kSecoli;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(T);
-        m.PosizioniStelle(T);
-        benchmark::DoNotOptimize(m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
-    }
-    ScriviContatori(stato);
+    MisuraCalcolo(stato, CalcoloStelle(m));
 }
 BENCHMARK(BM_PosizioniStelle);
 
@@ -150,13 +122,7 @@ void BM_RapportoStelleSuCoseni(benchmark::State& stato)
     Motore m;
     PreparaStelle(m);
     m.PosizioniStelle(kSecoli);
-    MisuraRapporto(
-        stato,
-        [&m] {
-            m.PosizioniStelle(kSecoli);
-            benchmark::DoNotOptimize(m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
-        },
-        ArgomentiStelle(m, kSecoli));
+    MisuraRapportoSuCoseni(stato, CalcoloStelle(m), ArgomentiStelle(m, kSecoli));
 }
 BENCHMARK(BM_RapportoStelleSuCoseni);
 

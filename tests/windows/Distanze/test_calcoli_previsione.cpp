@@ -10,6 +10,7 @@
 #include "engine/angoli.h"
 #include "services/deltat.h"
 #include "services/visualizzazione.h"
+#include "tests/engine/motore_di_prova.h"
 #include "windows/Distanze/calcoli/distanza_lunare.h"
 
 namespace {
@@ -195,11 +196,7 @@ struct Esecuzione {
     Esecuzione()
     {
         impostazione.Didascalie.Iscrivi([this](const std::string& d) { didascalie.push_back(d); });
-        motore.Osservatore.LatitudineOss = GradiInRad(41.8);
-        motore.Osservatore.LongitudineOss = GradiInRad(12.5);
-        motore.Osservatore.RhoOss = RhoDaLatitudine(motore.Osservatore.LatitudineOss);
-        motore.Osservatore.Pressione = 990;
-        motore.Osservatore.Temperatura = -5;
+        PonOsservatore(motore, 41.8, 12.5, 990, -5);
     }
 };
 
