@@ -13,29 +13,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <memory>
 #include <optional>
-#include <ostream>
 
-#include "app/avvio.h"
-#include "platform/file_testo.h"
-#include "platform/messaggi.h"
-#include "platform/orologio.h"
-#include "platform/schermo.h"
-#include "windows/comune/gestore.h"
-#include "windows/frmStrova1/calcoli/disposizione.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/windows/applicazione_di_prova.h"
 
 namespace banco_finestra {
 
-// Delivers the queued events, deferred deletions included.
-inline void Elabora()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using ::Elabora;
 
 // The text a control shows, whatever its kind.
 inline QString TestoDi(QWidget* x)
@@ -49,30 +33,17 @@ inline QString TestoDi(QWidget* x)
 }
 
 template <class Finestra>
-struct BancoFinestra {
-    FileTestoMemoria file;
-    MessaggiRegistrati messaggi;
-    OrologioFisso orologio{LetturaOrologioLocale{2024, 3, 15, 10, 20, 30, -60}};
-    SchermoFisso schermo{MisuraSchermo{true, 800, 600, RettangoloPixel{0, 570, 800, 600}}};
-    std::unique_ptr<GestoreFinestre> gestore;
+struct BancoFinestra : ApplicazioneDiProva {
     Finestra* w = nullptr;
-    int terminazioni = 0;
 
     // The window `id`, its position file `nomeFile` holding `righe` when given,
     // the clock reading `ora` when given, laid out for 800 × 600 or at `fattoreScala`.
     BancoFinestra(IdFinestra id, const QString& nomeFile, std::optional<QStringList> righe,
                   std::optional<LetturaOrologioLocale> ora = std::nullopt, double fattoreScala = 0)
+        : ApplicazioneDiProva(ora.value_or(LetturaOrologioLocale{2024, 3, 15, 10, 20, 30, -60}))
     {
         if (righe) file.file[nomeFile] = *righe;
-        if (ora) orologio.lettura = *ora;
-        FileTesto::Installa(&file);
-        Messaggi::Installa(&messaggi);
-        Orologio::Installa(&orologio);
-        Schermo::Installa(&schermo);
-        gestore = std::make_unique<GestoreFinestre>();
-        RegistraFinestre(*gestore);
-        gestore->termina = [this] { ++terminazioni; };
-        gestore->disposizione = GeometriaSchermo(MisuraPerDisposizione{800, 600, std::nullopt}).disposizione;
+        Installa();
         if (fattoreScala > 0) gestore->disposizione.FattoreScala = fattoreScala;
         w = static_cast<Finestra*>(gestore->Ottieni(id));
         w->show();
@@ -85,15 +56,7 @@ struct BancoFinestra {
             (void)QTest::qWaitForWindowExposed(w);
         Elabora();
     }
-    ~BancoFinestra()
-    {
-        gestore.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FileTesto::Installa(nullptr);
-        Schermo::Installa(nullptr);
-        Messaggi::Installa(nullptr);
-        Orologio::Installa(nullptr);
-    }
+    ~BancoFinestra() { Rimuovi(); }
     BancoFinestra(const BancoFinestra&) = delete;
     BancoFinestra& operator=(const BancoFinestra&) = delete;
 
