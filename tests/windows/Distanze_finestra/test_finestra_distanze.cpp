@@ -700,8 +700,7 @@ struct Esercizio {
 
 void ScriviEsercizio(Banco& b, const Esercizio& es)
 {
-    const auto& astri = ElencoAstri();
-    const std::vector<std::string> nomi(astri.begin(), astri.end());
+    const std::vector<std::string> nomi = Nomi();
     Motore motore;
     const MotoriDistanze mt = MotoriDalMotore(motore, {});
     const double phi2 = GradiInRad(es.lat), lambda2 = GradiInRad(es.lon);
