@@ -27,8 +27,7 @@ auto CalcoloSole(Motore& m) { return Chiamata(m, &Motore::PosizioneSole, kT, m.D
 
 void BM_PosizioneSole(benchmark::State& stato)
 {
-    Motore m;
-    PreparaMotore(m);
+    Motore m = MotorePreparato();
     MisuraCalcolo(stato, CalcoloSole(m));
 }
 BENCHMARK(BM_PosizioneSole);
@@ -42,8 +41,7 @@ BENCHMARK(BM_CoseniDelSole);
 // Both in one run, alternating, so that the ratio does not depend on when each ran.
 void BM_RapportoSoleSuCoseni(benchmark::State& stato)
 {
-    Motore m;
-    PreparaMotore(m);
+    Motore m = MotorePreparato();
     MisuraRapportoSuCoseni(stato, CalcoloSole(m), Argomenti(TeoriaTerra, kT));
 }
 BENCHMARK(BM_RapportoSoleSuCoseni);
@@ -52,13 +50,16 @@ BENCHMARK(BM_RapportoSoleSuCoseni);
 
 constexpr double kSecoli = kT * 10;  // the same instant in Julian centuries
 
-void PreparaStelle(Motore& m)
+// The engine after one star pass, whose results the reference's arguments read.
+Motore MotoreStelle()
 {
-    PreparaMotore(m);
+    Motore m = MotorePreparato();
     m.Orientamento.NutazioneObliquita = GradiInRad(9.443 / 3600);
     m.Orientamento.EccOrbitaTerra = 0.016708617;
     m.Orientamento.LongPerielio = GradiInRad(102.937);
     m.LongitudineSole = GradiInRad(28.0);
+    m.PosizioniStelle(kSecoli);
+    return m;
 }
 
 // The arguments of every sine, cosine and tangent of one star pass, in its order
@@ -102,26 +103,21 @@ auto CalcoloStelle(Motore& m)
 
 void BM_PosizioniStelle(benchmark::State& stato)
 {
-    Motore m;
-    PreparaStelle(m);
+    Motore m = MotoreStelle();
     MisuraCalcolo(stato, CalcoloStelle(m));
 }
 BENCHMARK(BM_PosizioniStelle);
 
 void BM_CoseniDelleStelle(benchmark::State& stato)
 {
-    Motore m;
-    PreparaStelle(m);
-    m.PosizioniStelle(kSecoli);
+    Motore m = MotoreStelle();
     MisuraCoseni(stato, ArgomentiStelle(m, kSecoli));
 }
 BENCHMARK(BM_CoseniDelleStelle);
 
 void BM_RapportoStelleSuCoseni(benchmark::State& stato)
 {
-    Motore m;
-    PreparaStelle(m);
-    m.PosizioniStelle(kSecoli);
+    Motore m = MotoreStelle();
     MisuraRapportoSuCoseni(stato, CalcoloStelle(m), ArgomentiStelle(m, kSecoli));
 }
 BENCHMARK(BM_RapportoStelleSuCoseni);

@@ -18,14 +18,15 @@ namespace {
 
 // The engine as the planetarium leaves it before its pass: the instant and the
 // Earth's orbit besides the common preparation.
-void PreparaPassata(Motore& m)
+Motore MotorePassata()
 {
     const double T = 10 * kT;
-    PreparaMotore(m);
+    Motore m = MotorePreparato();
     m.Istante.SecoliGiuliani = T;
     m.Istante.MillenniGiuliani = kT;
     m.Orientamento.EccOrbitaTerra = 0.016708634 - 0.000042037 * T;
     m.Orientamento.LongPerielio = GradiInRad(102.93735 + 1.71946 * T);
+    return m;
 }
 
 // The whole pass, in the planetarium's order.
@@ -58,8 +59,7 @@ auto CalcoloPassata(Motore& m) { return Chiamata(m, Passata, kT, m.DatiCorpi(Rig
 
 void BM_PassataPlanetario(benchmark::State& stato)
 {
-    Motore m;
-    PreparaPassata(m);
+    Motore m = MotorePassata();
     MisuraCalcolo(stato, CalcoloPassata(m));
 }
 BENCHMARK(BM_PassataPlanetario)->Unit(benchmark::kMicrosecond);
@@ -73,8 +73,7 @@ BENCHMARK(BM_CoseniDellaPassata)->Unit(benchmark::kMicrosecond);
 // Both in one run, alternating, so that the ratio does not depend on when each ran.
 void BM_RapportoPassataSuCoseni(benchmark::State& stato)
 {
-    Motore m;
-    PreparaPassata(m);
+    Motore m = MotorePassata();
     MisuraRapportoSuCoseni(stato, CalcoloPassata(m), ArgomentiDellaPassata(kT));
 }
 BENCHMARK(BM_RapportoPassataSuCoseni)->Unit(benchmark::kMicrosecond);

@@ -12,10 +12,12 @@
 
 constexpr double kT = 0.0123456;  // Julian millennia of TT: an instant of 2012
 
-inline void PreparaMotore(Motore& m)
+inline Motore MotorePreparato()
 {
+    Motore m;
     OrientaTerra(m, -14.0 / 3600, 23.4375, 123.4);
     PonOsservatore(m, 45.4, 9.2, 1013, 15);
+    return m;
 }
 
 // One run of `entrata` (an entry of the engine, or a whole pass) at an argument the

@@ -159,6 +159,19 @@ class DatiRicostruiti(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.radice)
 
+    def controlla_tabelle_ridate(self, genera, committate, nomi):
+        """The generator run on the rebuilt data writes exactly the committed
+        sources `nomi` of the folder `committate`, and its check accepts them."""
+        uscita = tempfile.mkdtemp(dir=self.radice)
+        esito = esegui(genera, self.dati, uscita)
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        scritte = contenuto(uscita)
+        self.assertEqual(sorted(scritte), sorted(nomi))
+        for nome, testo in scritte.items():
+            with open(os.path.join(committate, nome), encoding="utf-8") as f:
+                self.assertEqual(testo, f.read(), nome)
+        self.assertEqual(esegui(genera, "--verifica", self.dati, committate).returncode, 0)
+
 
 class GeneratoreVSOP87D(DatiRicostruiti):
     PREFISSO = "strova_vsop_"
@@ -177,16 +190,8 @@ class GeneratoreVSOP87D(DatiRicostruiti):
         return copia
 
     def test_i_dati_ricostruiti_danno_le_tabelle_committate(self):
-        uscita = tempfile.mkdtemp(dir=self.radice)
-        esito = esegui(GENERA_VSOP, self.dati, uscita)
-        self.assertEqual(esito.returncode, 0, esito.stderr)
-        attese = {sorgente: None for _, _, sorgente in CORPI.values()}
-        scritte = contenuto(uscita)
-        self.assertEqual(sorted(scritte), sorted(attese))
-        for nome, testo in scritte.items():
-            with open(os.path.join(TABELLE_VSOP, nome), encoding="utf-8") as f:
-                self.assertEqual(testo, f.read(), nome)
-        self.assertEqual(esegui(GENERA_VSOP, "--verifica", self.dati, TABELLE_VSOP).returncode, 0)
+        sorgenti = [sorgente for _, _, sorgente in CORPI.values()]
+        self.controlla_tabelle_ridate(GENERA_VSOP, TABELLE_VSOP, sorgenti)
 
     def test_dati_guasti_non_scrivono_nulla(self):
         casi = [
@@ -294,15 +299,7 @@ class GeneratoreLuna(DatiRicostruiti):
     def test_i_dati_ricostruiti_danno_le_tabelle_committate(self):
         self.assertEqual(len(self.tabelle), 12)
         self.assertEqual(sum(len(r) for r in self.tabelle.values()), 1324)
-        uscita = tempfile.mkdtemp(dir=self.radice)
-        esito = esegui(GENERA_LUNA, self.dati, uscita)
-        self.assertEqual(esito.returncode, 0, esito.stderr)
-        scritte = contenuto(uscita)
-        self.assertEqual(sorted(scritte), ["luna_termini.cpp", "luna_termini.h"])
-        for nome, testo in scritte.items():
-            with open(os.path.join(TABELLE_LUNA, nome), encoding="utf-8") as f:
-                self.assertEqual(testo, f.read(), nome)
-        self.assertEqual(esegui(GENERA_LUNA, "--verifica", self.dati, TABELLE_LUNA).returncode, 0)
+        self.controlla_tabelle_ridate(GENERA_LUNA, TABELLE_LUNA, ["luna_termini.cpp", "luna_termini.h"])
 
     def test_dati_guasti_non_scrivono_nulla(self):
         casi = [

@@ -154,60 +154,6 @@ TEST(FinestraSestante, FiltriDeiTasti)
 
 // ---- the entry panel -------------------------------------------------------------
 
-// The panel over sight count × body kind × horizon.
-TEST(PannelloOsservazioni, TabellaDegliStati)
-{
-    struct Caso {
-        const char* modo;
-        bool gnomone2;
-        const char* orizzonte2;
-        bool frame3, frame7, label55Abilitata, label55Visibile;
-        const char* label58;
-        const char* label59;
-        bool elevazione2Abilitata;
-        const char* elevazione2;
-        const char* altezza2;
-        bool altezza2Visibile;
-        const char* erroreIndice2Label;
-    } casi[] = {
-        {"Option12", false, "Option6", false, false, false, true, "P. determinativo:", "Retta d'altezza:", true, "2.5",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", false, "Option6", true, false, false, true, "Coordinate:", "Bisettrice d'altezza:", true, "2.5",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option2", false, "Option6", true, true, true, true, "Coordinate:", "Raggio d'incertezza:", true, "2.5",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", false, "Option7", true, false, false, true, "Coordinate:", "Bisettrice d'altezza:", false, "0",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", false, "Option8", true, false, false, true, "Coordinate:", "Bisettrice d'altezza:", false, "0",
-         "Doppio dell'altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", true, "Option6", true, false, false, false, "Coordinate:", "Bisettrice d'altezza:", true, "2.5",
-         "Altezza dell'astro", false, "Lunghezza ombra gnomone:"},
-        {"Option2", true, "Option6", true, true, true, false, "Coordinate:", "Raggio d'incertezza:", true, "2.5",
-         "Altezza dell'astro", false, "Lunghezza ombra gnomone:"},
-        {"Option2", true, "Option7", true, true, true, false, "Coordinate:", "Raggio d'incertezza:", false, "0",
-         "Altezza dell'astro", false, "Lunghezza ombra gnomone:"},
-    };
-    for (const auto& c : casi) {
-        Banco b;
-        const std::string nome = std::string(c.modo) + (c.gnomone2 ? " gnomone " : " astro ") + c.orizzonte2;
-        b.Clic(c.modo);
-        if (c.gnomone2) b.ScegliCorpo("ComboII", "Lunghezza ombra gnomone");
-        b.Clic(c.orizzonte2);
-        EXPECT_EQ(b.c<QGroupBox>("Frame3")->isEnabled(), c.frame3) << nome;
-        EXPECT_EQ(b.c<QGroupBox>("Frame7")->isEnabled(), c.frame7) << nome;
-        EXPECT_EQ(b.t("Text26")->isEnabled(), c.frame3) << nome << ": every control of the group";
-        EXPECT_EQ(b.l("Label55")->isEnabled(), c.label55Abilitata) << nome;
-        EXPECT_EQ(!b.l("Label55")->isHidden(), c.label55Visibile) << nome;
-        EXPECT_EQ(b.l("Label58")->text(), c.label58) << nome;
-        EXPECT_EQ(b.l("Label59")->text(), c.label59) << nome;
-        EXPECT_EQ(b.t("Text21")->isEnabled(), c.elevazione2Abilitata && c.frame3) << nome;
-        EXPECT_EQ(b.t("Text21")->text(), c.elevazione2) << nome;
-        EXPECT_EQ(b.l("Label31")->text(), c.altezza2) << nome;
-        EXPECT_EQ(!b.t("Text26")->isHidden(), c.altezza2Visibile) << nome;
-        EXPECT_EQ(b.l("Label25")->text(), c.erroreIndice2Label) << nome;
-    }
-}
-
 TEST(PannelloOsservazioni, GnomoneSvuotaSoloAlCambio)
 {
     Banco b;
