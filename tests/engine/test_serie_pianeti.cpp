@@ -108,40 +108,6 @@ TEST(SeriePianeti, SaturnoSecondoBloccoContinuaLaSomma)
     EXPECT_NE(primaParte, a.SommeSaturno.L[0]);
 }
 
-// The terms on either side of each split fall where the procedures divide the
-// series (term numbers from 1: the last of one procedure, the first of the next).
-TEST(SeriePianeti, TerminiAiPuntiDiDivisioneDiSaturno)
-{
-    struct Riga {
-        const char* nome; const SerieVSOP* serie; int termine; double A, B, C;
-    } righe[] = {
-        {"L0 725", &TeoriaSaturno.L[0], 725, 4.67e-9, 1.891530695, 30.05628079},
-        {"L0 726", &TeoriaSaturno.L[0], 726, 4.1e-9, 5.521487316, 118.0706277},
-        {"L0 1152", &TeoriaSaturno.L[0], 1152, 7.2e-10, 5.157159183, 110.1581371},
-        {"R0 617", &TeoriaSaturno.R[0], 617, 3.012e-8, 0.644393859, 263.0203481},
-        {"R0 618", &TeoriaSaturno.R[0], 618, 2.849e-8, 1.12491778, 262.0571402},
-        {"R1 398", &TeoriaSaturno.R[1], 398, 2.424e-8, 2.607153105, 511.5317178},
-        {"R1 399", &TeoriaSaturno.R[1], 399, 2.126e-8, 0.148119011, 405.9912631},
-    };
-    for (const auto& r : righe) {
-        ASSERT_GE(r.serie->Numero, r.termine) << r.nome;
-        const TermineVSOP& k = r.serie->Termini[r.termine - 1];
-        EXPECT_EQ(k.A, r.A) << r.nome;
-        EXPECT_EQ(k.B, r.B) << r.nome;
-        EXPECT_EQ(k.C, r.C) << r.nome;
-    }
-    EXPECT_EQ(TeoriaSaturno.L[0].Numero, 1152);
-    EXPECT_EQ(TeoriaSaturno.R[0].Numero, 1205);
-    EXPECT_EQ(TeoriaSaturno.R[1].Numero, 639);
-    EXPECT_EQ(TeoriaMercurio.L[0].Numero, 1380);
-    EXPECT_EQ(TeoriaMercurio.R[0].Numero, 1215);
-    EXPECT_EQ(TeoriaMercurio.R[1].Numero, 711);
-    EXPECT_EQ(TeoriaMarte.L[0].Numero, 1217);
-    EXPECT_EQ(TeoriaMarte.L[1].Numero, 686);
-    EXPECT_EQ(TeoriaUrano.R[0].Numero, 1124);
-    EXPECT_EQ(TeoriaUrano.R[2].Numero, 192);
-}
-
 // Each driver, with its split procedures in its own order, against the plain
 // evaluation of the planet's whole generated tables: every series summed from zero
 // in one pass, then X0 + X1 t + … + X5 t⁵. Away from t = 0, where every power of t

@@ -146,12 +146,19 @@ const RigaRivelatrice kRighe[] = {
     {"Mercurio L4 1", &TeoriaMercurio, 'L', 4, 1, 1.14078e-6, 3.141592654, 0},
     {"Mercurio B0 3", &TeoriaMercurio, 'B', 0, 3, 0.012228395, 3.141592654, 0},
     {"Mercurio R2 326", &TeoriaMercurio, 'R', 2, 326, 0, 5.654465474, 80596.90582},
-    // Jupiter and Saturn.
+    // Jupiter and Saturn; on either side of each split of Saturn's series, the last
+    // term of one procedure and the first of the next (L0 725 | 726, R0 617 | 618,
+    // R1 398 | 399).
     {"Giove L0 2", &TeoriaGiove, 'L', 0, 2, 0.096958987, 5.061917931, 529.6909651},
     {"Giove L1 1", &TeoriaGiove, 'L', 1, 1, 529.9348076, 0, 0},
     {"Giove R0 2", &TeoriaGiove, 'R', 0, 2, 0.25209327, 3.4910864, 529.6909651},
+    {"Saturno L0 725", &TeoriaSaturno, 'L', 0, 725, 4.67e-9, 1.891530695, 30.05628079},
     {"Saturno L0 726", &TeoriaSaturno, 'L', 0, 726, 4.1e-09, 5.521487316, 118.0706277},
     {"Saturno L0 1152", &TeoriaSaturno, 'L', 0, 1152, 7.2e-10, 5.157159183, 110.1581371},
+    {"Saturno R0 617", &TeoriaSaturno, 'R', 0, 617, 3.012e-8, 0.644393859, 263.0203481},
+    {"Saturno R0 618", &TeoriaSaturno, 'R', 0, 618, 2.849e-8, 1.12491778, 262.0571402},
+    {"Saturno R1 398", &TeoriaSaturno, 'R', 1, 398, 2.424e-8, 2.607153105, 511.5317178},
+    {"Saturno R1 399", &TeoriaSaturno, 'R', 1, 399, 2.126e-8, 0.148119011, 405.9912631},
     {"Saturno L1 1", &TeoriaSaturno, 'L', 1, 1, 213.542956, 0, 0},
     {"Saturno L1 4", &TeoriaSaturno, 'L', 1, 4, 0.00098323, 1.080700613, 426.5981909},
     // Uranus and Neptune.
