@@ -11,9 +11,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "tests/windows/applicazione_di_prova.h"
 
@@ -71,5 +75,41 @@ struct BancoFinestra : ApplicazioneDiProva {
     QComboBox* cb(const char* nome) const { return c<QComboBox>(nome); }
     void Clic(const char* nome) const { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }
 };
+
+// Every box the user types into (not read-only, not a list's own editor) given, in
+// turn, what no key filter stops when it is pasted: numbers of twenty and of 309
+// digits, with or without a sign, a temperature a hair above absolute zero. For each,
+// each of `pulsanti` is pressed, and no control of the window may then show "nan" or
+// "inf"; `inoltre` checks what else holds. The box gets its text back after each press.
+template <class Finestra>
+void ValoriIncollatiInOgniCasella(BancoFinestra<Finestra>& b, int caselleAttese,
+                                  std::initializer_list<const char*> pulsanti,
+                                  const std::function<void()>& inoltre = {})
+{
+    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
+    QList<QLineEdit*> caselle;
+    for (QLineEdit* e : b.w->template findChildren<QLineEdit*>())
+        if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) caselle << e;
+    ASSERT_EQ(caselle.size(), caselleAttese);
+    for (QLineEdit* casella : caselle) {
+        for (const QString& valore : valori) {
+            for (const char* pulsante : pulsanti) {
+                SCOPED_TRACE(std::string(pulsante) + ", " + casella->objectName().toStdString() + " <- " +
+                             valore.left(21).toStdString());
+                const QString prima = casella->text();
+                casella->selectAll();
+                casella->insert(valore);  // what a paste does
+                b.messaggi.Svuota();
+                b.Clic(pulsante);
+                for (QWidget* w : b.w->template findChildren<QWidget*>())
+                    EXPECT_FALSE(nonNumero.match(TestoDi(w)).hasMatch()) << w->objectName().toStdString();
+                if (inoltre) inoltre();
+                casella->setText(prima);
+            }
+        }
+    }
+}
 
 }  // namespace banco_finestra

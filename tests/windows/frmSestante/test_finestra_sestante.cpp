@@ -613,9 +613,6 @@ TEST(CalcolaConIlMotore, DeltaTDiOgniOsservazione)
 // a fix or the data message, never "nan" or "inf".
 TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
 {
-    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
     Banco b(QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"});
     const double lat = GradiInRad(41 + 50.0 / 60), lon = GradiInRad(11 + 50.0 / 60);
     // Three sights taken at the DR, their readings found one at a time in the
@@ -637,24 +634,8 @@ TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
     b.Clic("Calcola");
     ASSERT_TRUE(b.messaggi.voci.empty());
     ASSERT_EQ(b.t("Text45")->text(), "41°50.0'N  11°50.0'E");
-    QList<QLineEdit*> caselle;
-    for (QLineEdit* e : b.w->findChildren<QLineEdit*>())
-        if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) caselle << e;
-    ASSERT_EQ(caselle.size(), 44);
-    for (QLineEdit* casella : caselle) {
-        for (const QString& valore : valori) {
-            SCOPED_TRACE(casella->objectName().toStdString() + " <- " + valore.left(21).toStdString());
-            const QString prima = casella->text();
-            casella->selectAll();
-            casella->insert(valore);  // what a paste does
-            b.messaggi.Svuota();
-            b.Clic("Calcola");
-            for (QWidget* x : b.w->findChildren<QWidget*>())
-                EXPECT_FALSE(nonNumero.match(TestoDi(x)).hasMatch()) << x->objectName().toStdString();
-            EXPECT_TRUE(b.messaggi.voci.empty() || b.t("Text45")->text().isEmpty());
-            casella->setText(prima);
-        }
-    }
+    ValoriIncollatiInOgniCasella(b, 44, {"Calcola"},
+                                 [&b] { EXPECT_TRUE(b.messaggi.voci.empty() || b.t("Text45")->text().isEmpty()); });
 }
 
 // A manual Delta T typed into the planetarium's box and never checked there
