@@ -189,16 +189,13 @@ TEST(SeriePianeti, NessunaSommaPassaDaUnaValutazioneAllaSuccessiva)
 // The longitude is left as the sums give it, any number of turns.
 TEST(SeriePianeti, LongitudineNonRidotta)
 {
-    struct Riga { const char* nome; Driver serie; PosizioneEliocentrica Motore::*pos; double limite; } righe[] = {
-        {"Jupiter", &Motore::SerieGiove, &Motore::EliocentricaGiove, 50},
-        {"Saturn", &Motore::SerieSaturno, &Motore::EliocentricaSaturno, 20},
-    };
-    for (const auto& r : righe) {
+    for (const auto& c : kLongitudiniNonRidotte) {
+        const Pianeta& p = *PianetaDi(c.teoria);
         Motore m;
-        (m.*r.serie)(0.1);
-        EXPECT_GT((m.*r.pos).Longitudine, r.limite) << r.nome;
-        (m.*r.serie)(-0.1);
-        EXPECT_LT((m.*r.pos).Longitudine, -r.limite) << r.nome;
+        (m.*p.serie)(0.1);
+        EXPECT_GT((m.*p.eliocentrica).Longitudine, c.limite) << c.corpo;
+        (m.*p.serie)(-0.1);
+        EXPECT_LT((m.*p.eliocentrica).Longitudine, -c.limite) << c.corpo;
     }
     // Mercury's L4 and L5 are negative at every t (constant terms of phase π).
     for (double t : {-1.0, -0.1, 0.0, 0.3, 1.0}) {

@@ -278,10 +278,10 @@ TEST(ValoriEliocentrici, SerieDivisaInDueIntervalli)
 // Jupiter's and Saturn's longitudes come back unreduced.
 TEST(ValoriEliocentrici, GioveESaturnoNonRidotti)
 {
-    EXPECT_GT(Coordinata(TeoriaGiove, 'L', 0.1), 50);
-    EXPECT_LT(Coordinata(TeoriaGiove, 'L', -0.1), -50);
-    EXPECT_GT(Coordinata(TeoriaSaturno, 'L', 0.1), 20);
-    EXPECT_LT(Coordinata(TeoriaSaturno, 'L', -0.1), -20);
+    for (const auto& c : kLongitudiniNonRidotte) {
+        EXPECT_GT(Coordinata(*c.teoria, 'L', 0.1), c.limite) << c.corpo;
+        EXPECT_LT(Coordinata(*c.teoria, 'L', -0.1), -c.limite) << c.corpo;
+    }
 }
 
 // Mercury's constant terms of B1 and B2 add a fixed amount at every t.

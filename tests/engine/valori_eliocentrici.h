@@ -239,3 +239,16 @@ inline const CasoSaturno kSaturnoSecondoBlocco[] = {
     {1, "2.14004281042e-08", "213.540209295"},
     {-1, "1.53877094557e-09", "213.532184163"},
 };
+
+// Jupiter's and Saturn's longitudes come back unreduced: beyond ± `limite` radians
+// at t = ±0.1.
+struct CasoNonRidotta {
+    const char* corpo;
+    const TeoriaVSOP* teoria;
+    double limite;
+};
+
+inline const CasoNonRidotta kLongitudiniNonRidotte[] = {
+    {"Giove", &TeoriaGiove, 50},
+    {"Saturno", &TeoriaSaturno, 20},
+};
