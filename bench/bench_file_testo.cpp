@@ -11,10 +11,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdlib>
 
-#include "bench/contatori.h"
+#include "bench/misura.h"
 #include "platform/file_testo.h"
 
 namespace {
@@ -50,16 +49,20 @@ const CartellaDiProva& Cartella()
     return c;
 }
 
+// One reading of a file's ten lines, as a window's load reads them.
+auto Lettura(const FileTestoDisco& disco, const char* nome)
+{
+    return [&disco, n = QString::fromLatin1(nome)] {
+        auto righe = disco.LeggiRighe(n, 10);
+        benchmark::DoNotOptimize(righe);
+    };
+}
+
 void Leggi(benchmark::State& stato, const char* nome)
 {
     Cartella().Entra();
     FileTestoDisco disco;
-    const QString n = QString::fromLatin1(nome);
-    for (auto _ : stato) {
-        auto righe = disco.LeggiRighe(n, 10);
-        benchmark::DoNotOptimize(righe);
-    }
-    ScriviContatori(stato);
+    MisuraCalcolo(stato, Lettura(disco, nome));
 }
 
 void BM_LetturaFileNormale(benchmark::State& stato) { Leggi(stato, "CoordSes.txt"); }
@@ -76,21 +79,9 @@ void BM_DifferenzaFileEnormeSuNormale(benchmark::State& stato)
 {
     Cartella().Entra();
     FileTestoDisco disco;
-    using Orologio = std::chrono::steady_clock;
-    double normale = 0, enorme = 0;
-    for (auto _ : stato) {
-        const auto a = Orologio::now();
-        auto n = disco.LeggiRighe(QStringLiteral("CoordSes.txt"), 10);
-        const auto b = Orologio::now();
-        auto e = disco.LeggiRighe(QStringLiteral("CoordLun.txt"), 10);
-        const auto c = Orologio::now();
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(e);
-        normale += std::chrono::duration<double>(b - a).count();
-        enorme += std::chrono::duration<double>(c - b).count();
-    }
+    const TempiAlternati t = MisuraAlternata(stato, Lettura(disco, "CoordSes.txt"), Lettura(disco, "CoordLun.txt"));
     Contatori c;
-    c.differenza_ms = 1000.0 * (enorme - normale) / static_cast<double>(stato.iterations());
+    c.differenza_ms = 1000.0 * (t.secondo - t.primo) / static_cast<double>(stato.iterations());
     ScriviContatori(stato, c);
 }
 BENCHMARK(BM_DifferenzaFileEnormeSuNormale)->Unit(benchmark::kMicrosecond);

@@ -6,28 +6,12 @@
 // cosines themselves (target: at most 1.3).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cmath>
 #include <vector>
 
+#include "bench/motore_preparato.h"
 #include "bench/riferimento_coseni.h"
-#include "engine/motore.h"
 
 namespace {
-
-constexpr double kT = 0.0123456;  // Julian millennia of TT: an instant of 2012
-
-void PreparaMotore(Motore& m)
-{
-    m.Orientamento.NutazioneLongitudine = GradiInRad(-14.0 / 3600);
-    m.Orientamento.ObliquitaVera = GradiInRad(23.4375);
-    m.Orientamento.TempoSideraleApparente = GradiInRad(123.4);
-    m.Osservatore.LatitudineOss = GradiInRad(45.4);
-    m.Osservatore.LongitudineOss = GradiInRad(9.2);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.Pressione = 1013;
-    m.Osservatore.Temperatura = 15;
-}
 
 // The arguments B + C·t of every term of a theory, in the engine's order.
 std::vector<double> Argomenti(const TeoriaVSOP& teoria, double t)
@@ -37,20 +21,14 @@ std::vector<double> Argomenti(const TeoriaVSOP& teoria, double t)
     return argomenti;
 }
 
-
 // ---- the Sun ------------------------------------------------------------------
+
+auto CalcoloSole(Motore& m) { return Chiamata(m, &Motore::PosizioneSole, kT, m.DatiCorpi(RigaCorpi::Altezza, Sole)); }
 
 void BM_PosizioneSole(benchmark::State& stato)
 {
-    Motore m;
-    PreparaMotore(m);
-    double t = kT;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(t);
-        m.PosizioneSole(t);
-        benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Altezza, Sole));
-    }
-    ScriviContatori(stato);
+    Motore m = MotorePreparato();
+    MisuraCalcolo(stato, CalcoloSole(m));
 }
 BENCHMARK(BM_PosizioneSole);
 
@@ -63,15 +41,8 @@ BENCHMARK(BM_CoseniDelSole);
 // Both in one run, alternating, so that the ratio does not depend on when each ran.
 void BM_RapportoSoleSuCoseni(benchmark::State& stato)
 {
-    Motore m;
-    PreparaMotore(m);
-    MisuraRapporto(
-        stato,
-        [&m] {
-            m.PosizioneSole(kT);
-            benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Altezza, Sole));
-        },
-        Argomenti(TeoriaTerra, kT));
+    Motore m = MotorePreparato();
+    MisuraRapportoSuCoseni(stato, CalcoloSole(m), Argomenti(TeoriaTerra, kT));
 }
 BENCHMARK(BM_RapportoSoleSuCoseni);
 
@@ -79,13 +50,16 @@ BENCHMARK(BM_RapportoSoleSuCoseni);
 
 constexpr double kSecoli = kT * 10;  // the same instant in Julian centuries
 
-void PreparaStelle(Motore& m)
+// The engine after one star pass, whose results the reference's arguments read.
+Motore MotoreStelle()
 {
-    PreparaMotore(m);
+    Motore m = MotorePreparato();
     m.Orientamento.NutazioneObliquita = GradiInRad(9.443 / 3600);
     m.Orientamento.EccOrbitaTerra = 0.016708617;
     m.Orientamento.LongPerielio = GradiInRad(102.937);
     m.LongitudineSole = GradiInRad(28.0);
+    m.PosizioniStelle(kSecoli);
+    return m;
 }
 
 // The arguments of every sine, cosine and tangent of one star pass, in its order
@@ -122,41 +96,29 @@ std::vector<double> ArgomentiStelle(const Motore& m, double T)
     return argomenti;
 }
 
+auto CalcoloStelle(Motore& m)
+{
+    return Chiamata(m, &Motore::PosizioniStelle, kSecoli, m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
+}
+
 void BM_PosizioniStelle(benchmark::State& stato)
 {
-    Motore m;
-    PreparaStelle(m);
-    double T = kSecoli;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(T);
-        m.PosizioniStelle(T);
-        benchmark::DoNotOptimize(m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
-    }
-    ScriviContatori(stato);
+    Motore m = MotoreStelle();
+    MisuraCalcolo(stato, CalcoloStelle(m));
 }
 BENCHMARK(BM_PosizioniStelle);
 
 void BM_CoseniDelleStelle(benchmark::State& stato)
 {
-    Motore m;
-    PreparaStelle(m);
-    m.PosizioniStelle(kSecoli);
+    Motore m = MotoreStelle();
     MisuraCoseni(stato, ArgomentiStelle(m, kSecoli));
 }
 BENCHMARK(BM_CoseniDelleStelle);
 
 void BM_RapportoStelleSuCoseni(benchmark::State& stato)
 {
-    Motore m;
-    PreparaStelle(m);
-    m.PosizioniStelle(kSecoli);
-    MisuraRapporto(
-        stato,
-        [&m] {
-            m.PosizioniStelle(kSecoli);
-            benchmark::DoNotOptimize(m.DatiStelle(RigaStelle::Altezza, NumeroStelle));
-        },
-        ArgomentiStelle(m, kSecoli));
+    Motore m = MotoreStelle();
+    MisuraRapportoSuCoseni(stato, CalcoloStelle(m), ArgomentiStelle(m, kSecoli));
 }
 BENCHMARK(BM_RapportoStelleSuCoseni);
 

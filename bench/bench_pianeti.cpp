@@ -9,32 +9,24 @@
 // pass time / cosine time (target: at most 1.3).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cmath>
 #include <vector>
 
+#include "bench/motore_preparato.h"
 #include "bench/riferimento_coseni.h"
-#include "engine/motore.h"
 
 namespace {
 
-constexpr double kT = 0.0123456;  // Julian millennia of TT: an instant of 2012
-
-void PreparaPassata(Motore& m)
+// The engine as the planetarium leaves it before its pass: the instant and the
+// Earth's orbit besides the common preparation.
+Motore MotorePassata()
 {
     const double T = 10 * kT;
+    Motore m = MotorePreparato();
     m.Istante.SecoliGiuliani = T;
     m.Istante.MillenniGiuliani = kT;
-    m.Orientamento.NutazioneLongitudine = GradiInRad(-14.0 / 3600);
-    m.Orientamento.ObliquitaVera = GradiInRad(23.4375);
     m.Orientamento.EccOrbitaTerra = 0.016708634 - 0.000042037 * T;
     m.Orientamento.LongPerielio = GradiInRad(102.93735 + 1.71946 * T);
-    m.Orientamento.TempoSideraleApparente = GradiInRad(123.4);
-    m.Osservatore.LatitudineOss = GradiInRad(45.4);
-    m.Osservatore.LongitudineOss = GradiInRad(9.2);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.Pressione = 1013;
-    m.Osservatore.Temperatura = 15;
+    return m;
 }
 
 // The whole pass, in the planetarium's order.
@@ -46,7 +38,6 @@ void Passata(Motore& m, double t)
     m.PosizioniStelle(10 * t);
     m.PlutoneTopocentrico();
 }
-
 
 // One argument per trigonometric call of the pass.
 std::vector<double> ArgomentiDellaPassata(double t)
@@ -64,17 +55,12 @@ std::vector<double> ArgomentiDellaPassata(double t)
 }
 
 
+auto CalcoloPassata(Motore& m) { return Chiamata(m, Passata, kT, m.DatiCorpi(RigaCorpi::Magnitudine, Plutone)); }
+
 void BM_PassataPlanetario(benchmark::State& stato)
 {
-    Motore m;
-    PreparaPassata(m);
-    double t = kT;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(t);
-        Passata(m, t);
-        benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Magnitudine, Plutone));
-    }
-    ScriviContatori(stato);
+    Motore m = MotorePassata();
+    MisuraCalcolo(stato, CalcoloPassata(m));
 }
 BENCHMARK(BM_PassataPlanetario)->Unit(benchmark::kMicrosecond);
 
@@ -87,15 +73,8 @@ BENCHMARK(BM_CoseniDellaPassata)->Unit(benchmark::kMicrosecond);
 // Both in one run, alternating, so that the ratio does not depend on when each ran.
 void BM_RapportoPassataSuCoseni(benchmark::State& stato)
 {
-    Motore m;
-    PreparaPassata(m);
-    MisuraRapporto(
-        stato,
-        [&m] {
-            Passata(m, kT);
-            benchmark::DoNotOptimize(m.DatiCorpi(RigaCorpi::Magnitudine, Plutone));
-        },
-        ArgomentiDellaPassata(kT));
+    Motore m = MotorePassata();
+    MisuraRapportoSuCoseni(stato, CalcoloPassata(m), ArgomentiDellaPassata(kT));
 }
 BENCHMARK(BM_RapportoPassataSuCoseni)->Unit(benchmark::kMicrosecond);
 

@@ -5,11 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "bench/contatori.h"
+#include "bench/misura.h"
 #include "engine/vsop87d/vsop87d.h"
 
 // Appends the arguments B + C·t of every term of a theory, in the engine's order, `volte` times.
@@ -41,21 +40,9 @@ inline void MisuraCoseni(benchmark::State& stato, const std::vector<double>& arg
     ScriviContatori(stato, {.coseni = static_cast<double>(argomenti.size())});
 }
 
-// "rapporto" = time of `calcolo` / time of the cosine loop, alternating the two.
+// "rapporto" = time of `calcolo` / time of the cosine loop on the same arguments.
 template <class Calcolo>
-void MisuraRapporto(benchmark::State& stato, Calcolo calcolo, const std::vector<double>& argomenti)
+void MisuraRapportoSuCoseni(benchmark::State& stato, Calcolo calcolo, const std::vector<double>& argomenti)
 {
-    using Orologio = std::chrono::steady_clock;
-    Orologio::duration motore{}, coseni{};
-    for (auto _ : stato) {
-        const auto t0 = Orologio::now();
-        calcolo();
-        const auto t1 = Orologio::now();
-        benchmark::DoNotOptimize(SommaCoseni(argomenti));
-        const auto t2 = Orologio::now();
-        motore += t1 - t0;
-        coseni += t2 - t1;
-    }
-    ScriviContatori(stato, {.rapporto = std::chrono::duration<double>(motore).count() /
-                                        std::chrono::duration<double>(coseni).count()});
+    MisuraRapporto(stato, calcolo, [&argomenti] { benchmark::DoNotOptimize(SommaCoseni(argomenti)); });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/motore.h"
+#include "tests/engine/motore_di_prova.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ void PreparaIstante(Motore& m, double T, double latitudine, double longitudine)
     m.Orientamento.EccOrbitaTerra = 0.016708634 - 0.000042037 * T;
     m.Orientamento.LongPerielio = GradiInRad(102.93735 + 1.71946 * T);
     m.Orientamento.TempoSideraleApparente = RiduciRadianti(1.2 + 2400 * T);
-    m.Osservatore.LatitudineOss = GradiInRad(latitudine);
-    m.Osservatore.LongitudineOss = GradiInRad(longitudine);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.Pressione = 1013;
-    m.Osservatore.Temperatura = 15;
+    PonOsservatore(m, latitudine, longitudine, 1013, 15);
 }
 
 // The planetarium's order of the entries.

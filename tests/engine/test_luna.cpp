@@ -12,6 +12,7 @@
 #include "engine/moon/luna.h"
 #include "engine/moon/luna_termini.h"
 #include "engine/motore.h"
+#include "tests/engine/motore_di_prova.h"
 
 namespace {
 
@@ -305,14 +306,8 @@ constexpr double kTMeeus = (2448724.5 - 2451545.0) / 36525;
 Motore MotorePronto(double latGradi, double lonGradi)
 {
     Motore m;
-    m.Osservatore.LatitudineOss = GradiInRad(latGradi);
-    m.Osservatore.LongitudineOss = GradiInRad(lonGradi);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.Pressione = 1010;
-    m.Osservatore.Temperatura = 10;
-    m.Orientamento.NutazioneLongitudine = GradiInRad(0.004610);
-    m.Orientamento.ObliquitaVera = GradiInRad(23.440636);
-    m.Orientamento.TempoSideraleApparente = GradiInRad(197.69);
+    PonOsservatore(m, latGradi, lonGradi, 1010, 10);
+    OrientaTerra(m, 0.004610, 23.440636, 197.69);
     m.DatiCorpi(RigaCorpi::AscensioneRetta, Sole) = GradiInRad(20.6);
     m.DatiCorpi(RigaCorpi::Declinazione, Sole) = GradiInRad(8.7);
     m.LongitudineSoleApparente = GradiInRad(22.3);

@@ -14,6 +14,7 @@
 
 #include "engine/motore.h"
 #include "engine/pluto/plutone.h"
+#include "tests/engine/motore_di_prova.h"
 
 namespace {
 
@@ -30,17 +31,11 @@ Motore MotorePronto(double jde, double tempoSideraleGradi, double latGradi, doub
     m.Istante.GiornoGiulianoTT = jde;
     m.Istante.SecoliGiuliani = T;
     m.Istante.MillenniGiuliani = T / 10;
-    m.Orientamento.NutazioneLongitudine = GradiInRad(-14.0 / 3600);
+    OrientaTerra(m, -14.0 / 3600, 23.44, tempoSideraleGradi);
     m.Orientamento.NutazioneObliquita = GradiInRad(9.0 / 3600);
-    m.Orientamento.ObliquitaVera = GradiInRad(23.44);
     m.Orientamento.EccOrbitaTerra = 0.0167;
     m.Orientamento.LongPerielio = GradiInRad(102.9);
-    m.Orientamento.TempoSideraleApparente = GradiInRad(tempoSideraleGradi);
-    m.Osservatore.LatitudineOss = GradiInRad(latGradi);
-    m.Osservatore.LongitudineOss = GradiInRad(lonGradi);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.Pressione = 0;
-    m.Osservatore.Temperatura = 10;
+    PonOsservatore(m, latGradi, lonGradi, 0, 10);
     m.PosizioneSole(m.Istante.MillenniGiuliani);
     return m;
 }

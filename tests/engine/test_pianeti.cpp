@@ -9,6 +9,7 @@
 
 #include "engine/motore.h"
 #include "engine/pianeti.h"
+#include "tests/engine/motore_di_prova.h"
 
 namespace {
 
@@ -49,13 +50,6 @@ void PreparaIstante(Motore& m, const Istante& i)
     m.Osservatore.Pressione = 1010;
     m.Osservatore.Temperatura = 10;
     m.PosizioneSole(m.Istante.MillenniGiuliani);
-}
-
-void Osservatore(Motore& m, double latGradi, double lonGradi)
-{
-    m.Osservatore.LatitudineOss = GradiInRad(latGradi);
-    m.Osservatore.LongitudineOss = GradiInRad(lonGradi);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
 }
 
 using Entrata = void (Motore::*)(double);
@@ -126,7 +120,7 @@ TEST(PosizioniApparenti, ValoriPubblicati19921220)
     };
     Motore m;
     PreparaIstante(m, k19921220);
-    Osservatore(m, 45, 10);
+    PonOsservatore(m, 45, 10);
     const double t = m.Istante.MillenniGiuliani;
     for (const auto& p : kPianeti) (m.*p.posizione)(t);
     for (const auto& r : righe) {
@@ -220,16 +214,16 @@ TEST(PosizioniApparenti, NessunaRifrazioneAlloZenitNeSottoIlTaglio)
     for (const auto& p : kPianeti) {
         Motore m;
         PreparaIstante(m, k19921220);
-        Osservatore(m, 0, 0);
+        PonOsservatore(m, 0, 0);
         const double t = m.Istante.MillenniGiuliani;
         // Bring the observer under the planet: latitude = topocentric declination,
         // longitude so that the topocentric hour angle is zero; the parallax moves
         // the topocentric place a little, so settle it in a few passes.
         for (int i = 0; i < 4; ++i) {
             (m.*p.posizione)(t);
-            Osservatore(m, RadInGradi(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, p.colonna)),
-                        RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, p.colonna) -
-                                   m.Orientamento.TempoSideraleApparente));
+            PonOsservatore(m, RadInGradi(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, p.colonna)),
+                           RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, p.colonna) -
+                                      m.Orientamento.TempoSideraleApparente));
         }
         (m.*p.posizione)(t);
         const double h = AltezzaSenzaRifrazione(m, p.colonna);
@@ -237,7 +231,8 @@ TEST(PosizioniApparenti, NessunaRifrazioneAlloZenitNeSottoIlTaglio)
         EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Altezza, p.colonna), h, 1e-9) << p.nome << ": refraction at the zenith";
 
         // The antipode of that place: the planet at the nadir, far below −5.09°.
-        Osservatore(m, -RadInGradi(m.Osservatore.LatitudineOss), RadInGradi(m.Osservatore.LongitudineOss) + 180);
+        PonOsservatore(m, -RadInGradi(m.Osservatore.LatitudineOss),
+                       RadInGradi(m.Osservatore.LongitudineOss) + 180);
         (m.*p.posizione)(t);
         const double sotto = AltezzaSenzaRifrazione(m, p.colonna);
         EXPECT_LT(sotto, GradiInRad(-80)) << p.nome;
@@ -252,7 +247,7 @@ TEST(PosizioniApparenti, ConAltezzaNormaleLaRifrazioneEAggiunta)
     for (const auto& p : kPianeti) {
         // An observer whose meridian the planet is crossing, 60° from the zenith.
         (m.*p.posizione)(m.Istante.MillenniGiuliani);
-        Osservatore(
+        PonOsservatore(
             m, RadInGradi(m.DatiCorpi(RigaCorpi::Declinazione, p.colonna)) + 60,
             RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRetta, p.colonna) - m.Orientamento.TempoSideraleApparente));
         (m.*p.posizione)(m.Istante.MillenniGiuliani);
@@ -269,7 +264,7 @@ TEST(PosizioniApparenti, StessoStatoStessaColonna)
     for (const auto& p : kPianeti) {
         Motore m;
         PreparaIstante(m, k19921220);
-        Osservatore(m, 41.9, 12.5);
+        PonOsservatore(m, 41.9, 12.5);
         (m.*p.posizione)(m.Istante.MillenniGiuliani);
         double prima[TabellaCorpi::Righe];
         for (int r = 0; r < TabellaCorpi::Righe; ++r) prima[r] = m.DatiCorpi(r, p.colonna);
@@ -293,7 +288,7 @@ TEST(PosizionePianeta, LaColonnaScegliLaRoutineDelPianeta)
         std::vector<int> progressoProprio, progressoPerColonna;
         for (Motore* m : {&propria, &perColonna}) {
             PreparaIstante(*m, k19921220);
-            Osservatore(*m, -33.9, 151.2);
+            PonOsservatore(*m, -33.9, 151.2);
         }
         propria.Progresso = [&](int v) { progressoProprio.push_back(v); };
         perColonna.Progresso = [&](int v) { progressoPerColonna.push_back(v); };

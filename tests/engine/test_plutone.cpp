@@ -7,6 +7,7 @@
 
 #include "engine/motore.h"
 #include "engine/pluto/plutone.h"
+#include "tests/engine/motore_di_prova.h"
 
 namespace {
 
@@ -120,18 +121,12 @@ protected:
         m.DistanzaPlutone = distanza;
         m.RaggioPlutone = raggio;
     }
-    void Osservatore(double latGradi, double lonGradi)
-    {
-        m.Osservatore.LatitudineOss = GradiInRad(latGradi);
-        m.Osservatore.LongitudineOss = GradiInRad(lonGradi);
-        m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    }
 };
 
 TEST_F(PlutoneTopo, RigheCopiateDalleStelleBitPerBit)
 {
     m.Orientamento.TempoSideraleApparente = 1.234;
-    Osservatore(45, 10);
+    PonOsservatore(m, 45, 10);
     Prepara(4.37, -0.19, 30.1, 30.0);
     m.PlutoneTopocentrico();
     EXPECT_EQ(m.DatiCorpi(RigaCorpi::AscensioneRetta, Plutone), m.DatiStelle(RigaStelle::AscensioneRetta, 0));
@@ -176,7 +171,7 @@ TEST_F(PlutoneTopo, AzimutSulMeridiano)
     };
     for (const auto& c : casi) {
         m.Orientamento.TempoSideraleApparente = 2.0;
-        Osservatore(c.lat, 0);
+        PonOsservatore(m, c.lat, 0);
         Prepara(2.0, GradiInRad(c.dec), 32, 33);
         m.PlutoneTopocentrico();
         EXPECT_NEAR(m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Plutone), 0, 1e-15) << c.nome;
@@ -192,7 +187,7 @@ TEST_F(PlutoneTopo, AscensioneRettaTopocentricaPuoEssereNegativa)
     // ascension, and α just above 0 then gives a topocentric right ascension
     // below 0, not reduced.
     m.Orientamento.TempoSideraleApparente = 0.5;
-    Osservatore(40, 0);
+    PonOsservatore(m, 40, 0);
     Prepara(1e-9, 0.1, 0.5, 1.4);  // a near body makes the parallax visible
     m.PlutoneTopocentrico();
     EXPECT_LT(m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Plutone), 0);
@@ -206,12 +201,12 @@ TEST_F(PlutoneTopo, AllZenitNessunNaN)
     // the clamped arcsine keeps the altitude finite.
     m.Orientamento.TempoSideraleApparente = 3.0;
     for (double dec : {0.3, -0.7, 1.1, 0.123456789}) {
-        Osservatore(dec * kGradi, 0);
+        PonOsservatore(m, dec * kGradi, 0);
         Prepara(3.0, dec, 40, 39);
         m.PlutoneTopocentrico();
         // Re-centre on the topocentric place (the parallax moves it a little).
-        Osservatore(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Plutone) * kGradi,
-                    RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Plutone) - 3.0));
+        PonOsservatore(m, m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Plutone) * kGradi,
+                       RadInGradi(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Plutone) - 3.0));
         m.PlutoneTopocentrico();
         const double h = m.DatiCorpi(RigaCorpi::Altezza, Plutone);
         ASSERT_FALSE(std::isnan(h)) << dec;
@@ -223,7 +218,7 @@ TEST_F(PlutoneTopo, AllZenitNessunNaN)
 TEST_F(PlutoneTopo, RifrazioneNonAggiuntaSottoMezzoGrado)
 {
     m.Orientamento.TempoSideraleApparente = 0;
-    Osservatore(45, 0);
+    PonOsservatore(m, 45, 0);
     // On the meridian south, at altitude 90 − 45 + δ: choose δ for −0.6° and −0.4°.
     for (double altezza : {-0.6, -0.4, 20.0}) {
         Prepara(0, GradiInRad(altezza - 45), 35, 34);

@@ -8,6 +8,7 @@
 
 #include "engine/motore.h"
 #include "tests/engine/cifre_mostrate.h"
+#include "tests/engine/motore_di_prova.h"
 
 namespace {
 
@@ -18,14 +19,8 @@ double SecondiInRad(double secondi) { return GradiInRad(secondi / 3600); }
 // correction and the aberration can be read off the apparent longitude.
 void PreparaMotore(Motore& m)
 {
-    m.Orientamento.NutazioneLongitudine = 0;
-    m.Orientamento.ObliquitaVera = GradiInRad(23.4392911);
-    m.Orientamento.TempoSideraleApparente = GradiInRad(280.46061837);
-    m.Osservatore.LatitudineOss = GradiInRad(45.4);
-    m.Osservatore.LongitudineOss = GradiInRad(9.2);
-    m.Osservatore.RhoOss = RhoDaLatitudine(m.Osservatore.LatitudineOss);
-    m.Osservatore.Pressione = 1010;
-    m.Osservatore.Temperatura = 10;
+    OrientaTerra(m, 0, 23.4392911, 280.46061837);
+    PonOsservatore(m, 45.4, 9.2, 1010, 10);
 }
 
 TEST(PosizioneSole, LuogoDellaTerraVSOP87D)

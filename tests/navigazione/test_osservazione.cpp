@@ -9,6 +9,7 @@
 
 #include "engine/angoli.h"
 #include "navigazione/osservazione.h"
+#include "tests/elenchi.h"
 
 namespace {
 
@@ -137,13 +138,12 @@ TEST(RiconosciCorpo, TestiEsattiMaiuscoleComprese)
         EXPECT_EQ(corpo.Genere, c.genere) << c.testo;
         EXPECT_EQ(corpo.Colonna, c.colonna) << c.testo;
     }
-    const auto elenco = ElencoCorpiSestante(nomi);
-    ASSERT_EQ(elenco.size(), 78u);
-    EXPECT_EQ(elenco[0], "Sole (lembo inferiore)");
-    EXPECT_EQ(elenco[10], "Saturno");
-    EXPECT_EQ(elenco[11], "Acamar (teta Eridani)");
-    EXPECT_EQ(elenco[76], "Zubenelgenubi (alfa Librae)");
-    EXPECT_EQ(elenco[77], kGnomone);
+    ControllaElenco(ElencoCorpiSestante(nomi), 78,
+                    {{0, "Sole (lembo inferiore)"},
+                     {10, "Saturno"},
+                     {11, "Acamar (teta Eridani)"},
+                     {76, "Zubenelgenubi (alfa Librae)"},
+                     {77, kGnomone}});
 }
 
 // The tilt of a bubble or gyroscopic horizon: 20 kn northward at 45° N gives

@@ -8,25 +8,19 @@
 
 #include "platform/messaggi.h"
 #include "platform/stampante.h"
+#include "tests/platform/con_messaggi.h"
 
 namespace {
-
-class ConMessaggi : public ::testing::Test {
-protected:
-    void SetUp() override { Messaggi::Installa(&registrati); }
-    void TearDown() override { Messaggi::Installa(nullptr); }
-    MessaggiRegistrati registrati;
-};
 
 TEST_F(ConMessaggi, RegistraEContaIBoxAperti)
 {
     int apertiDurante = -1;
-    registrati.duranteIlMessaggio = [&] { apertiDurante = Messaggi::Aperti(); };
+    messaggi.duranteIlMessaggio = [&] { apertiDurante = Messaggi::Aperti(); };
     Messaggi::Attuali().Mostra("testo", "titolo", IconaMessaggio::Informazione);
-    ASSERT_EQ(registrati.voci.size(), 1u);
-    EXPECT_EQ(registrati.voci[0].testo, "testo");
-    EXPECT_EQ(registrati.voci[0].titolo, "titolo");
-    EXPECT_EQ(registrati.voci[0].icona, IconaMessaggio::Informazione);
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, "testo");
+    EXPECT_EQ(messaggi.voci[0].titolo, "titolo");
+    EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Informazione);
     EXPECT_EQ(apertiDurante, 1);
     EXPECT_EQ(Messaggi::Aperti(), 0);
 }
@@ -41,7 +35,7 @@ TEST_F(ConMessaggi, AnnullaNonStampaNienteENonDiceNiente)
               EsitoStampa::Annullata);
     EXPECT_FALSE(contenuto);
     EXPECT_FALSE(s.iniziata);
-    EXPECT_TRUE(registrati.voci.empty());
+    EXPECT_TRUE(messaggi.voci.empty());
 }
 
 TEST_F(ConMessaggi, GuastoDopoIlDialogoFermaLaStampaConIlMessaggio)
@@ -58,10 +52,10 @@ TEST_F(ConMessaggi, GuastoDopoIlDialogoFermaLaStampaConIlMessaggio)
     EXPECT_EQ(esito, EsitoStampa::Fallita);
     EXPECT_EQ(righe, 1) << "the printout ends at the failing step";
     EXPECT_FALSE(s.finita);
-    ASSERT_EQ(registrati.voci.size(), 1u);
-    EXPECT_EQ(registrati.voci[0].titolo, QString::fromUtf8("La stampante non è pronta"));
-    EXPECT_TRUE(registrati.voci[0].testo.endsWith("oppure chiudere Strova."));
-    EXPECT_EQ(registrati.voci[0].icona, IconaMessaggio::Esclamazione);
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].titolo, QString::fromUtf8("La stampante non è pronta"));
+    EXPECT_TRUE(messaggi.voci[0].testo.endsWith("oppure chiudere Strova."));
+    EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
 }
 
 TEST(StampanteCaratteri, PosizioniInCelleEAllineamentoADestra)
@@ -115,7 +109,7 @@ TEST_F(SuPdf, DuePagineInUnPdf)
         p.StampaRiga("Nunki (sigma Sagittarii)");
     });
     EXPECT_EQ(esito, EsitoStampa::Stampata);
-    EXPECT_TRUE(registrati.voci.empty());
+    EXPECT_TRUE(messaggi.voci.empty());
     // Right alignment is measured in the printer's own proportional font.
     EXPECT_GT(larga, 2 * stretta);
     // A 9-point line is a little less than one 240-twip cell high.
@@ -133,8 +127,8 @@ TEST_F(SuPdf, StampanteCheNonParteDaIlMessaggio)
     const auto esito =
         EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), [](StampanteCaratteri& p) { p.StampaRiga("x"); });
     EXPECT_EQ(esito, EsitoStampa::Fallita);
-    ASSERT_EQ(registrati.voci.size(), 1u);
-    EXPECT_EQ(registrati.voci[0].testo, TestoStampanteNonPronta());
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, TestoStampanteNonPronta());
 }
 
 }  // namespace

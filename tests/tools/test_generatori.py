@@ -19,22 +19,18 @@ import unittest
 from decimal import Decimal
 
 RADICE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-GENERA_VSOP = os.path.join(RADICE, "tools", "genera_vsop87d.py")
-GENERA_LUNA = os.path.join(RADICE, "tools", "genera_luna.py")
+STRUMENTI = os.path.join(RADICE, "tools")
+GENERA_VSOP = os.path.join(STRUMENTI, "genera_vsop87d.py")
+GENERA_LUNA = os.path.join(STRUMENTI, "genera_luna.py")
 TABELLE_VSOP = os.path.join(RADICE, "engine", "vsop87d")
 TABELLE_LUNA = os.path.join(RADICE, "engine", "moon")
 
-# body -> (file extension, body number of the published records, committed source)
-CORPI = {
-    "Terra": ("ear", 3, "terra.cpp"),
-    "Mercurio": ("mer", 1, "mercurio.cpp"),
-    "Venere": ("ven", 2, "venere.cpp"),
-    "Marte": ("mar", 4, "marte.cpp"),
-    "Giove": ("jup", 5, "giove.cpp"),
-    "Saturno": ("sat", 6, "saturno.cpp"),
-    "Urano": ("ura", 7, "urano.cpp"),
-    "Nettuno": ("nep", 8, "nettuno.cpp"),
-}
+# The generators' own lists of the bodies' files and of the lunar tables' names
+# (imported without leaving compiled files in the source tree).
+sys.dont_write_bytecode = True
+sys.path.insert(0, STRUMENTI)
+import genera_luna  # noqa: E402
+from genera_vsop87d import CORPI  # noqa: E402  body -> (extension, body number, source)
 
 
 def esegui(*argomenti):
@@ -146,20 +142,46 @@ def scambia_numeri(righe, variabile, k):
     return righe
 
 
-class GeneratoreVSOP87D(unittest.TestCase):
+class DatiRicostruiti(unittest.TestCase):
+    """A temporary folder for the class, with the generator's input rebuilt in its
+    subfolder "dati" by scrivi_dati."""
+
+    PREFISSO = "strova_"
+
     @classmethod
     def setUpClass(cls):
-        cls.radice = tempfile.mkdtemp(prefix="strova_vsop_")
+        cls.radice = tempfile.mkdtemp(prefix=cls.PREFISSO)
         cls.dati = os.path.join(cls.radice, "dati")
         os.mkdir(cls.dati)
-        for corpo, (estensione, numero, sorgente) in CORPI.items():
-            serie = serie_committate(os.path.join(TABELLE_VSOP, sorgente))
-            with open(os.path.join(cls.dati, "VSOP87D." + estensione), "w", encoding="ascii") as f:
-                f.write(file_vsop(numero, serie))
+        cls.scrivi_dati()
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.radice)
+
+    def controlla_tabelle_ridate(self, genera, committate, nomi):
+        """The generator run on the rebuilt data writes exactly the committed
+        sources `nomi` of the folder `committate`, and its check accepts them."""
+        uscita = tempfile.mkdtemp(dir=self.radice)
+        esito = esegui(genera, self.dati, uscita)
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        scritte = contenuto(uscita)
+        self.assertEqual(sorted(scritte), sorted(nomi))
+        for nome, testo in scritte.items():
+            with open(os.path.join(committate, nome), encoding="utf-8") as f:
+                self.assertEqual(testo, f.read(), nome)
+        self.assertEqual(esegui(genera, "--verifica", self.dati, committate).returncode, 0)
+
+
+class GeneratoreVSOP87D(DatiRicostruiti):
+    PREFISSO = "strova_vsop_"
+
+    @classmethod
+    def scrivi_dati(cls):
+        for corpo, (estensione, numero, sorgente) in CORPI.items():
+            serie = serie_committate(os.path.join(TABELLE_VSOP, sorgente))
+            with open(os.path.join(cls.dati, "VSOP87D." + estensione), "w", encoding="ascii") as f:
+                f.write(file_vsop(numero, serie))
 
     def copia_dati(self):
         copia = tempfile.mkdtemp(dir=self.radice)
@@ -168,16 +190,8 @@ class GeneratoreVSOP87D(unittest.TestCase):
         return copia
 
     def test_i_dati_ricostruiti_danno_le_tabelle_committate(self):
-        uscita = tempfile.mkdtemp(dir=self.radice)
-        esito = esegui(GENERA_VSOP, self.dati, uscita)
-        self.assertEqual(esito.returncode, 0, esito.stderr)
-        attese = {sorgente: None for _, _, sorgente in CORPI.values()}
-        scritte = contenuto(uscita)
-        self.assertEqual(sorted(scritte), sorted(attese))
-        for nome, testo in scritte.items():
-            with open(os.path.join(TABELLE_VSOP, nome), encoding="utf-8") as f:
-                self.assertEqual(testo, f.read(), nome)
-        self.assertEqual(esegui(GENERA_VSOP, "--verifica", self.dati, TABELLE_VSOP).returncode, 0)
+        sorgenti = [sorgente for _, _, sorgente in CORPI.values()]
+        self.controlla_tabelle_ridate(GENERA_VSOP, TABELLE_VSOP, sorgenti)
 
     def test_dati_guasti_non_scrivono_nulla(self):
         casi = [
@@ -235,8 +249,9 @@ class GeneratoreVSOP87D(unittest.TestCase):
 
 # ---- ELP 2000-85: one term a line from the committed lunar tables ----------------
 
-COORDINATE_LUNA = {"Long": "longitude", "Lat": "latitude", "Dist": "distance"}
-TABELLE_LUNA_NOMI = {"Principale": "main", "Perturbazioni": "perturbations", "T": "t", "T2": "t2"}
+# The names in the sources (Long, Principale) -> the names of the data files (longitude, main).
+COORDINATE_LUNA = {sorgente: dati for dati, sorgente in genera_luna.COORDINATE}
+TABELLE_LUNA_NOMI = {sorgente: dati for dati, sorgente in genera_luna.TABELLE}
 
 
 def tabelle_luna_committate():
@@ -271,33 +286,20 @@ def sposta_campo(righe, indice, campo, di_quanto):
     return cambia_campo(righe, indice, campo, str(Decimal(campi[campo]) + Decimal(di_quanto)))
 
 
-class GeneratoreLuna(unittest.TestCase):
+class GeneratoreLuna(DatiRicostruiti):
+    PREFISSO = "strova_luna_"
+
     @classmethod
-    def setUpClass(cls):
-        cls.radice = tempfile.mkdtemp(prefix="strova_luna_")
-        cls.dati = os.path.join(cls.radice, "dati")
-        os.mkdir(cls.dati)
+    def scrivi_dati(cls):
         cls.tabelle = tabelle_luna_committate()
         for nome, righe in cls.tabelle.items():
             with open(os.path.join(cls.dati, nome), "w", encoding="ascii") as f:
                 f.write("# amplitude and argument\n" + "\n".join(righe) + "\n")
 
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.radice)
-
     def test_i_dati_ricostruiti_danno_le_tabelle_committate(self):
         self.assertEqual(len(self.tabelle), 12)
         self.assertEqual(sum(len(r) for r in self.tabelle.values()), 1324)
-        uscita = tempfile.mkdtemp(dir=self.radice)
-        esito = esegui(GENERA_LUNA, self.dati, uscita)
-        self.assertEqual(esito.returncode, 0, esito.stderr)
-        scritte = contenuto(uscita)
-        self.assertEqual(sorted(scritte), ["luna_termini.cpp", "luna_termini.h"])
-        for nome, testo in scritte.items():
-            with open(os.path.join(TABELLE_LUNA, nome), encoding="utf-8") as f:
-                self.assertEqual(testo, f.read(), nome)
-        self.assertEqual(esegui(GENERA_LUNA, "--verifica", self.dati, TABELLE_LUNA).returncode, 0)
+        self.controlla_tabelle_ridate(GENERA_LUNA, TABELLE_LUNA, ["luna_termini.cpp", "luna_termini.h"])
 
     def test_dati_guasti_non_scrivono_nulla(self):
         casi = [

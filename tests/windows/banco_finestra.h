@@ -11,31 +11,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
-#include <memory>
+#include <functional>
+#include <initializer_list>
 #include <optional>
-#include <ostream>
+#include <string>
 
-#include "app/avvio.h"
-#include "platform/file_testo.h"
-#include "platform/messaggi.h"
-#include "platform/orologio.h"
-#include "platform/schermo.h"
-#include "windows/comune/gestore.h"
-#include "windows/frmStrova1/calcoli/disposizione.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/windows/applicazione_di_prova.h"
 
 namespace banco_finestra {
 
-// Delivers the queued events, deferred deletions included.
-inline void Elabora()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using ::Elabora;
 
 // The text a control shows, whatever its kind.
 inline QString TestoDi(QWidget* x)
@@ -49,30 +37,17 @@ inline QString TestoDi(QWidget* x)
 }
 
 template <class Finestra>
-struct BancoFinestra {
-    FileTestoMemoria file;
-    MessaggiRegistrati messaggi;
-    OrologioFisso orologio{LetturaOrologioLocale{2024, 3, 15, 10, 20, 30, -60}};
-    SchermoFisso schermo{MisuraSchermo{true, 800, 600, RettangoloPixel{0, 570, 800, 600}}};
-    std::unique_ptr<GestoreFinestre> gestore;
+struct BancoFinestra : ApplicazioneDiProva {
     Finestra* w = nullptr;
-    int terminazioni = 0;
 
     // The window `id`, its position file `nomeFile` holding `righe` when given,
     // the clock reading `ora` when given, laid out for 800 × 600 or at `fattoreScala`.
     BancoFinestra(IdFinestra id, const QString& nomeFile, std::optional<QStringList> righe,
                   std::optional<LetturaOrologioLocale> ora = std::nullopt, double fattoreScala = 0)
+        : ApplicazioneDiProva(ora.value_or(LetturaOrologioLocale{2024, 3, 15, 10, 20, 30, -60}))
     {
         if (righe) file.file[nomeFile] = *righe;
-        if (ora) orologio.lettura = *ora;
-        FileTesto::Installa(&file);
-        Messaggi::Installa(&messaggi);
-        Orologio::Installa(&orologio);
-        Schermo::Installa(&schermo);
-        gestore = std::make_unique<GestoreFinestre>();
-        RegistraFinestre(*gestore);
-        gestore->termina = [this] { ++terminazioni; };
-        gestore->disposizione = GeometriaSchermo(MisuraPerDisposizione{800, 600, std::nullopt}).disposizione;
+        Installa();
         if (fattoreScala > 0) gestore->disposizione.FattoreScala = fattoreScala;
         w = static_cast<Finestra*>(gestore->Ottieni(id));
         w->show();
@@ -85,15 +60,7 @@ struct BancoFinestra {
             (void)QTest::qWaitForWindowExposed(w);
         Elabora();
     }
-    ~BancoFinestra()
-    {
-        gestore.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FileTesto::Installa(nullptr);
-        Schermo::Installa(nullptr);
-        Messaggi::Installa(nullptr);
-        Orologio::Installa(nullptr);
-    }
+    ~BancoFinestra() { Rimuovi(); }
     BancoFinestra(const BancoFinestra&) = delete;
     BancoFinestra& operator=(const BancoFinestra&) = delete;
 
@@ -108,5 +75,41 @@ struct BancoFinestra {
     QComboBox* cb(const char* nome) const { return c<QComboBox>(nome); }
     void Clic(const char* nome) const { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }
 };
+
+// Every box the user types into (not read-only, not a list's own editor) given, in
+// turn, what no key filter stops when it is pasted: numbers of twenty and of 309
+// digits, with or without a sign, a temperature a hair above absolute zero. For each,
+// each of `pulsanti` is pressed, and no control of the window may then show "nan" or
+// "inf"; `inoltre` checks what else holds. The box gets its text back after each press.
+template <class Finestra>
+void ValoriIncollatiInOgniCasella(BancoFinestra<Finestra>& b, int caselleAttese,
+                                  std::initializer_list<const char*> pulsanti,
+                                  const std::function<void()>& inoltre = {})
+{
+    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
+    QList<QLineEdit*> caselle;
+    for (QLineEdit* e : b.w->template findChildren<QLineEdit*>())
+        if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) caselle << e;
+    ASSERT_EQ(caselle.size(), caselleAttese);
+    for (QLineEdit* casella : caselle) {
+        for (const QString& valore : valori) {
+            for (const char* pulsante : pulsanti) {
+                SCOPED_TRACE(std::string(pulsante) + ", " + casella->objectName().toStdString() + " <- " +
+                             valore.left(21).toStdString());
+                const QString prima = casella->text();
+                casella->selectAll();
+                casella->insert(valore);  // what a paste does
+                b.messaggi.Svuota();
+                b.Clic(pulsante);
+                for (QWidget* w : b.w->template findChildren<QWidget*>())
+                    EXPECT_FALSE(nonNumero.match(TestoDi(w)).hasMatch()) << w->objectName().toStdString();
+                if (inoltre) inoltre();
+                casella->setText(prima);
+            }
+        }
+    }
+}
 
 }  // namespace banco_finestra

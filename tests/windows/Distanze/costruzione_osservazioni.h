@@ -1,9 +1,20 @@
-// Test helper: the sextant readings a navigator at a known place would take.
+// Test helpers of the lunar-distance computations: the body names as the window
+// lists them, and the sextant readings a navigator at a known place would take.
 #pragma once
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "navigazione/osservazione.h"
+#include "services/visualizzazione.h"
+
+// The 76 body names, "Sole" … "Zubenelgenubi (alfa Librae)", as the computations take them.
+inline std::vector<std::string> Nomi()
+{
+    const auto& a = ElencoAstri();
+    return {a.begin(), a.end()};
+}
 
 // The sextant reading (degrees and minutes into o.Gradi, o.Primi) whose
 // correction gives the true altitude of the body (GHA, dec in `eff`) seen from

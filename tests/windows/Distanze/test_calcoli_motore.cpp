@@ -17,12 +17,6 @@ namespace {
 
 constexpr double kPrimo = 3.14159265358979 / 180 / 60;
 
-std::vector<std::string> Nomi()
-{
-    const auto& a = ElencoAstri();
-    return {a.begin(), a.end()};
-}
-
 PosizioneOsservatore Luogo(double latGradi, double lonGradi)
 {
     PosizioneOsservatore p;

@@ -18,12 +18,6 @@ namespace {
 
 constexpr double kPrimo = 3.14159265358979 / 180 / 60;
 
-std::vector<std::string> Nomi()
-{
-    const auto& a = ElencoAstri();
-    return {a.begin(), a.end()};
-}
-
 double Jd(double anno, double mese, double giorno, double ora, double minuto, double secondo)
 {
     return GiornoGiuliano({anno, mese, giorno, ora, minuto, secondo}).GiornoGiuliano;

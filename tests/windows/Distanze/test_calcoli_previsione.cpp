@@ -7,20 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "costruzione_osservazioni.h"
 #include "engine/angoli.h"
 #include "services/deltat.h"
 #include "services/visualizzazione.h"
+#include "tests/elenchi.h"
+#include "tests/engine/motore_di_prova.h"
 #include "windows/Distanze/calcoli/distanza_lunare.h"
 
 namespace {
 
 constexpr double kPrimo = 3.14159265358979 / 180 / 60;  // one arcminute in radians
-
-std::vector<std::string> Nomi()
-{
-    const auto& a = ElencoAstri();
-    return {a.begin(), a.end()};
-}
 
 // Places with the Moon at the celestial equator and the Sun due north of it on
 // the sky (position angle 0): the bright limb faces north.
@@ -169,21 +166,20 @@ TEST(DistanzaLunare, ElenchiDellaFinestra)
 {
     const auto nomi = Nomi();
     const auto rif = ElencoRiferimenti(nomi);
-    ASSERT_EQ(rif.size(), 72u);
-    EXPECT_EQ(rif[0], "Sole");
-    EXPECT_EQ(rif[2], "Venere (non consigliato)");
-    EXPECT_EQ(rif[5], "Saturno");
-    EXPECT_EQ(rif[6], "Acamar (teta Eridani)");
-    EXPECT_EQ(rif[71], "Zubenelgenubi (alfa Librae)");
+    ControllaElenco(rif, 72,
+                    {{0, "Sole"},
+                     {2, "Venere (non consigliato)"},
+                     {5, "Saturno"},
+                     {6, "Acamar (teta Eridani)"},
+                     {71, "Zubenelgenubi (alfa Librae)"}});
     for (const auto& t : rif) EXPECT_NE(RiconosciRiferimento(t, nomi).Genere, GenereRiferimento::Sconosciuto) << t;
 
-    const auto corpi = ElencoCorpiDistanze(nomi);
-    ASSERT_EQ(corpi.size(), 77u);
-    EXPECT_EQ(corpi[0], "Sole (lembo inferiore)");
-    EXPECT_EQ(corpi[5], "Luna (centro)");
-    EXPECT_EQ(corpi[10], "Saturno");
-    EXPECT_EQ(corpi[11], "Acamar (teta Eridani)");
-    EXPECT_EQ(corpi[76], "Zubenelgenubi (alfa Librae)");
+    ControllaElenco(ElencoCorpiDistanze(nomi), 77,
+                    {{0, "Sole (lembo inferiore)"},
+                     {5, "Luna (centro)"},
+                     {10, "Saturno"},
+                     {11, "Acamar (teta Eridani)"},
+                     {76, "Zubenelgenubi (alfa Librae)"}});
 }
 
 // ---- one engine run ----------------------------------------------------------
@@ -195,11 +191,7 @@ struct Esecuzione {
     Esecuzione()
     {
         impostazione.Didascalie.Iscrivi([this](const std::string& d) { didascalie.push_back(d); });
-        motore.Osservatore.LatitudineOss = GradiInRad(41.8);
-        motore.Osservatore.LongitudineOss = GradiInRad(12.5);
-        motore.Osservatore.RhoOss = RhoDaLatitudine(motore.Osservatore.LatitudineOss);
-        motore.Osservatore.Pressione = 990;
-        motore.Osservatore.Temperatura = -5;
+        PonOsservatore(motore, 41.8, 12.5, 990, -5);
     }
 };
 

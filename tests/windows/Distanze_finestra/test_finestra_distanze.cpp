@@ -700,8 +700,7 @@ struct Esercizio {
 
 void ScriviEsercizio(Banco& b, const Esercizio& es)
 {
-    const auto& astri = ElencoAstri();
-    const std::vector<std::string> nomi(astri.begin(), astri.end());
+    const std::vector<std::string> nomi = Nomi();
     Motore motore;
     const MotoriDistanze mt = MotoriDalMotore(motore, {});
     const double phi2 = GradiInRad(es.lat), lambda2 = GradiInRad(es.lon);
@@ -951,44 +950,13 @@ TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
 // absolute zero. Whatever the box, neither button shows "nan" or "inf".
 TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
 {
-    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
     Esercizio es;
     Banco x;
     ScriviEsercizio(x, es);
     x.Clic("cmdCalcol");
     ASSERT_TRUE(x.messaggi.voci.empty());
     ASSERT_NE(x.t("Text34")->text(), "");
-    QList<QLineEdit*> caselle;
-    for (QLineEdit* e : x.w->findChildren<QLineEdit*>())
-        if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) caselle << e;
-    ASSERT_EQ(caselle.size(), 28);
-    for (QLineEdit* casella : caselle) {
-        for (const QString& valore : valori) {
-            for (const char* pulsante : {"Command1", "cmdCalcol"}) {
-                SCOPED_TRACE(std::string(pulsante) + ", " + casella->objectName().toStdString() + " <- " +
-                             valore.left(21).toStdString());
-                const QString prima = casella->text();
-                casella->selectAll();
-                casella->insert(valore);  // what a paste does
-                x.messaggi.Svuota();
-                x.Clic(pulsante);
-                for (QWidget* w : x.w->findChildren<QWidget*>())
-                    EXPECT_FALSE(nonNumero.match(TestoDi(w)).hasMatch()) << w->objectName().toStdString();
-                casella->setText(prima);
-            }
-        }
-    }
+    ValoriIncollatiInOgniCasella(x, 28, {"Command1", "cmdCalcol"});
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PreparaApplicazione(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

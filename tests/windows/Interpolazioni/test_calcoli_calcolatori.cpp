@@ -16,17 +16,23 @@ PosizioneDigitata Pos(double lg, double lp, bool sud, double og, double op, bool
 
 const std::string G = "\xC2\xB0";
 
-}  // namespace
-
-TEST(Corrente, EsempioECopiaVersoLaPrua)
+// Steering 090° at 10 kn from 40°N 10°E, the fix found 39°50'N 10°30'E; no time run yet.
+DatiCorrente CorrenteDiEsempio()
 {
     DatiCorrente d;
     d.partenza = Pos(40, 0, false, 10, 0, false);
     d.arrivoOsservato = Pos(39, 50, false, 10, 30, false);
     d.prua = 90;
     d.velocita = 10;
+    return d;
+}
+
+}  // namespace
+
+TEST(Corrente, EsempioECopiaVersoLaPrua)
+{
+    DatiCorrente d = CorrenteDiEsempio();
     d.ore = 2;
-    d.minuti = 0;
     for (char sep : {'.', ','}) {
         const RisultatoCorrente r = CalcolaCorrente(d, sep);
         EXPECT_EQ(r.intensita, sep == '.' ? "5.2" : "5,2");
@@ -42,11 +48,7 @@ TEST(Corrente, EsempioECopiaVersoLaPrua)
 
 TEST(Corrente, TempoNulloNessunValoreInfinito)
 {
-    DatiCorrente d;
-    d.partenza = Pos(40, 0, false, 10, 0, false);
-    d.arrivoOsservato = Pos(39, 50, false, 10, 30, false);
-    d.prua = 90;
-    d.velocita = 10;
+    DatiCorrente d = CorrenteDiEsempio();
     const RisultatoCorrente r = CalcolaCorrente(d, '.');
     EXPECT_FALSE(r.intensitaNodi.has_value());
     EXPECT_EQ(r.intensita, "");

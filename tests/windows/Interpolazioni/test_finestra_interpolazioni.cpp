@@ -563,13 +563,3 @@ TEST_F(Finestra, EscChiudeIlProgramma)
     QTest::keyClick(T("Text43"), Qt::Key_Escape);
     EXPECT_EQ(terminazioni, 1);
 }
-
-int main(int argc, char** argv)
-{
-    // Test discovery runs the executable at build time too, without a display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PreparaApplicazione(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/messaggi.h"
+#include "tests/platform/con_messaggi.h"
 #include "windows/comune/filtri.h"
 
 namespace {
@@ -42,12 +43,7 @@ TEST(FiltraCarattere, CodiciPerFamiglia)
     EXPECT_FALSE(SegnalaVirgola(F::FiltroInteriSegno, ','));
 }
 
-class FiltriDigitati : public ::testing::Test {
-protected:
-    void SetUp() override { Messaggi::Installa(&messaggi); }
-    void TearDown() override { Messaggi::Installa(nullptr); }
-    MessaggiRegistrati messaggi;
-};
+class FiltriDigitati : public ConMessaggi {};
 
 TEST_F(FiltriDigitati, CasiDelleCaselle)
 {

@@ -296,9 +296,11 @@ namespace {
 
 using namespace banco_sestante;
 
-// The panel over sight count x body kind x horizon of the second sight. The
-// navigator picks the body and the horizon of sight 2 (in the design's two-sight
-// mode), then the number of sights.
+// The panel over sight count x body kind x horizon of the second sight, the
+// navigator picking them in either order: the number of sights first, then the
+// body and the horizon of sight 2 (a body other than the gnomon left as the window
+// offers it); or the body and the horizon first (in the design's two-sight mode),
+// then the number of sights, which empties the results.
 TEST(PannelloOsservazioni, ModoPerCorpoPerOrizzonte)
 {
     const char* const P = "P. determinativo:";
@@ -310,7 +312,9 @@ TEST(PannelloOsservazioni, ModoPerCorpoPerOrizzonte)
     const char* const D = "Doppio dell'altezza dell'astro";
     const char* const E = "Errore d'indice in primi:";
     const char* const G = "Lunghezza ombra gnomone:";
+    enum Ordine { ModoPrima, ModoDopo };
     struct Caso {
+        Ordine ordine;
         const char* modo;
         bool gnomone;
         const char* orizzonte;
@@ -324,35 +328,53 @@ TEST(PannelloOsservazioni, ModoPerCorpoPerOrizzonte)
         bool altezzaVisibile;
         const char* label25;
     } casi[] = {
-        {"Option12", false, "Option6", false, false, false, true, P, 12, R, false, "2.5", A, true, E},
-        {"Option12", false, "Option7", false, false, false, true, P, 12, R, false, "0", A, true, E},
-        {"Option12", false, "Option8", false, false, false, true, P, 12, R, false, "0", D, true, E},
-        {"Option12", true, "Option6", false, false, false, false, P, 12, R, false, "2.5", A, false, G},
-        {"Option12", true, "Option7", false, false, false, false, P, 12, R, false, "0", A, false, G},
-        {"Option12", true, "Option8", false, false, false, false, P, 12, R, false, "0", D, false, G},
-        {"Option1", false, "Option6", true, false, false, true, C, 17, B, true, "2.5", A, true, E},
-        {"Option1", false, "Option7", true, false, false, true, C, 17, B, false, "0", A, true, E},
-        {"Option1", false, "Option8", true, false, false, true, C, 17, B, false, "0", D, true, E},
-        {"Option1", true, "Option6", true, false, false, false, C, 17, B, true, "2.5", A, false, G},
-        {"Option1", true, "Option7", true, false, false, false, C, 17, B, false, "0", A, false, G},
-        {"Option1", true, "Option8", true, false, false, false, C, 17, B, false, "0", D, false, G},
-        {"Option2", false, "Option6", true, true, true, true, C, 17, I, true, "2.5", A, true, E},
-        {"Option2", false, "Option7", true, true, true, true, C, 17, I, false, "0", A, true, E},
-        {"Option2", false, "Option8", true, true, true, true, C, 17, I, false, "0", D, true, E},
-        {"Option2", true, "Option6", true, true, true, true, C, 17, I, true, "2.5", A, false, G},
-        {"Option2", true, "Option7", true, true, true, true, C, 17, I, false, "0", A, false, G},
-        {"Option2", true, "Option8", true, true, true, true, C, 17, I, false, "0", D, false, G},
+        {ModoPrima, "Option12", false, "Option6", false, false, false, true, P, 12, R, false, "2.5", A, true, E},
+        {ModoPrima, "Option1", false, "Option6", true, false, false, true, C, 17, B, true, "2.5", A, true, E},
+        {ModoPrima, "Option2", false, "Option6", true, true, true, true, C, 17, I, true, "2.5", A, true, E},
+        {ModoPrima, "Option1", false, "Option7", true, false, false, true, C, 17, B, false, "0", A, true, E},
+        {ModoPrima, "Option1", false, "Option8", true, false, false, true, C, 17, B, false, "0", D, true, E},
+        {ModoPrima, "Option1", true, "Option6", true, false, false, false, C, 17, B, true, "2.5", A, false, G},
+        // A gnomon picked after the number of sights hides the bisector fix (Label55);
+        // picked before, the number of sights shows it again.
+        {ModoPrima, "Option2", true, "Option6", true, true, true, false, C, 17, I, true, "2.5", A, false, G},
+        {ModoPrima, "Option2", true, "Option7", true, true, true, false, C, 17, I, false, "0", A, false, G},
+        {ModoDopo, "Option12", false, "Option6", false, false, false, true, P, 12, R, false, "2.5", A, true, E},
+        {ModoDopo, "Option12", false, "Option7", false, false, false, true, P, 12, R, false, "0", A, true, E},
+        {ModoDopo, "Option12", false, "Option8", false, false, false, true, P, 12, R, false, "0", D, true, E},
+        {ModoDopo, "Option12", true, "Option6", false, false, false, false, P, 12, R, false, "2.5", A, false, G},
+        {ModoDopo, "Option12", true, "Option7", false, false, false, false, P, 12, R, false, "0", A, false, G},
+        {ModoDopo, "Option12", true, "Option8", false, false, false, false, P, 12, R, false, "0", D, false, G},
+        {ModoDopo, "Option1", false, "Option6", true, false, false, true, C, 17, B, true, "2.5", A, true, E},
+        {ModoDopo, "Option1", false, "Option7", true, false, false, true, C, 17, B, false, "0", A, true, E},
+        {ModoDopo, "Option1", false, "Option8", true, false, false, true, C, 17, B, false, "0", D, true, E},
+        {ModoDopo, "Option1", true, "Option6", true, false, false, false, C, 17, B, true, "2.5", A, false, G},
+        {ModoDopo, "Option1", true, "Option7", true, false, false, false, C, 17, B, false, "0", A, false, G},
+        {ModoDopo, "Option1", true, "Option8", true, false, false, false, C, 17, B, false, "0", D, false, G},
+        {ModoDopo, "Option2", false, "Option6", true, true, true, true, C, 17, I, true, "2.5", A, true, E},
+        {ModoDopo, "Option2", false, "Option7", true, true, true, true, C, 17, I, false, "0", A, true, E},
+        {ModoDopo, "Option2", false, "Option8", true, true, true, true, C, 17, I, false, "0", D, true, E},
+        {ModoDopo, "Option2", true, "Option6", true, true, true, true, C, 17, I, true, "2.5", A, false, G},
+        {ModoDopo, "Option2", true, "Option7", true, true, true, true, C, 17, I, false, "0", A, false, G},
+        {ModoDopo, "Option2", true, "Option8", true, true, true, true, C, 17, I, false, "0", D, false, G},
     };
     for (const auto& c : casi) {
         Banco b;
-        const std::string nome = std::string(c.modo) + (c.gnomone ? " gnomone " : " astro ") + c.orizzonte;
-        b.ScegliCorpo("ComboII", c.gnomone ? "Lunghezza ombra gnomone" : "Venere");
-        b.Clic(c.orizzonte);
-        b.t("Text45")->setText("x");
-        b.Clic(c.modo);
-        EXPECT_EQ(b.t("Text45")->text(), "") << nome << ": the mode empties the results";
+        const std::string nome = std::string(c.ordine == ModoPrima ? "mode first, " : "mode last, ") + c.modo +
+                                 (c.gnomone ? " gnomone " : " astro ") + c.orizzonte;
+        if (c.ordine == ModoPrima) {
+            b.Clic(c.modo);
+            if (c.gnomone) b.ScegliCorpo("ComboII", "Lunghezza ombra gnomone");
+            b.Clic(c.orizzonte);
+        } else {
+            b.ScegliCorpo("ComboII", c.gnomone ? "Lunghezza ombra gnomone" : "Venere");
+            b.Clic(c.orizzonte);
+            b.t("Text45")->setText("x");
+            b.Clic(c.modo);
+            EXPECT_EQ(b.t("Text45")->text(), "") << nome << ": the mode empties the results";
+        }
         EXPECT_EQ(b.c<QGroupBox>("Frame3")->isEnabled(), c.frame3) << nome;
         EXPECT_EQ(b.c<QGroupBox>("Frame7")->isEnabled(), c.frame7) << nome;
+        EXPECT_EQ(b.t("Text26")->isEnabled(), c.frame3) << nome << ": every control of the group";
         EXPECT_EQ(b.t("Text38")->isEnabled(), c.frame7) << nome << ": every control of the group";
         EXPECT_EQ(b.l("Label55")->isEnabled(), c.label55Abilitata) << nome;
         EXPECT_EQ(b.t("Text47")->isEnabled(), c.label55Abilitata) << nome;

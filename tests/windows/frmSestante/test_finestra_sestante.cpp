@@ -154,60 +154,6 @@ TEST(FinestraSestante, FiltriDeiTasti)
 
 // ---- the entry panel -------------------------------------------------------------
 
-// The panel over sight count × body kind × horizon.
-TEST(PannelloOsservazioni, TabellaDegliStati)
-{
-    struct Caso {
-        const char* modo;
-        bool gnomone2;
-        const char* orizzonte2;
-        bool frame3, frame7, label55Abilitata, label55Visibile;
-        const char* label58;
-        const char* label59;
-        bool elevazione2Abilitata;
-        const char* elevazione2;
-        const char* altezza2;
-        bool altezza2Visibile;
-        const char* erroreIndice2Label;
-    } casi[] = {
-        {"Option12", false, "Option6", false, false, false, true, "P. determinativo:", "Retta d'altezza:", true, "2.5",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", false, "Option6", true, false, false, true, "Coordinate:", "Bisettrice d'altezza:", true, "2.5",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option2", false, "Option6", true, true, true, true, "Coordinate:", "Raggio d'incertezza:", true, "2.5",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", false, "Option7", true, false, false, true, "Coordinate:", "Bisettrice d'altezza:", false, "0",
-         "Altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", false, "Option8", true, false, false, true, "Coordinate:", "Bisettrice d'altezza:", false, "0",
-         "Doppio dell'altezza dell'astro", true, "Errore d'indice in primi:"},
-        {"Option1", true, "Option6", true, false, false, false, "Coordinate:", "Bisettrice d'altezza:", true, "2.5",
-         "Altezza dell'astro", false, "Lunghezza ombra gnomone:"},
-        {"Option2", true, "Option6", true, true, true, false, "Coordinate:", "Raggio d'incertezza:", true, "2.5",
-         "Altezza dell'astro", false, "Lunghezza ombra gnomone:"},
-        {"Option2", true, "Option7", true, true, true, false, "Coordinate:", "Raggio d'incertezza:", false, "0",
-         "Altezza dell'astro", false, "Lunghezza ombra gnomone:"},
-    };
-    for (const auto& c : casi) {
-        Banco b;
-        const std::string nome = std::string(c.modo) + (c.gnomone2 ? " gnomone " : " astro ") + c.orizzonte2;
-        b.Clic(c.modo);
-        if (c.gnomone2) b.ScegliCorpo("ComboII", "Lunghezza ombra gnomone");
-        b.Clic(c.orizzonte2);
-        EXPECT_EQ(b.c<QGroupBox>("Frame3")->isEnabled(), c.frame3) << nome;
-        EXPECT_EQ(b.c<QGroupBox>("Frame7")->isEnabled(), c.frame7) << nome;
-        EXPECT_EQ(b.t("Text26")->isEnabled(), c.frame3) << nome << ": every control of the group";
-        EXPECT_EQ(b.l("Label55")->isEnabled(), c.label55Abilitata) << nome;
-        EXPECT_EQ(!b.l("Label55")->isHidden(), c.label55Visibile) << nome;
-        EXPECT_EQ(b.l("Label58")->text(), c.label58) << nome;
-        EXPECT_EQ(b.l("Label59")->text(), c.label59) << nome;
-        EXPECT_EQ(b.t("Text21")->isEnabled(), c.elevazione2Abilitata && c.frame3) << nome;
-        EXPECT_EQ(b.t("Text21")->text(), c.elevazione2) << nome;
-        EXPECT_EQ(b.l("Label31")->text(), c.altezza2) << nome;
-        EXPECT_EQ(!b.t("Text26")->isHidden(), c.altezza2Visibile) << nome;
-        EXPECT_EQ(b.l("Label25")->text(), c.erroreIndice2Label) << nome;
-    }
-}
-
 TEST(PannelloOsservazioni, GnomoneSvuotaSoloAlCambio)
 {
     Banco b;
@@ -667,9 +613,6 @@ TEST(CalcolaConIlMotore, DeltaTDiOgniOsservazione)
 // a fix or the data message, never "nan" or "inf".
 TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
 {
-    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
     Banco b(QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"});
     const double lat = GradiInRad(41 + 50.0 / 60), lon = GradiInRad(11 + 50.0 / 60);
     // Three sights taken at the DR, their readings found one at a time in the
@@ -691,24 +634,8 @@ TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
     b.Clic("Calcola");
     ASSERT_TRUE(b.messaggi.voci.empty());
     ASSERT_EQ(b.t("Text45")->text(), "41°50.0'N  11°50.0'E");
-    QList<QLineEdit*> caselle;
-    for (QLineEdit* e : b.w->findChildren<QLineEdit*>())
-        if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) caselle << e;
-    ASSERT_EQ(caselle.size(), 44);
-    for (QLineEdit* casella : caselle) {
-        for (const QString& valore : valori) {
-            SCOPED_TRACE(casella->objectName().toStdString() + " <- " + valore.left(21).toStdString());
-            const QString prima = casella->text();
-            casella->selectAll();
-            casella->insert(valore);  // what a paste does
-            b.messaggi.Svuota();
-            b.Clic("Calcola");
-            for (QWidget* x : b.w->findChildren<QWidget*>())
-                EXPECT_FALSE(nonNumero.match(TestoDi(x)).hasMatch()) << x->objectName().toStdString();
-            EXPECT_TRUE(b.messaggi.voci.empty() || b.t("Text45")->text().isEmpty());
-            casella->setText(prima);
-        }
-    }
+    ValoriIncollatiInOgniCasella(b, 44, {"Calcola"},
+                                 [&b] { EXPECT_TRUE(b.messaggi.voci.empty() || b.t("Text45")->text().isEmpty()); });
 }
 
 // A manual Delta T typed into the planetarium's box and never checked there
@@ -736,15 +663,3 @@ TEST(CalcolaConIlMotore, DeltaTDigitatoControllatoPrimaDelleOsservazioni)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PreparaApplicazione(app);
-    // The texts are checked under the C locale whatever the system's; the
-    // Italian separators are checked where a test sets them.
-    QLocale::setDefault(QLocale::c());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -16,6 +16,14 @@ namespace {
 
 class Controlli : public AmbientePlanetario {};
 
+// The items of a list, in its order.
+QStringList Voci(QComboBox* c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
 TEST_F(Controlli, CaselleDelLuogoEDellIstante)
 {
     using F = FamigliaFiltro;
@@ -102,13 +110,8 @@ TEST_F(Controlli, DidascalieEChiaviDAccesso)
 TEST_F(Controlli, EmisferiEBarreDelTempo)
 {
     frmStrova1* w = Planetario();
-    const auto voci = [](QComboBox* c) {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-        return l;
-    };
-    EXPECT_EQ(voci(Controllo<QComboBox>(w, "cboNS")), (QStringList{"Nord", "Sud"}));
-    EXPECT_EQ(voci(Controllo<QComboBox>(w, "cboEO")), (QStringList{"Est", "Ovest"}));
+    EXPECT_EQ(Voci(Controllo<QComboBox>(w, "cboNS")), (QStringList{"Nord", "Sud"}));
+    EXPECT_EQ(Voci(Controllo<QComboBox>(w, "cboEO")), (QStringList{"Est", "Ovest"}));
     EXPECT_EQ(RettangoloProgetto(Controllo<QComboBox>(w, "cboNS")).topLeft(), QPointF(3120, 240));
     EXPECT_EQ(RettangoloProgetto(Controllo<QComboBox>(w, "cboEO")).topLeft(), QPointF(3120, 600));
     struct Barra {
@@ -197,24 +200,19 @@ TEST_F(Controlli, DidascalieDeiDiagrammiDellaDistanzaEDelCielo)
 TEST_F(Controlli, ElenchiDegliAstriEDeiPreset)
 {
     frmStrova1* w = Planetario();
-    const auto voci = [](QComboBox* c) {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-        return l;
-    };
     QStringList nomi;
     for (const std::string& n : w->Vista().NomiAstri) nomi << QString::fromStdString(n);
     ASSERT_EQ(nomi.size(), 76);
     // The dials: Mercury to the last star, neither the Sun nor the Moon.
     auto* diagrammi = Controllo<QComboBox>(w, "cboAltAzim");
     EXPECT_TRUE(diagrammi->isEditable());
-    EXPECT_EQ(voci(diagrammi), nomi.mid(2));
+    EXPECT_EQ(Voci(diagrammi), nomi.mid(2));
     EXPECT_EQ(diagrammi->currentText(), "Mercurio");
     // The distance: "Luna", "Sole", then Mercury on; and all 76 in order.
     auto* a1 = Controllo<QComboBox>(w, "Astri1");
     auto* a2 = Controllo<QComboBox>(w, "Astri2");
-    EXPECT_EQ(voci(a1), QStringList({"Luna", "Sole"}) + nomi.mid(2));
-    EXPECT_EQ(voci(a2), nomi);
+    EXPECT_EQ(Voci(a1), QStringList({"Luna", "Sole"}) + nomi.mid(2));
+    EXPECT_EQ(Voci(a2), nomi);
     EXPECT_EQ(a1->currentText(), "Luna");
     EXPECT_EQ(a2->currentText(), "Sole");
     EXPECT_TRUE(a1->isEditable() && a2->isEditable());
