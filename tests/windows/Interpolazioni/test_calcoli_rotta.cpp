@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/angoli.h"
+#include "services/testi.h"
 #include "windows/Interpolazioni/calcoli/rotta.h"
 
 using namespace interpolazioni;
@@ -130,7 +131,7 @@ TEST(RottaOrtodromica, EsempioPubblicatoLosAngelesNewYork)
 {
     const RisultatoRotta r = CalcolaRottaOrtodromica(Rotta(Ang(33, 57), W(118, 24), Ang(40, 38), W(73, 47)), '.');
     EXPECT_NEAR(r.distanzaMiglia, 0.623585 * 60 * 180 / M_PI, 0.05);
-    EXPECT_EQ(FormattaNumero(r.distanzaMiglia, "0", '.'), "2144");
+    EXPECT_EQ(FormattaNumero(r.distanzaMiglia, "0", '.', Arrotondamento::DelProdotto), "2144");
     EXPECT_NEAR(RadInGradi(r.rottaPartenza), 65.892, 0.001);
 }
 

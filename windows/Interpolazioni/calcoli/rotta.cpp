@@ -5,6 +5,7 @@
 
 #include "engine/angoli.h"
 #include "navigazione/ortodromia.h"
+#include "services/testi.h"
 
 namespace interpolazioni {
 
@@ -137,7 +138,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     r.rottaArrivo = RiduciRadianti(inversa + kPi);
     r.rottaRitorno = RiduciRadianti(r.rottaArrivo + kPi);
 
-    r.distanza = FormattaNumero(d, "0.0", sep);
+    r.distanza = FormattaNumero(d, "0.0", sep, Arrotondamento::DelProdotto);
     r.rottaIniziale = TestoRotta(r.rottaPartenza, "000.0", sep);
     r.rottaFinale = TestoRotta(r.rottaArrivo, "000.0", sep);
 
@@ -192,22 +193,23 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     TabellaRotta& tab = r.tabella;
     tab.celle.assign(n + 5, {});
     tab.celle[0] = {"", "Rotta", "Lungh.", "Da fare", "Lat. interm.", "Lgt. interm."};
-    tab.celle[2] = {"0", "", "0", FormattaNumero(totale, "##0.0", sep), TestoLatitudine(lat1, sep),
-                    TestoLongitudine(lon1, sep)};
+    const auto miglia = [sep](double x) { return FormattaNumero(x, "##0.0", sep, Arrotondamento::DelProdotto); };
+    tab.celle[2] = {"0", "", "0", miglia(totale), TestoLatitudine(lat1, sep), TestoLongitudine(lon1, sep)};
     double fatto = 0;
     for (int k = 1; k <= n + 1; ++k) {
         const Tratto& t = r.tratti[k - 1];
         fatto += t.lunghezza;
         const PuntoGeografico p = k <= n ? r.puntiIntermedi[k - 1] : arrivo;
         tab.celle[k + 2] = {std::to_string(k), TestoRotta(t.rotta, "000.0", sep),
-                            FormattaNumero(t.lunghezza, "##0.0", sep),
-                            k <= n ? FormattaNumero(totale - fatto, "##0.0", sep) : FormattaNumero(0, "0.0", sep),
+                            miglia(t.lunghezza),
+                            k <= n ? miglia(totale - fatto)
+                                   : FormattaNumero(0, "0.0", sep, Arrotondamento::DelProdotto),
                             TestoLatitudine(p.Latitudine, sep), TestoLongitudine(p.Longitudine, sep)};
     }
 
     r.rottaUnica = LossodromiaTratto({lat1, l1}, {lat2, l2}, dati.metodo);
     tab.celle[n + 4] = {"", "Rotta", "unica:", TestoRotta(r.rottaUnica.rotta, "000.0", sep), "Distanza:",
-                        FormattaNumero(r.rottaUnica.lunghezza, "##0.0", sep)};
+                        miglia(r.rottaUnica.lunghezza)};
 
     r.esito = EsitoRotta::Completa;
     if (r.polo == PoloVicino::Nord) {
