@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -17,6 +16,7 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
+#include "platform/testo_qt.h"
 #include "services/deltat.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
@@ -306,9 +306,9 @@ void Distanze::PreparaDistanze()
     // Today's local calendar date: the date of the measurement is typed in UT,
     // and the navigator corrects it when the two differ.
     const LetturaOrologioLocale oggi = Orologio::Attuale().Leggi();
-    txtData_->setText(QString::number(oggi.giorno));
-    txtMes_->setText(QString::number(oggi.mese));
-    txtAnn_->setText(QString::number(oggi.anno));
+    txtData_->setText(Q(TestoIntero(oggi.giorno)));
+    txtMes_->setText(Q(TestoIntero(oggi.mese)));
+    txtAnn_->setText(Q(TestoIntero(oggi.anno)));
 }
 
 void Distanze::SalvaCoordLun()
@@ -419,8 +419,7 @@ void Distanze::PuntoDistanzeLunari()
     GuardiaCalcolo guardia;
     if (!guardia) return;
     AzzeraOraEPunto();
-    const char separatore = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), NomiAstri(), Motori(), separatore);
+    risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), NomiAstri(), Motori(), FormatoRegionale().Decimale);
     // On a failure the time found last stays shown and the fix is empty.
     text25_->setText(Q(risultato_.Text25));
     text1_->setText(Q(risultato_.Text1));

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 
 #include "platform/messaggi.h"
 #include "platform/stampante.h"
+#include "platform/testo_qt.h"
 #include "windows/Interpolazioni/calcoli/calcolatori.h"
 #include "windows/Interpolazioni/calcoli/media_misure.h"
 #include "windows/Interpolazioni/calcoli/navigazione_mista.h"
@@ -70,12 +70,6 @@ GrigliaFlex* PannelloInterpolazioni::Griglia() const { return qobject_cast<Grigl
 QPlainTextEdit* PannelloInterpolazioni::NavigazioneMista() const
 {
     return qobject_cast<QPlainTextEdit*>(Controllo("Text90"));
-}
-
-char PannelloInterpolazioni::Separatore() const
-{
-    const QString p = QLocale().decimalPoint();
-    return (p.size() == 1 && p[0].unicode() < 128) ? char(p[0].unicode()) : '.';
 }
 
 // ---- building ------------------------------------------------------------------
@@ -313,7 +307,7 @@ void PannelloInterpolazioni::CalcolaMediaMisure()
     for (int r = 0; r < 6; ++r)
         letture[r] = {Numero(Q(righe[r][0])), Numero(Q(righe[r][1])), Numero(Q(righe[r][2])), Numero(Q(righe[r][3])),
                       Numero(Q(righe[r][4]))};
-    const RisultatoMedia m = interpolazioni::CalcolaMediaMisure(letture, Numero("Combo1"), Separatore());
+    const RisultatoMedia m = interpolazioni::CalcolaMediaMisure(letture, Numero("Combo1"), FormatoRegionale().Decimale);
     Casella("Text37")->setText(Q(m.ore));
     Casella("Text38")->setText(Q(m.minuti));
     Casella("Text39")->setText(Q(m.secondi));
@@ -332,7 +326,7 @@ void PannelloInterpolazioni::CalcolaCorrente()
     d.velocita = Numero("Text52");
     d.ore = Numero("Text53");
     d.minuti = Numero("Text54");
-    const RisultatoCorrente r = interpolazioni::CalcolaCorrente(d, Separatore());
+    const RisultatoCorrente r = interpolazioni::CalcolaCorrente(d, FormatoRegionale().Decimale);
     Casella("Text55")->setText(Q(r.intensita));
     Casella("Text56")->setText(Q(r.direzione));
     Casella("Text57")->setText(Q(r.distanza));
@@ -360,7 +354,7 @@ void PannelloInterpolazioni::CalcolaPruaDaMantenere()
     d.direzioneCorrente = Numero("Text64");
     d.intensitaCorrente = Numero("Text63");
     d.velocita = Numero("Text62");
-    const RisultatoPrua r = interpolazioni::CalcolaPruaDaMantenere(d, Separatore());
+    const RisultatoPrua r = interpolazioni::CalcolaPruaDaMantenere(d, FormatoRegionale().Decimale);
     Casella("Text61")->setText(Q(r.distanza));
     Casella("Text58")->setText(Q(r.rotta));
     Casella("Text60")->setText(Q(r.prua));
@@ -398,7 +392,7 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
     QTableWidget* g = Griglia();
     g->setVisible(false);
     NavigazioneMista()->clear();
-    RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), Separatore());
+    RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), FormatoRegionale().Decimale);
     if (r.esito == EsitoRotta::Antipodi || r.esito == EsitoRotta::Nulla) {
         for (const auto& m : r.messaggi) Mostra(m);
         return r;
@@ -470,7 +464,7 @@ void PannelloInterpolazioni::CalcolaNavigazioneMista()
 {
     const RisultatoRotta rotta = CalcolaRottaOrtodromica();
     const RisultatoNavigazioneMista m =
-        interpolazioni::CalcolaNavigazioneMista(rotta, Numero("Text88"), Numero("Text89"), Metodo(), Separatore());
+        interpolazioni::CalcolaNavigazioneMista(rotta, Numero("Text88"), Numero("Text89"), Metodo(), FormatoRegionale().Decimale);
     for (const auto& msg : m.messaggi) Mostra(msg);
     if (m.svuotaParallelo) Svuota({"Text88", "Text89"});
     if (m.calcolata) NavigazioneMista()->setPlainText(Q(m.testo).replace("\r\n", "\n"));
@@ -488,7 +482,7 @@ void PannelloInterpolazioni::StampaSuddivisione()
 
 void PannelloInterpolazioni::CalcolaPressioneFL()
 {
-    Casella("Text84")->setText(Q(TestoPressioneFL(Numero("Text83"), Separatore())));
+    Casella("Text84")->setText(Q(TestoPressioneFL(Numero("Text83"), FormatoRegionale().Decimale)));
 }
 
 void PannelloInterpolazioni::CalcolaAltezzaOraEsatta()
@@ -500,7 +494,7 @@ void PannelloInterpolazioni::CalcolaAltezzaOraEsatta()
     d.semidiametro = Numero("Text18");
     d.lemboSuperiore = Combo("Combo14")->currentText() == "sup.";
     d.erroreIndice = Numero("Text24");
-    const RisultatoAltezza r = interpolazioni::CalcolaAltezzaOraEsatta(d, Separatore());
+    const RisultatoAltezza r = interpolazioni::CalcolaAltezzaOraEsatta(d, FormatoRegionale().Decimale);
     Casella("Text30")->setText(Q(r.altezza));
     Casella("Text36")->setText(Q(r.doppia));
 }

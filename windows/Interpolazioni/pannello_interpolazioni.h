@@ -59,8 +59,6 @@ public:
     // empties the mean.
     void AbilitaRigheMisure(bool modifica);
 
-    char Separatore() const;
-
     // After the window's layout: the grid's column widths at the scale factor and
     // the order of tabs (the navigation buttons exist by then).
     void DopoDisposizione(double fattoreScala);

@@ -96,7 +96,6 @@ private:
     void ControllaModificate();
     void ApplicaStato();
     void ApplicaDeltaT();
-    FormatoNumeri Formato() const;
     ImpostazioneDeltaT& ImpostazioneDT();
     QLineEdit* Casella(QWidget* genitore, const char* nome, const QString& testo, double x, double y,
                        double w, double h, int famiglia, const char* suggerimento = nullptr);
