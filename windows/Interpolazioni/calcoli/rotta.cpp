@@ -200,7 +200,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
         const Tratto& t = r.tratti[k - 1];
         fatto += t.lunghezza;
         const PuntoGeografico p = k <= n ? r.puntiIntermedi[k - 1] : arrivo;
-        tab.celle[k + 2] = {std::to_string(k), TestoRotta(t.rotta, "000.0", sep),
+        tab.celle[k + 2] = {TestoIntero(k), TestoRotta(t.rotta, "000.0", sep),
                             miglia(t.lunghezza),
                             k <= n ? miglia(totale - fatto)
                                    : FormattaNumero(0, "0.0", sep, Arrotondamento::DelProdotto),
