@@ -37,6 +37,11 @@ void Messaggi::Mostra(const QString& testo, const QString& titolo, IconaMessaggi
     MostraRealmente(testo, titolo, icona, genitore);
 }
 
+void Messaggi::Mostra(const Messaggio& m, QWidget* genitore)
+{
+    Mostra(QString::fromStdString(m.Testo), QString::fromStdString(m.Titolo), m.Icona, genitore);
+}
+
 int Messaggi::Aperti() { return gAperti; }
 
 Messaggi& Messaggi::Attuali()

@@ -399,11 +399,6 @@ MotoriDistanze Distanze::Motori()
     return MotoriDalMotore(MotoreCondiviso(), condizioni);
 }
 
-void Distanze::MostraAvviso(const Messaggio& a)
-{
-    Messaggi::Attuali().Mostra(Q(a.Testo), Q(a.Titolo), a.Icona, this);
-}
-
 void Distanze::CalcolaOraDistanza()
 {
     GuardiaCalcolo guardia;
@@ -411,7 +406,7 @@ void Distanze::CalcolaOraDistanza()
     AzzeraOraEPunto();
     risultato_ = ::CalcolaOraDistanza(LeggiIngresso(), NomiAstri(), Motori());
     text25_->setText(Q(risultato_.Text25));
-    if (risultato_.Avviso) MostraAvviso(*risultato_.Avviso);
+    if (risultato_.Avviso) Messaggi::Attuali().Mostra(*risultato_.Avviso, this);
 }
 
 void Distanze::PuntoDistanzeLunari()
@@ -425,5 +420,5 @@ void Distanze::PuntoDistanzeLunari()
     text1_->setText(Q(risultato_.Text1));
     text34_->setText(Q(risultato_.Text34));
     text35_->setText(Q(risultato_.Text35));
-    if (risultato_.Avviso) MostraAvviso(*risultato_.Avviso);
+    if (risultato_.Avviso) Messaggi::Attuali().Mostra(*risultato_.Avviso, this);
 }

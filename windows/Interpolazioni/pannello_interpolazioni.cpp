@@ -252,12 +252,9 @@ void PannelloInterpolazioni::PerditaFuoco(QWidget* w)
 
 // ---- helpers --------------------------------------------------------------------
 
-void PannelloInterpolazioni::Mostra(const interpolazioni::Messaggio& m)
+void PannelloInterpolazioni::Mostra(const std::vector<Messaggio>& messaggi)
 {
-    Messaggi::Attuali().Mostra(Q(m.testo), Q(m.titolo),
-                               m.icona == Icona::Informazione ? IconaMessaggio::Informazione
-                                                              : IconaMessaggio::Esclamazione,
-                               finestra_);
+    for (const Messaggio& m : messaggi) Messaggi::Attuali().Mostra(m, finestra_);
 }
 
 double PannelloInterpolazioni::Numero(const QString& nome) const
@@ -330,7 +327,7 @@ void PannelloInterpolazioni::CalcolaCorrente()
     Casella("Text55")->setText(Q(r.intensita));
     Casella("Text56")->setText(Q(r.direzione));
     Casella("Text57")->setText(Q(r.distanza));
-    for (const auto& m : r.messaggi) Mostra(m);
+    Mostra(r.messaggi);
 
     // Into the heading calculator: own speed, the current as numbers written with a
     // point, and the observed arrival as the new departure.
@@ -359,7 +356,7 @@ void PannelloInterpolazioni::CalcolaPruaDaMantenere()
     Casella("Text58")->setText(Q(r.rotta));
     Casella("Text60")->setText(Q(r.prua));
     Casella("Text59")->setText(Q(r.tempo));
-    for (const auto& m : r.messaggi) Mostra(m);
+    Mostra(r.messaggi);
 }
 
 // ---- route --------------------------------------------------------------------------
@@ -394,7 +391,7 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
     NavigazioneMista()->clear();
     RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), FormatoRegionale().Decimale);
     if (r.esito == EsitoRotta::Antipodi || r.esito == EsitoRotta::Nulla) {
-        for (const auto& m : r.messaggi) Mostra(m);
+        Mostra(r.messaggi);
         return r;
     }
     Casella("Text82")->setText(Q(r.distanza));
@@ -408,7 +405,7 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
         MostraTabella(r.tabella);
         g->setVisible(true);
     }
-    for (const auto& m : r.messaggi) Mostra(m);
+    Mostra(r.messaggi);
     // After the short-leg or pole message the leg length is emptied: the table no
     // longer matches the boxes.
     if (r.svuotaLunghezzaSegmento) {
@@ -465,7 +462,7 @@ void PannelloInterpolazioni::CalcolaNavigazioneMista()
     const RisultatoRotta rotta = CalcolaRottaOrtodromica();
     const RisultatoNavigazioneMista m =
         interpolazioni::CalcolaNavigazioneMista(rotta, Numero("Text88"), Numero("Text89"), Metodo(), FormatoRegionale().Decimale);
-    for (const auto& msg : m.messaggi) Mostra(msg);
+    Mostra(m.messaggi);
     if (m.svuotaParallelo) Svuota({"Text88", "Text89"});
     if (m.calcolata) NavigazioneMista()->setPlainText(Q(m.testo).replace("\r\n", "\n"));
 }

@@ -99,8 +99,7 @@ void CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
     modificato_ = false;
     if (const auto m = ControllaTestoDeltaT(testo_->text().toStdString())) {
-        Messaggi::Attuali().Mostra(QString::fromStdString(m->Testo), QString::fromStdString(m->Titolo), m->Icona,
-                                   genitore);
+        Messaggi::Attuali().Mostra(*m, genitore);
         testo_->clear();  // Delta T 0, as an empty box reads
     }
 }

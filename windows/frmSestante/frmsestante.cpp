@@ -415,11 +415,6 @@ void frmSestante::AdattaOsservazione(int n)
     if (n == 1 && tre) label59_->setText(QStringLiteral("Raggio d'incertezza:"));
 }
 
-void frmSestante::MostraAvviso(const Messaggio& a)
-{
-    Messaggi::Attuali().Mostra(Q(a.Testo), Q(a.Titolo), a.Icona, this);
-}
-
 void frmSestante::CalcolaPuntoNave()
 {
     GuardiaCalcolo guardia;
@@ -504,7 +499,7 @@ void frmSestante::CalcolaPuntoNave()
         // caption and box enabled, as the three-sight result set them.
         label55_->setEnabled(r.Label55Text47Abilitati);
         text47_->setEnabled(r.Label55Text47Abilitati);
-        if (r.Avviso) MostraAvviso(*r.Avviso);
+        if (r.Avviso) Messaggi::Attuali().Mostra(*r.Avviso, this);
         return;
     }
     if (r.Label58UnaOsservazione) {

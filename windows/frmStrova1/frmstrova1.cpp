@@ -466,7 +466,7 @@ void frmStrova1::ControllaCasella(QLineEdit* casella)
     const EsitoControllo e =
         c->campo < 0 ? ControllaAnno(testo) : ControllaCampo(static_cast<CampoPlanetario>(c->campo), testo);
     for (const Messaggio& m : e.Messaggi)
-        Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
+        Messaggi::Attuali().Mostra(m, this);
     if (casella->text() != Q(e.Testo))
         casella->setText(Q(e.Testo));  // emptied or set to a limit: a change like any other
 }
@@ -608,7 +608,7 @@ void frmStrova1::AggiornaPlanetario()
     ++calcoli_;
     // The date check speaks, but the computation has gone on with the date as typed.
     for (const Messaggio& m : stato_.MessaggiData)
-        Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
+        Messaggi::Attuali().Mostra(m, this);
     ApplicaStato();
     ProgressBar1_->hide();
     ApplicaDeltaT();

@@ -43,7 +43,7 @@ RisultatoCorrente CalcolaCorrente(const DatiCorrente& dati, char sep)
         // A run of no time leaves the drift undefined: no number is shown.
         r.messaggi.push_back({"Con un tempo impiegato nullo l'intensit\xC3\xA0 della corrente non si pu\xC3\xB2 "
                               "calcolare: inserire il tempo impiegato.",
-                              "Inserire i dati corretti", Icona::Esclamazione});
+                              "Inserire i dati corretti", IconaMessaggio::Esclamazione});
     }
     return r;
 }
@@ -101,7 +101,7 @@ RisultatoPrua CalcolaPruaDaMantenere(const DatiPrua& dati, char sep)
     } else {
         r.messaggi.push_back({"La velocit\xC3\xA0 effettiva \xC3\xA8 nulla: il tempo stimato non si pu\xC3\xB2 "
                               "calcolare.",
-                              "Inserire i dati corretti", Icona::Esclamazione});
+                              "Inserire i dati corretti", IconaMessaggio::Esclamazione});
     }
     return r;
 }

@@ -1,25 +1,17 @@
-// Pieces shared by the calculators of the route window: the messages they hand
-// back to the window, an angle as the user types it (whole degrees, decimal
-// minutes, hemisphere), and the position and course texts.
+// Pieces shared by the calculators of the route window: an angle as the user
+// types it (whole degrees, decimal minutes, hemisphere), and the position and
+// course texts. The calculators hand their messages back to the window as the
+// services' Messaggio.
 //
 // Nothing here touches a widget: the window reads its boxes, passes numbers in
 // and shows the texts and messages that come back.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "services/ingresso.h"  // Messaggio
 
 namespace interpolazioni {
-
-enum class Icona { Esclamazione, Informazione };
-
-// One modal message: prompt, title, icon (one OK button).
-struct Messaggio {
-    std::string testo;
-    std::string titolo;
-    Icona icona = Icona::Esclamazione;
-    bool operator==(const Messaggio&) const = default;
-};
 
 // An angle as typed: whole degrees, decimal minutes and the hemisphere box
 // ("Sud" or "Ovest" make it negative; any other text counts as north or east).

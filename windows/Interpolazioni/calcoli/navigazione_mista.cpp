@@ -33,12 +33,12 @@ RisultatoNavigazioneMista CalcolaNavigazioneMista(const RisultatoRotta& rotta, d
     const double lat1 = rotta.latPartenza, lat2 = rotta.latArrivo;
     const char* titolo = "Cambiare il parallelo limite";
     if (latL > std::fabs(rotta.latVertice)) {
-        r.messaggi.push_back({"La rotta non raggiunge il parallelo limite!", titolo, Icona::Esclamazione});
+        r.messaggi.push_back({"La rotta non raggiunge il parallelo limite!", titolo, IconaMessaggio::Esclamazione});
         r.svuotaParallelo = true;
         return r;
     }
     if (latL < std::fabs(lat1) || latL < std::fabs(lat2)) {
-        r.messaggi.push_back({"Aumentare il valore del parallelo limite!", titolo, Icona::Esclamazione});
+        r.messaggi.push_back({"Aumentare il valore del parallelo limite!", titolo, IconaMessaggio::Esclamazione});
         r.svuotaParallelo = true;
         return r;
     }

@@ -102,7 +102,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
         (std::fabs(lat1) == kPi / 2 || RadiantiSimmetriciValore(lon1) == RadiantiSimmetriciValore(lon2))) {
         r.esito = EsitoRotta::Nulla;
         r.messaggi.push_back({"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
-                              Icona::Esclamazione});
+                              IconaMessaggio::Esclamazione});
         return r;
     }
     // Exact values that would make a denominator vanish are moved off by 1e-6.
@@ -127,7 +127,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     if (lat1 == -lat2 && std::fabs(std::fabs(l2 - l1) - kPi) < 1e-5) {
         r.esito = EsitoRotta::Antipodi;
         r.messaggi.push_back({"Qualunque rotta, distanza ortodromica su sfera 10800 miglia",
-                              "Partenza ed arrivo agli antipodi", Icona::Esclamazione});
+                              "Partenza ed arrivo agli antipodi", IconaMessaggio::Esclamazione});
         return r;
     }
 
@@ -157,7 +157,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
         r.esito = EsitoRotta::SegmentoCorto;
         r.svuotaLunghezzaSegmento = true;
         r.messaggi.push_back({"Il segmento deve essere lungo almeno 2 miglia nautiche!",
-                              "Lunghezza del segmento errata", Icona::Esclamazione});
+                              "Lunghezza del segmento errata", IconaMessaggio::Esclamazione});
         return r;
     }
 
@@ -215,12 +215,12 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     if (r.polo == PoloVicino::Nord) {
         r.messaggi.push_back({"La rotta passa troppo vicina al Polo Nord. Il calcolo potrebbe non essere "
                               "corretto, accorciare la lunghezza media del segmento.",
-                              "Suggerimento: accorciare il segmento di rotta", Icona::Informazione});
+                              "Suggerimento: accorciare il segmento di rotta", IconaMessaggio::Informazione});
         r.svuotaLunghezzaSegmento = true;
     } else if (r.polo == PoloVicino::Sud) {
         r.messaggi.push_back({"La rotta passa troppo vicina al Polo Sud. Il calcolo potrebbe non essere "
                               "corretto, accorciare la lunghezza media del segmento.",
-                              "Suggerimento: accorciare il segmento di rotta", Icona::Informazione});
+                              "Suggerimento: accorciare il segmento di rotta", IconaMessaggio::Informazione});
         r.svuotaLunghezzaSegmento = true;
     }
     return r;
