@@ -38,15 +38,6 @@ bool Navigazione(const std::string& nome)
     return nome == "Command8" || nome == "Command5" || nome == "Command9" || nome == "Command4";
 }
 
-FamigliaFiltro Famiglia(FiltroCasella f)
-{
-    switch (f) {
-    case FiltroCasella::Decimali: return FamigliaFiltro::FiltroDecimali;
-    case FiltroCasella::DecimaliSegno: return FamigliaFiltro::FiltroDecimaliSegno;
-    default: return FamigliaFiltro::FiltroInteri;
-    }
-}
-
 }  // namespace
 
 PannelloInterpolazioni::PannelloInterpolazioni(QWidget* finestra) : QObject(finestra), finestra_(finestra)
@@ -140,7 +131,8 @@ void PannelloInterpolazioni::Costruisci(QWidget* finestra)
                  CarattereProgetto{QStringLiteral("MS Sans Serif"), PUNTI_CARATTERE_PROGETTO, false, false});
         if (c.tipo != TipoControllo::Griglia) w->show();
         controlli_.insert(Q(c.nome), w);
-        if (c.tipo == TipoControllo::Casella && !c.solaLettura) InstallaFiltro(Casella(Q(c.nome)), Famiglia(c.filtro));
+        if (c.tipo == TipoControllo::Casella && !c.solaLettura && c.filtro)
+            InstallaFiltro(Casella(Q(c.nome)), *c.filtro);
     }
     qobject_cast<QRadioButton*>(controlli_.value("Option1"))->setChecked(true);
 
