@@ -52,7 +52,7 @@ template <class Finestra>
 struct BancoFinestra {
     FileTestoMemoria file;
     MessaggiRegistrati messaggi;
-    OrologioFisso orologio{LetturaOrologioLocale{2024, 3, 15, 10, 20, 30, -60}};
+    OrologioFisso orologio{LetturaOrologio{2024, 3, 15, 10, 20, 30, -60}};
     SchermoFisso schermo{MisuraSchermo{true, 800, 600, RettangoloPixel{0, 570, 800, 600}}};
     std::unique_ptr<GestoreFinestre> gestore;
     Finestra* w = nullptr;
@@ -61,7 +61,7 @@ struct BancoFinestra {
     // The window `id`, its position file `nomeFile` holding `righe` when given,
     // the clock reading `ora` when given, laid out for 800 × 600 or at `fattoreScala`.
     BancoFinestra(IdFinestra id, const QString& nomeFile, std::optional<QStringList> righe,
-                  std::optional<LetturaOrologioLocale> ora = std::nullopt, double fattoreScala = 0)
+                  std::optional<LetturaOrologio> ora = std::nullopt, double fattoreScala = 0)
     {
         if (righe) file.file[nomeFile] = *righe;
         if (ora) orologio.lettura = *ora;

@@ -305,10 +305,10 @@ void Distanze::PreparaDistanze()
 
     // Today's local calendar date: the date of the measurement is typed in UT,
     // and the navigator corrects it when the two differ.
-    const LetturaOrologioLocale oggi = Orologio::Attuale().Leggi();
-    txtData_->setText(Q(TestoIntero(oggi.giorno)));
-    txtMes_->setText(Q(TestoIntero(oggi.mese)));
-    txtAnn_->setText(Q(TestoIntero(oggi.anno)));
+    const LetturaOrologio oggi = Orologio::Attuale().Leggi();
+    txtData_->setText(Q(TestoIntero(oggi.Giorno)));
+    txtMes_->setText(Q(TestoIntero(oggi.Mese)));
+    txtAnn_->setText(Q(TestoIntero(oggi.Anno)));
 }
 
 void Distanze::SalvaCoordLun()

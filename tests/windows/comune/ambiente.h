@@ -55,7 +55,7 @@ protected:
 
     MessaggiRegistrati messaggi;
     FileTestoMemoria file;
-    OrologioFisso orologio{LetturaOrologioLocale{2024, 3, 5, 10, 35, 56, -60}};
+    OrologioFisso orologio{LetturaOrologio{2024, 3, 5, 10, 35, 56, -60}};
     SchermoFisso schermo{MisuraSchermo{true, 800, 600, RettangoloPixel{0, 570, 800, 600}}};
     std::unique_ptr<GestoreFinestre> gestore;
     int terminazioni = 0;

@@ -107,7 +107,7 @@ protected:
 
     MessaggiRegistrati messaggi;
     FileTestoMemoria file;
-    OrologioFisso orologio{LetturaOrologioLocale{1999, 8, 11, 10, 35, 56, 0}};
+    OrologioFisso orologio{LetturaOrologio{1999, 8, 11, 10, 35, 56, 0}};
     SchermoFisso schermo{MisuraSchermo{true, 800, 600, RettangoloPixel{0, 570, 800, 600}}};
     std::unique_ptr<GestoreFinestre> gestore;
     int terminazioni = 0;
