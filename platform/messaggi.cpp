@@ -8,6 +8,8 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "platform/testo_qt.h"
+
 namespace {
 int gAperti = 0;
 Messaggi* gInstallati = nullptr;
@@ -39,7 +41,7 @@ void Messaggi::Mostra(const QString& testo, const QString& titolo, IconaMessaggi
 
 void Messaggi::Mostra(const Messaggio& m, QWidget* genitore)
 {
-    Mostra(QString::fromStdString(m.Testo), QString::fromStdString(m.Titolo), m.Icona, genitore);
+    Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, genitore);
 }
 
 int Messaggi::Aperti() { return gAperti; }

@@ -30,9 +30,6 @@ using namespace interpolazioni;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
 bool Navigazione(const std::string& nome)
 {
     return nome == "Command8" || nome == "Command5" || nome == "Command9" || nome == "Command4";
