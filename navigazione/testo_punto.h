@@ -1,15 +1,11 @@
-// The text of a fix, as the sextant and lunar-distances windows show it, and the
-// number pattern it is built from.
+// The text of a fix, as the sextant and lunar-distances windows show it.
 #pragma once
 
 #include <string>
 
-// A number rounded half away from zero to `decimali` places, with at least
-// `cifreIntere` digits before the separator (format patterns "0", "00", "000",
-// "#0.0", "00.0", ...).
-std::string FormattaNumero(double valore, int cifreIntere, int decimali, char separatore);
-
-// Text of a fix: "41°05.3'N  " and "11°50.0'E".
+// Text of a fix: "41°05.3'N  " and "11°50.0'E" (whole degrees, minutes with one
+// decimal and two digits, the letter of the hemisphere), through the services'
+// pattern formatter with Arrotondamento::DelProdotto.
 struct TestoPunto {
     std::string Latitudine;
     std::string Longitudine;

@@ -8,6 +8,8 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "platform/testo_qt.h"
+
 namespace {
 int gAperti = 0;
 Messaggi* gInstallati = nullptr;
@@ -35,6 +37,11 @@ void Messaggi::Mostra(const QString& testo, const QString& titolo, IconaMessaggi
         ~Chiudi() { --gAperti; }
     } chiudi;
     MostraRealmente(testo, titolo, icona, genitore);
+}
+
+void Messaggi::Mostra(const Messaggio& m, QWidget* genitore)
+{
+    Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, genitore);
 }
 
 int Messaggi::Aperti() { return gAperti; }

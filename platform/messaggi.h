@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-// IconaMessaggio, shared with the services' messages (the date check gives its
-// messages with their icon, and a window shows them here).
+// Messaggio and IconaMessaggio, the services' messages: the plain computations
+// give their messages with their icon, and a window shows them here.
 #include "services/ingresso.h"
 
 class QWidget;
@@ -22,6 +22,8 @@ public:
     // Shows one message and returns when the user has dismissed it.
     void Mostra(const QString& testo, const QString& titolo, IconaMessaggio icona,
                 QWidget* genitore = nullptr);
+    // The same for a message of the plain computations.
+    void Mostra(const Messaggio& messaggio, QWidget* genitore = nullptr);
 
     // How many message boxes are open right now (nested): while one is open,
     // the focus moves because of the box, not because of the user.

@@ -1,52 +1,10 @@
 #include "services/deltat.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "services/ingresso.h"
-
-std::string TestoNumeroSemplice(double valore)
-{
-    if (valore == 0) return " 0";  // −0 included
-    if (!std::isfinite(valore)) {
-        char buffer[16];
-        const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore);
-        return std::string(buffer, fine.ptr);
-    }
-    // Fifteen significant digits, locale-free: d.dddddddddddddde±x.
-    char buffer[40];
-    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(valore),
-                                    std::chars_format::scientific, 14);
-    const std::string scientifico(buffer, fine.ptr);
-    const auto posE = scientifico.find('e');
-    std::string cifre;
-    for (std::size_t i = 0; i < posE; ++i) {
-        if (scientifico[i] != '.') cifre.push_back(scientifico[i]);
-    }
-    const int esponente = std::atoi(scientifico.c_str() + posE + 1);
-    while (cifre.size() > 1 && cifre.back() == '0') cifre.pop_back();
-
-    // The first digit stands for 10^esponente.
-    std::string intera, decimali;
-    const int n = static_cast<int>(cifre.size());
-    if (esponente >= 0) {
-        if (esponente + 1 >= n) {
-            intera = cifre + std::string(static_cast<std::size_t>(esponente + 1 - n), '0');
-        } else {
-            intera = cifre.substr(0, static_cast<std::size_t>(esponente + 1));
-            decimali = cifre.substr(static_cast<std::size_t>(esponente + 1));
-        }
-    } else {
-        intera = "0";
-        decimali = std::string(static_cast<std::size_t>(-esponente - 1), '0') + cifre;
-    }
-    std::string testo = valore < 0 ? "-" : " ";
-    testo += intera;
-    if (!decimali.empty()) testo += "." + decimali;
-    return testo;
-}
+#include "services/testi.h"
 
 std::string TestoDeltaT(double deltaT)
 {

@@ -19,14 +19,8 @@
 
 enum class ModoDeltaT { Automatico = 1, Manuale = 2 };
 
-// Plain number text of the Delta T texts: a decimal point whatever the locale, a
-// blank before a value ≥ 0 and "-" before a negative one, up to 15 significant
-// digits, no trailing zeros, no exponent, a zero before the point of a value
-// between −1 and 1 (64 → " 64", 63.5 → " 63.5", −2.5 → "-2.5", 0.5 → " 0.5").
-std::string TestoNumeroSemplice(double valore);
-
 // Delta T as the user sees it, in the captions and in the planetarium's box: the
-// plain number text of the value rounded to a tenth of a second, halves away
+// plain number text (TestoNumeroSemplice) of the value rounded to a tenth of a second, halves away
 // from zero (9868.8030587 → " 9868.8", 70 → " 70", −2.25 → "-2.3"). The
 // computations keep the value unrounded.
 std::string TestoDeltaT(double deltaT);

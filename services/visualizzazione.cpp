@@ -1,6 +1,5 @@
 #include "services/visualizzazione.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/catalogo_stelle.h"
@@ -143,55 +142,4 @@ void SeparaConRiporto(double x, double soglia, bool ore, AngoloSuddiviso& parti)
 {
     Suddividi(x, parti);
     Riporta(parti, soglia, soglia, ore ? 24 : 0);
-}
-
-std::string FormattaNumero(double valore, std::string_view schema, char separatore)
-{
-    // The pattern: its "0"/"#" run before the point and the digits after it.
-    std::size_t inizio = schema.find_first_of("0#.");
-    if (inizio == std::string_view::npos) return std::string(schema);
-    std::size_t fine = schema.find_last_of("0#.") + 1;
-    const std::string_view nucleo = schema.substr(inizio, fine - inizio);
-    const std::size_t punto = nucleo.find('.');
-    const std::string_view parteIntera = nucleo.substr(0, punto);
-    int cifreMinime = 0;
-    for (char c : parteIntera) cifreMinime += (c == '0');
-    int decimali = 0;
-    if (punto != std::string_view::npos) {
-        for (char c : nucleo.substr(punto + 1)) decimali += (c == '0' || c == '#');
-    }
-    // The last guard of the display: a value that is no number (the inputs are
-    // checked so that none arises) shows as dashes, never as "nan" or "inf".
-    if (!std::isfinite(valore))
-        return std::string(schema.substr(0, inizio)) + "---" + std::string(schema.substr(fine));
-
-    // Shortest exact decimal text of the value, then rounding half away from zero
-    // on its digits (5.125 → 5.13, 2.675 → 2.68, as a reader expects).
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(valore),
-                                 std::chars_format::fixed);
-    std::string testo(buffer, r.ptr);
-    std::string intera = testo.substr(0, testo.find('.'));
-    std::string fraz = testo.find('.') == std::string::npos ? "" : testo.substr(testo.find('.') + 1);
-    const bool arrotondaSu = static_cast<int>(fraz.size()) > decimali && fraz[static_cast<std::size_t>(decimali)] >= '5';
-    fraz.resize(static_cast<std::size_t>(decimali), '0');
-    std::string cifre = intera + fraz;
-    if (arrotondaSu) {
-        int i = static_cast<int>(cifre.size()) - 1;
-        while (i >= 0 && cifre[static_cast<std::size_t>(i)] == '9') cifre[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) ++cifre[static_cast<std::size_t>(i)];
-        else cifre.insert(cifre.begin(), '1');
-    }
-    intera = cifre.substr(0, cifre.size() - static_cast<std::size_t>(decimali));
-    fraz = cifre.substr(cifre.size() - static_cast<std::size_t>(decimali));
-    // Leading zeros beyond the pattern's minimum go; "#" alone shows no lone zero.
-    while (intera.size() > 1 && intera[0] == '0') intera.erase(intera.begin());
-    if (intera == "0" && cifreMinime == 0) intera.clear();
-    while (static_cast<int>(intera.size()) < cifreMinime) intera.insert(intera.begin(), '0');
-
-    const bool zero = (intera + fraz).find_first_not_of('0') == std::string::npos;
-    std::string numero = (valore < 0 && !zero) ? "-" : "";
-    numero += intera;
-    if (decimali > 0) numero += separatore + fraz;
-    return std::string(schema.substr(0, inizio)) + numero + std::string(schema.substr(fine));
 }

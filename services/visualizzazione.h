@@ -67,13 +67,3 @@ double GradiSimmetrici(double x);
 // wrap to 0. The planetarium's time cells use it (local sidereal time with
 // c = 59.995, meridian passage and TT of day with c = 59.5).
 void SeparaConRiporto(double x, double soglia, bool ore, AngoloSuddiviso& parti);
-
-// ---- formatting for display ----------------------------------------------------
-
-// A number through a display pattern of "0" (a digit always shown) and "#" (a
-// digit shown only when needed) with at most one "." (the decimals: as many as
-// the pattern has after it), rounded half away from zero; the decimal separator is
-// the caller's (the locale's), e.g. FormattaNumero(5.125, "00.00", ',') = "05,13".
-// Text around the pattern characters is kept ("##0° " etc. are built by the caller).
-// A value that is not a finite number gives "---" in place of the number.
-std::string FormattaNumero(double valore, std::string_view schema, char separatore);

@@ -55,11 +55,11 @@ TEST(OrologioSistema, BiasEUniversaleMenoLocale)
     const std::string salvato = vecchio ? vecchio : "";
     setenv("TZ", "EST5", 1);
     tzset();
-    const LetturaOrologioLocale l = OrologioSistema().Leggi();
-    EXPECT_EQ(l.BiasMinuti, 300);
+    const LetturaOrologio l = OrologioSistema().Leggi();
+    EXPECT_EQ(l.ScostamentoMinuti, 300);
     setenv("TZ", "UTC-5:30", 1);  // 5 h 30 min east
     tzset();
-    EXPECT_EQ(OrologioSistema().Leggi().BiasMinuti, -330);
+    EXPECT_EQ(OrologioSistema().Leggi().ScostamentoMinuti, -330);
     if (vecchio)
         setenv("TZ", salvato.c_str(), 1);
     else
@@ -73,7 +73,7 @@ TEST(OrarioUTAttuale, LetturaInstallataInUT)
 {
     struct Caso {
         const char* nome;
-        LetturaOrologioLocale locale;
+        LetturaOrologio locale;
         OrarioUT ut;
     } casi[] = {
         {"Rome in winter", {2024, 3, 5, 10, 35, 56, -60}, {2024, 3, 5, 9, 35, 56}},

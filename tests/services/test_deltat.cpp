@@ -10,6 +10,7 @@
 
 #include "services/deltat.h"
 #include "services/istante.h"
+#include "services/testi.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "services/testi.h"
 #include "services/visualizzazione.h"
 
 namespace {

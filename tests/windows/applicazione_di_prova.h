@@ -36,7 +36,7 @@ struct ApplicazioneDiProva {
 
     // The clock reads `ora`; the layout measures the design screen with the taskbar
     // `barra`, or none.
-    explicit ApplicazioneDiProva(LetturaOrologioLocale ora, std::optional<BordiBarra> barra = std::nullopt)
+    explicit ApplicazioneDiProva(LetturaOrologio ora, std::optional<BordiBarra> barra = std::nullopt)
         : orologio(ora), barra_(barra)
     {
     }

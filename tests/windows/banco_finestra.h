@@ -43,8 +43,8 @@ struct BancoFinestra : ApplicazioneDiProva {
     // The window `id`, its position file `nomeFile` holding `righe` when given,
     // the clock reading `ora` when given, laid out for 800 × 600 or at `fattoreScala`.
     BancoFinestra(IdFinestra id, const QString& nomeFile, std::optional<QStringList> righe,
-                  std::optional<LetturaOrologioLocale> ora = std::nullopt, double fattoreScala = 0)
-        : ApplicazioneDiProva(ora.value_or(LetturaOrologioLocale{2024, 3, 15, 10, 20, 30, -60}))
+                  std::optional<LetturaOrologio> ora = std::nullopt, double fattoreScala = 0)
+        : ApplicazioneDiProva(ora.value_or(LetturaOrologio{2024, 3, 15, 10, 20, 30, -60}))
     {
         if (righe) file.file[nomeFile] = *righe;
         Installa();

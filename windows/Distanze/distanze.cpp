@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -17,6 +16,7 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
+#include "platform/testo_qt.h"
 #include "services/deltat.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
@@ -305,10 +305,10 @@ void Distanze::PreparaDistanze()
 
     // Today's local calendar date: the date of the measurement is typed in UT,
     // and the navigator corrects it when the two differ.
-    const LetturaOrologioLocale oggi = Orologio::Attuale().Leggi();
-    txtData_->setText(QString::number(oggi.giorno));
-    txtMes_->setText(QString::number(oggi.mese));
-    txtAnn_->setText(QString::number(oggi.anno));
+    const LetturaOrologio oggi = Orologio::Attuale().Leggi();
+    txtData_->setText(Q(TestoIntero(oggi.Giorno)));
+    txtMes_->setText(Q(TestoIntero(oggi.Mese)));
+    txtAnn_->setText(Q(TestoIntero(oggi.Anno)));
 }
 
 void Distanze::SalvaCoordLun()
@@ -399,11 +399,6 @@ MotoriDistanze Distanze::Motori()
     return MotoriDalMotore(MotoreCondiviso(), condizioni);
 }
 
-void Distanze::MostraAvviso(const Messaggio& a)
-{
-    Messaggi::Attuali().Mostra(Q(a.Testo), Q(a.Titolo), a.Icona, this);
-}
-
 void Distanze::CalcolaOraDistanza()
 {
     GuardiaCalcolo guardia;
@@ -411,7 +406,7 @@ void Distanze::CalcolaOraDistanza()
     AzzeraOraEPunto();
     risultato_ = ::CalcolaOraDistanza(LeggiIngresso(), NomiAstri(), Motori());
     text25_->setText(Q(risultato_.Text25));
-    if (risultato_.Avviso) MostraAvviso(*risultato_.Avviso);
+    if (risultato_.Avviso) Messaggi::Attuali().Mostra(*risultato_.Avviso, this);
 }
 
 void Distanze::PuntoDistanzeLunari()
@@ -419,12 +414,11 @@ void Distanze::PuntoDistanzeLunari()
     GuardiaCalcolo guardia;
     if (!guardia) return;
     AzzeraOraEPunto();
-    const char separatore = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), NomiAstri(), Motori(), separatore);
+    risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), NomiAstri(), Motori(), FormatoRegionale().Decimale);
     // On a failure the time found last stays shown and the fix is empty.
     text25_->setText(Q(risultato_.Text25));
     text1_->setText(Q(risultato_.Text1));
     text34_->setText(Q(risultato_.Text34));
     text35_->setText(Q(risultato_.Text35));
-    if (risultato_.Avviso) MostraAvviso(*risultato_.Avviso);
+    if (risultato_.Avviso) Messaggi::Attuali().Mostra(*risultato_.Avviso, this);
 }

@@ -78,7 +78,6 @@ private:
     TipoOrizzonte Orizzonte(int n) const;
     IngressoDistanze LeggiIngresso() const;
     MotoriDistanze Motori();
-    void MostraAvviso(const Messaggio& avviso);
 
     // Dead reckoning and run, in the order of CoordLun.txt's lines 1, 2, 4, 5, 7 to 10.
     QLineEdit* txtLatgr_ = nullptr;

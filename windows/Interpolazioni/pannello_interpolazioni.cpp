@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 
 #include "platform/messaggi.h"
 #include "platform/stampante.h"
+#include "platform/testo_qt.h"
 #include "windows/Interpolazioni/calcoli/calcolatori.h"
 #include "windows/Interpolazioni/calcoli/media_misure.h"
 #include "windows/Interpolazioni/calcoli/navigazione_mista.h"
@@ -30,21 +30,9 @@ using namespace interpolazioni;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
 bool Navigazione(const std::string& nome)
 {
     return nome == "Command8" || nome == "Command5" || nome == "Command9" || nome == "Command4";
-}
-
-FamigliaFiltro Famiglia(FiltroCasella f)
-{
-    switch (f) {
-    case FiltroCasella::Decimali: return FamigliaFiltro::FiltroDecimali;
-    case FiltroCasella::DecimaliSegno: return FamigliaFiltro::FiltroDecimaliSegno;
-    default: return FamigliaFiltro::FiltroInteri;
-    }
 }
 
 }  // namespace
@@ -70,12 +58,6 @@ GrigliaFlex* PannelloInterpolazioni::Griglia() const { return qobject_cast<Grigl
 QPlainTextEdit* PannelloInterpolazioni::NavigazioneMista() const
 {
     return qobject_cast<QPlainTextEdit*>(Controllo("Text90"));
-}
-
-char PannelloInterpolazioni::Separatore() const
-{
-    const QString p = QLocale().decimalPoint();
-    return (p.size() == 1 && p[0].unicode() < 128) ? char(p[0].unicode()) : '.';
 }
 
 // ---- building ------------------------------------------------------------------
@@ -146,7 +128,8 @@ void PannelloInterpolazioni::Costruisci(QWidget* finestra)
                  CarattereProgetto{QStringLiteral("MS Sans Serif"), PUNTI_CARATTERE_PROGETTO, false, false});
         if (c.tipo != TipoControllo::Griglia) w->show();
         controlli_.insert(Q(c.nome), w);
-        if (c.tipo == TipoControllo::Casella && !c.solaLettura) InstallaFiltro(Casella(Q(c.nome)), Famiglia(c.filtro));
+        if (c.tipo == TipoControllo::Casella && !c.solaLettura && c.filtro)
+            InstallaFiltro(Casella(Q(c.nome)), *c.filtro);
     }
     qobject_cast<QRadioButton*>(controlli_.value("Option1"))->setChecked(true);
 
@@ -258,12 +241,9 @@ void PannelloInterpolazioni::PerditaFuoco(QWidget* w)
 
 // ---- helpers --------------------------------------------------------------------
 
-void PannelloInterpolazioni::Mostra(const interpolazioni::Messaggio& m)
+void PannelloInterpolazioni::Mostra(const std::vector<Messaggio>& messaggi)
 {
-    Messaggi::Attuali().Mostra(Q(m.testo), Q(m.titolo),
-                               m.icona == Icona::Informazione ? IconaMessaggio::Informazione
-                                                              : IconaMessaggio::Esclamazione,
-                               finestra_);
+    for (const Messaggio& m : messaggi) Messaggi::Attuali().Mostra(m, finestra_);
 }
 
 double PannelloInterpolazioni::Numero(const QString& nome) const
@@ -313,7 +293,7 @@ void PannelloInterpolazioni::CalcolaMediaMisure()
     for (int r = 0; r < 6; ++r)
         letture[r] = {Numero(Q(righe[r][0])), Numero(Q(righe[r][1])), Numero(Q(righe[r][2])), Numero(Q(righe[r][3])),
                       Numero(Q(righe[r][4]))};
-    const RisultatoMedia m = interpolazioni::CalcolaMediaMisure(letture, Numero("Combo1"), Separatore());
+    const RisultatoMedia m = interpolazioni::CalcolaMediaMisure(letture, Numero("Combo1"), FormatoRegionale().Decimale);
     Casella("Text37")->setText(Q(m.ore));
     Casella("Text38")->setText(Q(m.minuti));
     Casella("Text39")->setText(Q(m.secondi));
@@ -332,11 +312,11 @@ void PannelloInterpolazioni::CalcolaCorrente()
     d.velocita = Numero("Text52");
     d.ore = Numero("Text53");
     d.minuti = Numero("Text54");
-    const RisultatoCorrente r = interpolazioni::CalcolaCorrente(d, Separatore());
+    const RisultatoCorrente r = interpolazioni::CalcolaCorrente(d, FormatoRegionale().Decimale);
     Casella("Text55")->setText(Q(r.intensita));
     Casella("Text56")->setText(Q(r.direzione));
     Casella("Text57")->setText(Q(r.distanza));
-    for (const auto& m : r.messaggi) Mostra(m);
+    Mostra(r.messaggi);
 
     // Into the heading calculator: own speed, the current as numbers written with a
     // point, and the observed arrival as the new departure.
@@ -360,12 +340,12 @@ void PannelloInterpolazioni::CalcolaPruaDaMantenere()
     d.direzioneCorrente = Numero("Text64");
     d.intensitaCorrente = Numero("Text63");
     d.velocita = Numero("Text62");
-    const RisultatoPrua r = interpolazioni::CalcolaPruaDaMantenere(d, Separatore());
+    const RisultatoPrua r = interpolazioni::CalcolaPruaDaMantenere(d, FormatoRegionale().Decimale);
     Casella("Text61")->setText(Q(r.distanza));
     Casella("Text58")->setText(Q(r.rotta));
     Casella("Text60")->setText(Q(r.prua));
     Casella("Text59")->setText(Q(r.tempo));
-    for (const auto& m : r.messaggi) Mostra(m);
+    Mostra(r.messaggi);
 }
 
 // ---- route --------------------------------------------------------------------------
@@ -398,9 +378,9 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
     QTableWidget* g = Griglia();
     g->setVisible(false);
     NavigazioneMista()->clear();
-    RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), Separatore());
+    RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), FormatoRegionale().Decimale);
     if (r.esito == EsitoRotta::Antipodi || r.esito == EsitoRotta::Nulla) {
-        for (const auto& m : r.messaggi) Mostra(m);
+        Mostra(r.messaggi);
         return r;
     }
     Casella("Text82")->setText(Q(r.distanza));
@@ -414,7 +394,7 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
         MostraTabella(r.tabella);
         g->setVisible(true);
     }
-    for (const auto& m : r.messaggi) Mostra(m);
+    Mostra(r.messaggi);
     // After the short-leg or pole message the leg length is emptied: the table no
     // longer matches the boxes.
     if (r.svuotaLunghezzaSegmento) {
@@ -470,8 +450,8 @@ void PannelloInterpolazioni::CalcolaNavigazioneMista()
 {
     const RisultatoRotta rotta = CalcolaRottaOrtodromica();
     const RisultatoNavigazioneMista m =
-        interpolazioni::CalcolaNavigazioneMista(rotta, Numero("Text88"), Numero("Text89"), Metodo(), Separatore());
-    for (const auto& msg : m.messaggi) Mostra(msg);
+        interpolazioni::CalcolaNavigazioneMista(rotta, Numero("Text88"), Numero("Text89"), Metodo(), FormatoRegionale().Decimale);
+    Mostra(m.messaggi);
     if (m.svuotaParallelo) Svuota({"Text88", "Text89"});
     if (m.calcolata) NavigazioneMista()->setPlainText(Q(m.testo).replace("\r\n", "\n"));
 }
@@ -488,7 +468,7 @@ void PannelloInterpolazioni::StampaSuddivisione()
 
 void PannelloInterpolazioni::CalcolaPressioneFL()
 {
-    Casella("Text84")->setText(Q(TestoPressioneFL(Numero("Text83"), Separatore())));
+    Casella("Text84")->setText(Q(TestoPressioneFL(Numero("Text83"), FormatoRegionale().Decimale)));
 }
 
 void PannelloInterpolazioni::CalcolaAltezzaOraEsatta()
@@ -500,7 +480,7 @@ void PannelloInterpolazioni::CalcolaAltezzaOraEsatta()
     d.semidiametro = Numero("Text18");
     d.lemboSuperiore = Combo("Combo14")->currentText() == "sup.";
     d.erroreIndice = Numero("Text24");
-    const RisultatoAltezza r = interpolazioni::CalcolaAltezzaOraEsatta(d, Separatore());
+    const RisultatoAltezza r = interpolazioni::CalcolaAltezzaOraEsatta(d, FormatoRegionale().Decimale);
     Casella("Text30")->setText(Q(r.altezza));
     Casella("Text36")->setText(Q(r.doppia));
 }

@@ -13,7 +13,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "services/ingresso.h"
 #include "windows/Interpolazioni/calcoli/comune.h"
 #include "windows/Interpolazioni/calcoli/progetto.h"
 #include "windows/Interpolazioni/calcoli/rotta.h"
@@ -59,8 +61,6 @@ public:
     // empties the mean.
     void AbilitaRigheMisure(bool modifica);
 
-    char Separatore() const;
-
     // After the window's layout: the grid's column widths at the scale factor and
     // the order of tabs (the navigation buttons exist by then).
     void DopoDisposizione(double fattoreScala);
@@ -69,7 +69,8 @@ public:
 private:
     void Costruisci(QWidget* finestra);
     void Collega();
-    void Mostra(const interpolazioni::Messaggio& m);
+    // A calculator's messages, in their order.
+    void Mostra(const std::vector<Messaggio>& messaggi);
     double Numero(const QString& nome) const;
     interpolazioni::AngoloDigitato Angolo(const char* gradi, const char* primi, const char* combo) const;
     void Svuota(std::initializer_list<const char*> nomi);

@@ -1,5 +1,7 @@
 #include "windows/Interpolazioni/stampa_suddivisione.h"
 
+#include "platform/testo_qt.h"
+
 using namespace interpolazioni;
 
 void StampaPagine(StampanteCaratteri& s, const LayoutStampa& layout)
@@ -12,7 +14,7 @@ void StampaPagine(StampanteCaratteri& s, const LayoutStampa& layout)
         s.Posiziona(0, pagina.rigaIniziale);
         for (const RigaStampata& riga : pagina.righe) {
             for (const TestoStampato& t : riga.testi) {
-                const QString testo = QString::fromStdString(t.testo);
+                const QString testo = Q(t.testo);
                 if (t.allineaDestra) s.StampaDestra(t.colonna, testo);
                 else s.StampaA(t.colonna, testo);
             }
@@ -24,7 +26,7 @@ void StampaPagine(StampanteCaratteri& s, const LayoutStampa& layout)
 EsitoStampa StampaTabellaRotta(StampanteCaratteri& stampante, QWidget* genitore, const RisultatoRotta& rotta,
                                const QString& testoSegmento)
 {
-    const LayoutStampa layout = ImpaginaRotta(rotta, testoSegmento.toStdString());
+    const LayoutStampa layout = ImpaginaRotta(rotta, S(testoSegmento));
     if (layout.pagine.empty()) return EsitoStampa::Annullata;
     return EseguiStampa(stampante, genitore, TestoStampanteNonPronta() + QStringLiteral("."),
                         [&layout](StampanteCaratteri& s) { StampaPagine(s, layout); });

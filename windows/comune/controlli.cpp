@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "platform/file_testo.h"
+#include "platform/testo_qt.h"
 
 QString TooltipIntero() { return QStringLiteral("Inserire un valore intero"); }
 

@@ -68,8 +68,6 @@ bool TestoEntra(const QWidget* controllo, const QString& testoPiuLungo = QString
 // The narrow cut of a typeface ("Liberation Sans Narrow"), or an empty text.
 QString FamigliaStretta(const QString& famiglia);
 
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-inline std::string S(const QString& s) { return s.toStdString(); }
 // The items of a list, from the plain computations' texts.
 QStringList Voci(const std::vector<std::string>& voci);
 // The first `quante` lines of a text file of the current directory, through the

@@ -8,6 +8,7 @@
 
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
+#include "platform/testo_qt.h"
 #include "services/deltat.h"
 #include "windows/comune/filtri.h"
 #include "windows/comune/fuoco.h"
@@ -44,7 +45,7 @@ CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
             impostazione_.ScegliManuale();
     });
     connect(testo_, &QLineEdit::textChanged, this,
-            [this](const QString& testo) { impostazione_.ImpostaTesto(testo.toStdString()); });
+            [this](const QString& testo) { impostazione_.ImpostaTesto(S(testo)); });
     connect(testo_, &QLineEdit::textEdited, this, [this] { modificato_ = true; });
 
     connect(opzioneAut_, &QRadioButton::clicked, this, [this] {
@@ -73,7 +74,7 @@ void CorniceDeltaT::Aggiorna()
     const bool automatico = impostazione_.Modo() == ModoDeltaT::Automatico;
     opzioneAut_->setChecked(automatico);
     opzioneMan_->setChecked(!automatico);
-    const QString testo = QString::fromStdString(impostazione_.Testo());
+    const QString testo = Q(impostazione_.Testo());
     if (testo_->text() != testo)  // keeps the cursor where the user types
         testo_->setText(testo);
     testo_->setEnabled(impostazione_.TestoModificabile());
@@ -86,7 +87,7 @@ void CorniceDeltaT::MostraUltimoDeltaT()
 
 bool CorniceDeltaT::Automatico() const { return impostazione_.Modo() == ModoDeltaT::Automatico; }
 
-QString CorniceDeltaT::Testo() const { return QString::fromStdString(impostazione_.Testo()); }
+QString CorniceDeltaT::Testo() const { return Q(impostazione_.Testo()); }
 
 double CorniceDeltaT::UltimoDeltaT() const { return impostazione_.UltimoDeltaT(); }
 
@@ -98,11 +99,10 @@ double CorniceDeltaT::ApplicaModoDeltaT(double valoreModello)
 bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
     modificato_ = false;
-    const auto m = ControllaTestoDeltaT(testo_->text().toStdString());
+    const auto m = ControllaTestoDeltaT(S(testo_->text()));
     if (!m)
         return false;
-    Messaggi::Attuali().Mostra(QString::fromStdString(m->Testo), QString::fromStdString(m->Titolo), m->Icona,
-                               genitore);
+    Messaggi::Attuali().Mostra(*m, genitore);
     testo_->clear();  // Delta T 0, as an empty box reads
     return true;
 }
@@ -122,7 +122,7 @@ void CorniceDeltaT::LeggiDeltaT()
         for (const RigaLetta& r : *righe) {
             if (!r)
                 break;
-            testi.push_back(r->toStdString());
+            testi.push_back(S(*r));
         }
     ApplicaRigheDeltaT(impostazione_, righe ? &testi : nullptr);
 }
@@ -131,6 +131,6 @@ bool CorniceDeltaT::SalvaDeltaT() const
 {
     QStringList righe;
     for (const std::string& r : RigheDeltaT(impostazione_))
-        righe << QString::fromStdString(r);
+        righe << Q(r);
     return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), righe);
 }

@@ -11,15 +11,10 @@
 #include <QObject>
 #include <QString>
 
+#include "windows/comune/calcoli/famiglia_filtro.h"
+
 class QLineEdit;
 class QWidget;
-
-enum class FamigliaFiltro {
-    FiltroInteri,         // "0" to "9"
-    FiltroInteriSegno,    // "0" to "9", "-"
-    FiltroDecimali,       // "0" to "9", "."
-    FiltroDecimaliSegno,  // "0" to "9", ".", "-"
-};
 
 // The key filter proper: the character code if the box receives it, 0 if not.
 int FiltraCarattere(FamigliaFiltro famiglia, int codice);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "platform/testo_qt.h"
 #include "services/deltat.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
@@ -29,7 +30,7 @@ GestoreFinestre::GestoreFinestre(ImpostazioneDeltaT& impostazioneDeltaT)
       impostazioneDeltaT_(impostazioneDeltaT)
 {
     iscrizioneDidascalie_ = impostazioneDeltaT_.Didascalie.Iscrivi(
-        [this](const std::string& testo) { ScriviDidascaliaDeltaT(QString::fromStdString(testo)); });
+        [this](const std::string& testo) { ScriviDidascaliaDeltaT(Q(testo)); });
 }
 
 GestoreFinestre::~GestoreFinestre()

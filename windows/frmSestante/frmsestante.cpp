@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +17,7 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
+#include "platform/testo_qt.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/comune/filtri.h"
@@ -286,7 +286,7 @@ void frmSestante::PreimpostaOrario()
     const OrarioUT ut = OrarioUTAttuale();
     const int valori[6] = {ut.Anno, ut.Mese, ut.Giorno, ut.Ora, ut.Minuto, ut.Secondo};
     for (Osservazione& o : oss_)
-        for (int i = 0; i < 6; ++i) o.data[i]->setText(QString::number(valori[i]));
+        for (int i = 0; i < 6; ++i) o.data[i]->setText(Q(TestoIntero(valori[i])));
 }
 
 void frmSestante::AzzeraRisultati()
@@ -415,11 +415,6 @@ void frmSestante::AdattaOsservazione(int n)
     if (n == 1 && tre) label59_->setText(QStringLiteral("Raggio d'incertezza:"));
 }
 
-void frmSestante::MostraAvviso(const Messaggio& a)
-{
-    Messaggi::Attuali().Mostra(Q(a.Testo), Q(a.Titolo), a.Icona, this);
-}
-
 void frmSestante::CalcolaPuntoNave()
 {
     GuardiaCalcolo guardia;
@@ -477,8 +472,7 @@ void frmSestante::CalcolaPuntoNave()
         in.Osservazioni[n] = LeggiOsservazione(t);
     }
 
-    const QString punto = QLocale().decimalPoint();
-    const char separatore = punto == QStringLiteral(",") ? ',' : '.';
+    const char separatore = FormatoRegionale().Decimale;
     Motore& motore = MotoreCondiviso();
     FonteEffemeridi motorizzata =
         FonteMotore(motore, in.Stima, [this](double modello) { return Gestore().ApplicaModoDeltaT(modello); });
@@ -505,7 +499,7 @@ void frmSestante::CalcolaPuntoNave()
         // caption and box enabled, as the three-sight result set them.
         label55_->setEnabled(r.Label55Text47Abilitati);
         text47_->setEnabled(r.Label55Text47Abilitati);
-        if (r.Avviso) MostraAvviso(*r.Avviso);
+        if (r.Avviso) Messaggi::Attuali().Mostra(*r.Avviso, this);
         return;
     }
     if (r.Label58UnaOsservazione) {

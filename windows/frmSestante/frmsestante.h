@@ -84,7 +84,6 @@ private:
     // Label58's caption and size: `punti` times the common scale factor, or as
     // they stand when `scalato` is false.
     void ImpostaLabel58(const QString& testo, double punti, bool scalato = true);
-    void MostraAvviso(const Messaggio& avviso);
 
     Osservazione oss_[3];
     QGroupBox* frame4_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/stampante.h"
+#include "platform/testo_qt.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
 #include "services/versione.h"
@@ -422,7 +422,7 @@ void frmStrova1::Collega()
     for (auto [barra, casella] : barre) {
         barra->installEventFilter(this);
         connect(barra, &QScrollBar::valueChanged, this, [this, casella](int v) {
-            casella->setText(QString::number(v));
+            casella->setText(Q(TestoIntero(v)));
             RicalcolaPlanetario();
         });
     }
@@ -469,7 +469,7 @@ bool frmStrova1::ControllaCasella(QLineEdit* casella)
     const EsitoControllo e =
         c->campo < 0 ? ControllaAnno(testo) : ControllaCampo(static_cast<CampoPlanetario>(c->campo), testo);
     for (const Messaggio& m : e.Messaggi)
-        Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
+        Messaggi::Attuali().Mostra(m, this);
     if (casella->text() != Q(e.Testo))
         casella->setText(Q(e.Testo));  // emptied or set to a limit: a change like any other
     return !e.Messaggi.empty();
@@ -491,7 +491,7 @@ bool frmStrova1::ControllaModificate()
             if (c.barra->value() != valore) {
                 const QSignalBlocker b(c.barra);
                 c.barra->setValue(valore);
-                c.casella->setText(QString::number(c.barra->value()));
+                c.casella->setText(Q(TestoIntero(c.barra->value())));
             }
         }
     }
@@ -539,12 +539,12 @@ void frmStrova1::Carica()
         scrOre_->setValue(ut.Ora);
         scrMin_->setValue(ut.Minuto);
         scrSec_->setValue(ut.Secondo);
-        txtAnn_->setText(QString::number(ut.Anno));
-        txtMes_->setText(QString::number(ut.Mese));
-        txtData_->setText(QString::number(ut.Giorno));
-        txtOra_->setText(QString::number(scrOre_->value()));
-        txtMin_->setText(QString::number(scrMin_->value()));
-        txtSec_->setText(QString::number(scrSec_->value()));
+        txtAnn_->setText(Q(TestoIntero(ut.Anno)));
+        txtMes_->setText(Q(TestoIntero(ut.Mese)));
+        txtData_->setText(Q(TestoIntero(ut.Giorno)));
+        txtOra_->setText(Q(TestoIntero(scrOre_->value())));
+        txtMin_->setText(Q(TestoIntero(scrMin_->value())));
+        txtSec_->setText(Q(TestoIntero(scrSec_->value())));
         const QSignalBlocker b10(Astri1_), b11(Combo1_);
         Astri1_->setCurrentIndex(0);  // "Luna"
         Combo1_->setCurrentIndex(1);  // "11/08/1999 Tot."
@@ -595,19 +595,6 @@ IngressiPlanetario frmStrova1::Ingressi() const
     return i;
 }
 
-FormatoNumeri frmStrova1::Formato() const
-{
-    // Numbers shown with the separators of the regional settings.
-    const QLocale l;
-    const QString d = l.decimalPoint(), g = l.groupSeparator();
-    FormatoNumeri f;
-    f.Decimale = d.isEmpty() ? '.' : d.at(0).toLatin1();
-    f.Migliaia = g.isEmpty() ? ',' : g.at(0).toLatin1();
-    if (f.Decimale == 0) f.Decimale = '.';
-    if (f.Migliaia == 0) f.Migliaia = f.Decimale == ',' ? '.' : ',';
-    return f;
-}
-
 // ---- the computation ------------------------------------------------------------------
 
 void frmStrova1::RicalcolaPlanetario()
@@ -640,11 +627,11 @@ void frmStrova1::AggiornaPlanetario()
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
     ::AggiornaPlanetario(stato_, MotoreCondiviso(), vista_, Ingressi(), ImpostazioneDT(), MagnitudiDalCatalogo(),
-                         Formato());
+                         FormatoRegionale());
     ++calcoli_;
     // The date check speaks, but the computation has gone on with the date as typed.
     for (const Messaggio& m : stato_.MessaggiData)
-        Messaggi::Attuali().Mostra(Q(m.Testo), Q(m.Titolo), m.Icona, this);
+        Messaggi::Attuali().Mostra(m, this);
     ApplicaStato();
     ProgressBar1_->hide();
     ApplicaDeltaT();
@@ -764,7 +751,7 @@ void frmStrova1::DistanzaAngolareAstri()
     if (!stato_.Calcolato)
         return;  // the bodies are looked up in the names of a first computation
     const TestiDistanza t = ::DistanzaAngolareAstri(vista_, stato_, S(Astri1_->currentText()),
-                                                    S(Astri2_->currentText()), Formato());
+                                                    S(Astri2_->currentText()), FormatoRegionale());
     Text1_->setText(Q(t.Text1));
     Text2_->setText(Q(t.Text2));
 }

@@ -103,7 +103,6 @@ private:
     // check runs first, and when it speaks the press is spent on it.
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void ApplicaDeltaT();
-    FormatoNumeri Formato() const;
     ImpostazioneDeltaT& ImpostazioneDT();
     QLineEdit* Casella(QWidget* genitore, const char* nome, const QString& testo, double x, double y,
                        double w, double h, int famiglia, const char* suggerimento = nullptr);

@@ -161,8 +161,7 @@ void frmSplash::GeometriaSchermo()
     if (QScreen* s = QGuiApplication::primaryScreen())
         gestore_.areaDisponibile = s->availableGeometry();
     for (const auto& a : r.avvisi)
-        Messaggi::Attuali().Mostra(QString::fromUtf8(a.testo.c_str()),
-                                   QString::fromUtf8(a.titolo.c_str()), IconaMessaggio::Esclamazione);
+        Messaggi::Attuali().Mostra(a);
 }
 
 void frmSplash::ChiudiPresentazione()

@@ -11,6 +11,7 @@
 #include "engine/angoli.h"
 #include "navigazione/testo_punto.h"
 #include "services/istante.h"
+#include "services/testi.h"
 #include "services/visualizzazione.h"
 #include "windows/Distanze/calcoli/punto_distanze.h"
 
@@ -461,7 +462,7 @@ TEST(RaggioDiIncertezza, VentiVolteIGradi)
             RaggioIncertezza(GradiInRad(c.lat3), GradiInRad(c.lon3), GradiInRad(c.lat4), GradiInRad(c.lon4));
         // The arccosine near 1 carries about 1e-8 rad of rounding.
         EXPECT_NEAR(r, c.raggio, 1e-4) << c.nome;
-        EXPECT_EQ(FormattaNumero(r, 1, 1, '.'), c.testo) << c.nome;
+        EXPECT_EQ(FormattaNumero(r, "0.0", '.', Arrotondamento::DelProdotto), c.testo) << c.nome;
     }
 }
 

@@ -47,7 +47,7 @@ using banco_finestra::TestoDi;
 // The lunar-distances window with recording doubles for messages, files, clock and screen.
 struct Banco : banco_finestra::BancoFinestra<Distanze> {
     explicit Banco(std::optional<QStringList> coordLun = std::nullopt,
-                   std::optional<LetturaOrologioLocale> ora = std::nullopt, double fattoreScala = 0)
+                   std::optional<LetturaOrologio> ora = std::nullopt, double fattoreScala = 0)
         : BancoFinestra(IdFinestra::Distanze, kCoordLun, std::move(coordLun), ora, fattoreScala)
     {
     }
@@ -490,7 +490,7 @@ TEST(FileCoordLun, ScritturaFallita)
 // Today's local calendar date, whatever the zone: no conversion to UT.
 TEST(FinestraDistanze, DataLocaleDiOggi)
 {
-    struct Caso { const char* nome; LetturaOrologioLocale ora; const char* giorno; const char* mese; const char* anno; }
+    struct Caso { const char* nome; LetturaOrologio ora; const char* giorno; const char* mese; const char* anno; }
     casi[] = {
         {"mezzogiorno", {2024, 3, 5, 12, 0, 0, 0}, "5", "3", "2024"},
         {"after midnight, east of Greenwich (UT still the 4th)", {2024, 3, 5, 0, 30, 0, -120}, "5", "3", "2024"},

@@ -53,7 +53,7 @@ TEST(Corrente, TempoNulloNessunValoreInfinito)
     EXPECT_FALSE(r.intensitaNodi.has_value());
     EXPECT_EQ(r.intensita, "");
     ASSERT_EQ(r.messaggi.size(), 1u);
-    EXPECT_EQ(r.messaggi[0].titolo, "Inserire i dati corretti");
+    EXPECT_EQ(r.messaggi[0].Titolo, "Inserire i dati corretti");
     // The set and the distance run do not depend on the time.
     EXPECT_EQ(r.distanza, "25.1");
     EXPECT_FALSE(r.direzione.empty());

@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "engine/angoli.h"
+#include "services/testi.h"
 #include "windows/Interpolazioni/calcoli/comune.h"
 
 using namespace interpolazioni;
@@ -17,7 +18,7 @@ TEST(FormattaNumero, Schemi)
         {188.4, "###0", '.', "188"},     {7, "000", '.', "007"},          {-0.04, "0.0", '.', "0.0"},
         {-1.25, "0.0", '.', "-1.3"},     {0, "0", ',', "0"},              {12345.678, "#0.0", ',', "12345,7"},
     };
-    for (const auto& c : casi) EXPECT_EQ(FormattaNumero(c.x, c.schema, c.sep), c.atteso) << c.x << ' ' << c.schema;
+    for (const auto& c : casi) EXPECT_EQ(FormattaNumero(c.x, c.schema, c.sep, Arrotondamento::DelProdotto), c.atteso) << c.x << ' ' << c.schema;
 }
 
 TEST(TestoPosizione, LettereESeparatore)
@@ -57,7 +58,7 @@ TEST(LeggiNumeroTesto, IndipendenteDalLocaleDelProcesso)
     const std::string prima = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) GTEST_SKIP() << "it_IT.UTF-8 not installed";
     EXPECT_DOUBLE_EQ(LeggiNumeroTesto("12.5"), 12.5);
-    EXPECT_EQ(FormattaNumero(4311.84, "0.0", '.'), "4311.8");
-    EXPECT_EQ(FormattaNumero(4311.84, "0.0", ','), "4311,8");
+    EXPECT_EQ(FormattaNumero(4311.84, "0.0", '.', Arrotondamento::DelProdotto), "4311.8");
+    EXPECT_EQ(FormattaNumero(4311.84, "0.0", ',', Arrotondamento::DelProdotto), "4311,8");
     std::setlocale(LC_ALL, prima.c_str());
 }

@@ -67,9 +67,9 @@ TEST(NavigazioneMista, CasiDelParalleloLimite)
 TEST(NavigazioneMista, ParalleloRifiutato)
 {
     const Messaggio oltre{"La rotta non raggiunge il parallelo limite!", "Cambiare il parallelo limite",
-                          Icona::Esclamazione};
+                          IconaMessaggio::Esclamazione};
     const Messaggio aumentare{"Aumentare il valore del parallelo limite!", "Cambiare il parallelo limite",
-                              Icona::Esclamazione};
+                              IconaMessaggio::Esclamazione};
     const DatiRotta pacifico = Rotta(40, false, 140, false, 40, false, 120, true);
     struct Caso {
         const char* nome;

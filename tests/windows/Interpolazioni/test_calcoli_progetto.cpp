@@ -42,17 +42,22 @@ TEST(ProgettoInterpolazioni, InventarioCompleto)
 
 TEST(ProgettoInterpolazioni, FamiglieDeiFiltri)
 {
-    std::map<FiltroCasella, int> conta;
+    using F = FamigliaFiltro;
+    std::map<F, int> conta;
+    int senzaFamiglia = 0;
     for (const auto& c : ControlliInterpolazioni())
-        if (c.tipo == TipoControllo::Casella && !c.solaLettura) ++conta[c.filtro];
-    EXPECT_EQ(conta[FiltroCasella::Interi], 43);
-    EXPECT_EQ(conta[FiltroCasella::Decimali], 26);
-    EXPECT_EQ(conta[FiltroCasella::DecimaliSegno], 1);
-    EXPECT_EQ(conta[FiltroCasella::Nessuno], 0);
-    struct Caso { const char* nome; FiltroCasella filtro; } casi[] = {
-        {"Text3", FiltroCasella::Interi},   {"Text5", FiltroCasella::Decimali}, {"Text24", FiltroCasella::DecimaliSegno},
-        {"Text85", FiltroCasella::Decimali}, {"Text88", FiltroCasella::Interi}, {"Text83", FiltroCasella::Decimali},
-        {"Text64", FiltroCasella::Interi},  {"Text54", FiltroCasella::Decimali},
+        if (c.tipo == TipoControllo::Casella && !c.solaLettura) {
+            if (c.filtro) ++conta[*c.filtro];
+            else ++senzaFamiglia;
+        }
+    EXPECT_EQ(conta[F::FiltroInteri], 43);
+    EXPECT_EQ(conta[F::FiltroDecimali], 26);
+    EXPECT_EQ(conta[F::FiltroDecimaliSegno], 1);
+    EXPECT_EQ(senzaFamiglia, 0);
+    struct Caso { const char* nome; F filtro; } casi[] = {
+        {"Text3", F::FiltroInteri},    {"Text5", F::FiltroDecimali},  {"Text24", F::FiltroDecimaliSegno},
+        {"Text85", F::FiltroDecimali}, {"Text88", F::FiltroInteri},   {"Text83", F::FiltroDecimali},
+        {"Text64", F::FiltroInteri},   {"Text54", F::FiltroDecimali},
     };
     for (const auto& c : casi) EXPECT_EQ(Trova(c.nome).filtro, c.filtro) << c.nome;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/angoli.h"
+#include "services/testi.h"
 #include "windows/Interpolazioni/calcoli/rotta.h"
 
 using namespace interpolazioni;
@@ -130,7 +131,7 @@ TEST(RottaOrtodromica, EsempioPubblicatoLosAngelesNewYork)
 {
     const RisultatoRotta r = CalcolaRottaOrtodromica(Rotta(Ang(33, 57), W(118, 24), Ang(40, 38), W(73, 47)), '.');
     EXPECT_NEAR(r.distanzaMiglia, 0.623585 * 60 * 180 / M_PI, 0.05);
-    EXPECT_EQ(FormattaNumero(r.distanzaMiglia, "0", '.'), "2144");
+    EXPECT_EQ(FormattaNumero(r.distanzaMiglia, "0", '.', Arrotondamento::DelProdotto), "2144");
     EXPECT_NEAR(RadInGradi(r.rottaPartenza), 65.892, 0.001);
 }
 
@@ -140,7 +141,7 @@ TEST(RottaOrtodromica, AntipodiESoloAntipodi)
     EXPECT_EQ(a.esito, EsitoRotta::Antipodi);
     ASSERT_EQ(a.messaggi.size(), 1u);
     EXPECT_EQ(a.messaggi[0], (Messaggio{"Qualunque rotta, distanza ortodromica su sfera 10800 miglia",
-                                        "Partenza ed arrivo agli antipodi", Icona::Esclamazione}));
+                                        "Partenza ed arrivo agli antipodi", IconaMessaggio::Esclamazione}));
     EXPECT_TRUE(a.distanza.empty());
     EXPECT_TRUE(a.tabella.celle.empty());
 
@@ -174,7 +175,7 @@ TEST(RottaOrtodromica, PartenzaUgualeAllArrivoRifiutata)
         EXPECT_NE(r.esito, EsitoRotta::Completa);
         ASSERT_EQ(r.messaggi.size(), 1u);
         EXPECT_EQ(r.messaggi[0], (Messaggio{"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
-                                            Icona::Esclamazione}));
+                                            IconaMessaggio::Esclamazione}));
         EXPECT_TRUE(r.rottaIniziale.empty());
         EXPECT_TRUE(r.rottaFinale.empty());
         EXPECT_TRUE(r.distanza.empty());
@@ -220,7 +221,7 @@ TEST(RottaOrtodromica, LunghezzaDelSegmento)
         } else {
             ASSERT_EQ(r.messaggi.size(), 1u);
             EXPECT_EQ(r.messaggi[0], (Messaggio{"Il segmento deve essere lungo almeno 2 miglia nautiche!",
-                                                "Lunghezza del segmento errata", Icona::Esclamazione}));
+                                                "Lunghezza del segmento errata", IconaMessaggio::Esclamazione}));
             EXPECT_TRUE(r.tabella.celle.empty());
         }
     }
@@ -230,10 +231,10 @@ TEST(RottaOrtodromica, AvvisoDelPolo)
 {
     const Messaggio nord{"La rotta passa troppo vicina al Polo Nord. Il calcolo potrebbe non essere corretto, "
                          "accorciare la lunghezza media del segmento.",
-                         "Suggerimento: accorciare il segmento di rotta", Icona::Informazione};
+                         "Suggerimento: accorciare il segmento di rotta", IconaMessaggio::Informazione};
     const Messaggio sud{"La rotta passa troppo vicina al Polo Sud. Il calcolo potrebbe non essere corretto, "
                         "accorciare la lunghezza media del segmento.",
-                        "Suggerimento: accorciare il segmento di rotta", Icona::Informazione};
+                        "Suggerimento: accorciare il segmento di rotta", IconaMessaggio::Informazione};
     struct Caso {
         const char* nome;
         DatiRotta dati;

@@ -523,10 +523,7 @@ TEST_F(Finestra, FiltriDeiTasti)
         const bool installato = FamigliaInstallata(T(QString::fromStdString(c.nome)), &f);
         EXPECT_EQ(installato, !c.solaLettura) << c.nome;
         if (!installato) continue;
-        const FamigliaFiltro attesa = c.filtro == FiltroCasella::Interi    ? FamigliaFiltro::FiltroInteri
-                                      : c.filtro == FiltroCasella::Decimali ? FamigliaFiltro::FiltroDecimali
-                                                                            : FamigliaFiltro::FiltroDecimaliSegno;
-        EXPECT_EQ(f, attesa) << c.nome;
+        EXPECT_EQ(f, c.filtro) << c.nome;
     }
     K("Combo1")->setEditText("6");
     struct Caso {

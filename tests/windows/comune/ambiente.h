@@ -11,7 +11,7 @@
 
 class AmbienteFinestre : public ::testing::Test, protected ApplicazioneDiProva {
 protected:
-    AmbienteFinestre() : ApplicazioneDiProva(LetturaOrologioLocale{2024, 3, 5, 10, 35, 56, -60}) {}
+    AmbienteFinestre() : ApplicazioneDiProva(LetturaOrologio{2024, 3, 5, 10, 35, 56, -60}) {}
     void SetUp() override { Installa(); }
     void TearDown() override { Rimuovi(); }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/angoli.h"
+#include "services/testi.h"
 #include "windows/frmSestante/calcoli/calcola.h"
 #include "windows/frmSestante/calcoli/punto_nave.h"
 
@@ -300,10 +301,10 @@ TEST(Testi, FormatiDeiPuntiEDelleDirezioni)
     for (const auto& c : bisettrici) EXPECT_EQ(TestoBisettrice(c.gradi), c.atteso) << c.gradi;
 
     EXPECT_EQ(TestoOra("Alle ", 9, 5, 7), "Alle 09 . 05 . 07");
-    EXPECT_EQ(FormattaNumero(0.25, 1, 1, '.'), "0.3");
-    EXPECT_EQ(FormattaNumero(12.04, 1, 1, ','), "12,0");
-    EXPECT_EQ(FormattaNumero(-0.04, 1, 1, '.'), "0.0");
-    EXPECT_EQ(FormattaNumero(7, 3, 0, '.'), "007");
+    EXPECT_EQ(FormattaNumero(0.25, "0.0", '.', Arrotondamento::DelProdotto), "0.3");
+    EXPECT_EQ(FormattaNumero(12.04, "0.0", ',', Arrotondamento::DelProdotto), "12,0");
+    EXPECT_EQ(FormattaNumero(-0.04, "0.0", '.', Arrotondamento::DelProdotto), "0.0");
+    EXPECT_EQ(FormattaNumero(7, "000", '.', Arrotondamento::DelProdotto), "007");
 }
 
 // ---- the checks before any computation -------------------------------------

@@ -62,7 +62,7 @@ TEST(GeometriaSchermo, TabellaDegliSchermiEDelleBarre)
         EXPECT_NEAR(d.AltezzaFinestra, c.atteso.altezza, 1e-9) << c.nome;
         std::vector<std::string> testi;
         for (const auto& a : r.avvisi)
-            testi.push_back(a.testo);
+            testi.push_back(a.Testo);
         EXPECT_EQ(testi, c.avvisi) << c.nome;
     }
 }
@@ -78,8 +78,8 @@ TEST(GeometriaSchermo, TitoliDegliAvvisiEBordiInTwips)
 {
     const RisultatoGeometria r = GeometriaSchermo({800, 590, BordiBarra{0, 0, 60, 590}});
     ASSERT_EQ(r.avvisi.size(), 2u);  // resolution, then B (590 is not exactly 600)
-    EXPECT_EQ(r.avvisi[0].titolo, "Risoluzione dello schermo insufficiente");
-    EXPECT_EQ(r.avvisi[1].titolo, "Barra delle Applicazioni");
+    EXPECT_EQ(r.avvisi[0].Titolo, "Risoluzione dello schermo insufficiente");
+    EXPECT_EQ(r.avvisi[1].Titolo, "Barra delle Applicazioni");
     EXPECT_EQ(r.disposizione.BarraDestra, 900);
     EXPECT_EQ(r.disposizione.BarraBasso, 8850);
 }
@@ -108,7 +108,7 @@ TEST(GeometriaSchermo, TestiEsattiDegliAvvisi)
     for (const auto& c : casi) {
         std::vector<std::pair<std::string, std::string>> avvisi;
         for (const auto& a : GeometriaSchermo(c.misura).avvisi)
-            avvisi.push_back({a.testo, a.titolo});
+            avvisi.push_back({a.Testo, a.Titolo});
         EXPECT_EQ(avvisi, c.avvisi) << c.nome;
     }
 }

@@ -262,11 +262,11 @@ TEST(TestiDelTempo, CelleDelTempoECaselleNascoste)
 
 TEST(NumeriRegionali, MigliaiaEDecimali)
 {
-    EXPECT_EQ(FormattaConMigliaia(384400, 5, 1, FormatoItaliano), "384.400,0");
-    EXPECT_EQ(FormattaConMigliaia(384400, 5, 1, FormatoC), "384,400.0");
-    EXPECT_EQ(FormattaConMigliaia(56789.96, 5, 1, FormatoC), "56,790.0");
-    EXPECT_EQ(FormattaConMigliaia(1234567.25, 5, 1, FormatoC), "1,234,567.3");
-    EXPECT_EQ(FormattaConMigliaia(999.0, 5, 1, FormatoC), "00,999.0");
+    EXPECT_EQ(FormattaNumero(384400, "#00,000.0", FormatoItaliano), "384.400,0");
+    EXPECT_EQ(FormattaNumero(384400, "#00,000.0", FormatoC), "384,400.0");
+    EXPECT_EQ(FormattaNumero(56789.96, "#00,000.0", FormatoC), "56,790.0");
+    EXPECT_EQ(FormattaNumero(1234567.25, "#00,000.0", FormatoC), "1,234,567.3");
+    EXPECT_EQ(FormattaNumero(999.0, "#00,000.0", FormatoC), "00,999.0");
     EXPECT_EQ(TestoNumeroRegionale(63.5, FormatoItaliano), "63,5");
     EXPECT_EQ(TestoNumeroRegionale(-2.5, FormatoC), "-2.5");
 }

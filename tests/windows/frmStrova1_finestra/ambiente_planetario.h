@@ -18,7 +18,7 @@
 class AmbientePlanetario : public ::testing::Test, protected ApplicazioneDiProva {
 protected:
     AmbientePlanetario()
-        : ApplicazioneDiProva(LetturaOrologioLocale{1999, 8, 11, 10, 35, 56, 0}, BordiBarra{0, 570, 800, 600})
+        : ApplicazioneDiProva(LetturaOrologio{1999, 8, 11, 10, 35, 56, 0}, BordiBarra{0, 570, 800, 600})
     {
     }
     void SetUp() override

@@ -1,9 +1,10 @@
 #include "windows/Distanze/calcoli/ora_distanza.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 #include "engine/angoli.h"
+#include "services/testi.h"
 
 PartiCalendario PartiDaGiornoGiuliano(double jd)
 {
@@ -29,32 +30,24 @@ PartiCalendario PartiMostrate(double jd)
     return p;
 }
 
-namespace {
-
-std::string Cifre(double valore, int cifre)
-{
-    char buf[32];
-    const long long n = static_cast<long long>(valore);
-    if (n < 0)
-        std::snprintf(buf, sizeof buf, "-%0*lld", cifre, -n);
-    else
-        std::snprintf(buf, sizeof buf, "%0*lld", cifre, n);
-    return buf;
-}
-
-}  // namespace
-
 std::string TestoOraDistanza(double jd)
 {
     const PartiCalendario p = PartiMostrate(jd);
-    return Cifre(p.Giorno, 2) + "/" + Cifre(p.Mese, 2) + "/" + Cifre(p.Anno, 4) + "  " + Cifre(p.Ora, 2) +
-           "hh. " + Cifre(p.Minuto, 2) + "mm. " + Cifre(p.Secondo, 2) + "ss. UT";
+    const auto cifre = [](double valore, std::string_view schema) {
+        return FormattaNumero(valore, schema, '.', Arrotondamento::DelProdotto);
+    };
+    const SchemaOrario schema{.DopoOre = "hh. ", .DopoMinuti = "mm. ", .DopoSecondi = "ss. UT"};
+    return cifre(p.Giorno, "00") + "/" + cifre(p.Mese, "00") + "/" + cifre(p.Anno, "0000") + "  " +
+           TestoOrario({p.Ora, p.Minuto, p.Secondo}, schema, '.', Arrotondamento::DelProdotto);
 }
 
 std::string TestoOraPunto(double jd)
 {
     const PartiCalendario p = PartiMostrate(jd);
-    return Cifre(p.Ora, 1) + "hh. " + Cifre(p.Minuto, 1) + "mm. " + Cifre(p.Secondo, 1) + "ss. UT";
+    return TestoOrario({p.Ora, p.Minuto, p.Secondo},
+                       {.Ore = "0", .DopoOre = "hh. ", .Minuti = "0", .DopoMinuti = "mm. ", .Secondi = "0",
+                        .DopoSecondi = "ss. UT"},
+                       '.', Arrotondamento::DelProdotto);
 }
 
 double DistanzaMisurata(double gradi, double primi)

@@ -7,6 +7,7 @@
 #include "navigazione/moto.h"
 #include "navigazione/punto_osservato.h"
 #include "navigazione/testo_punto.h"
+#include "services/testi.h"
 
 PuntoGeografico RiportaPunto(double phi, double lambda, const MotoInserito& m, double intervallo)
 {
@@ -255,7 +256,7 @@ RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, const std::vec
     r.Longitudine = ultimo.Longitudine;
     r.Text34 = TestoFix(r.Latitudine, r.Longitudine, sep).Completo();
     r.RaggioIncertezza = RaggioIncertezza(penultimo.Latitudine, penultimo.Longitudine, r.Latitudine, r.Longitudine);
-    r.Text35 = FormattaNumero(r.RaggioIncertezza, 1, 1, sep);
+    r.Text35 = FormattaNumero(r.RaggioIncertezza, "0.0", sep, Arrotondamento::DelProdotto);
     r.Riuscito = true;
     return r;
 }

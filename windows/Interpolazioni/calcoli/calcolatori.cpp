@@ -4,18 +4,10 @@
 
 #include "engine/angoli.h"
 #include "navigazione/ortodromia.h"
+#include "services/testi.h"
 #include "windows/Interpolazioni/calcoli/rotta.h"
 
 namespace interpolazioni {
-
-namespace {
-
-std::string TestoGradiInteri(double gradi, char sep)
-{
-    return FormattaNumero(GradiArrotondatiRidotti(gradi, "000"), "000", sep) + "\xC2\xB0";
-}
-
-}  // namespace
 
 PuntoGeografico PosizioneInRadianti(const PosizioneDigitata& p)
 {
@@ -42,16 +34,16 @@ RisultatoCorrente CalcolaCorrente(const DatiCorrente& dati, char sep)
                                                                o.Latitudine, o.Longitudine,
                                                                DENOMINATORE_NULLO_ROTTA)));
     r.distanzaMiglia = DistanzaOrtodromica(d.Latitudine, d.Longitudine, o.Latitudine, o.Longitudine);
-    r.direzione = TestoGradiInteri(r.direzioneGradi, sep);
-    r.distanza = FormattaNumero(r.distanzaMiglia, "0.0", sep);
+    r.direzione = TestoDirezione(r.direzioneGradi, "000", sep);
+    r.distanza = FormattaNumero(r.distanzaMiglia, "0.0", sep, Arrotondamento::DelProdotto);
     if (tempo > 0) {
         r.intensitaNodi = spostamento / tempo;
-        r.intensita = FormattaNumero(*r.intensitaNodi, "0.0", sep);
+        r.intensita = FormattaNumero(*r.intensitaNodi, "0.0", sep, Arrotondamento::DelProdotto);
     } else {
         // A run of no time leaves the drift undefined: no number is shown.
         r.messaggi.push_back({"Con un tempo impiegato nullo l'intensit\xC3\xA0 della corrente non si pu\xC3\xB2 "
                               "calcolare: inserire il tempo impiegato.",
-                              "Inserire i dati corretti", Icona::Esclamazione});
+                              "Inserire i dati corretti", IconaMessaggio::Esclamazione});
     }
     return r;
 }
@@ -60,7 +52,8 @@ CopiaVersoPrua TestiPerPrua(const RisultatoCorrente& c)
 {
     CopiaVersoPrua t;
     t.direzione = c.direzione;
-    if (c.intensitaNodi) t.intensita = FormattaNumero(*c.intensitaNodi, "0.0", '.');
+    if (c.intensitaNodi)
+        t.intensita = FormattaNumero(*c.intensitaNodi, "0.0", '.', Arrotondamento::DelProdotto);
     return t;
 }
 
@@ -74,8 +67,8 @@ RisultatoPrua CalcolaPruaDaMantenere(const DatiPrua& dati, char sep)
         RottaOrtodromica(d.Latitudine, d.Longitudine, a.Latitudine, a.Longitudine, DENOMINATORE_NULLO_ROTTA);
     r.distanzaMiglia = distanza;
     r.rottaGradi = RiduciGradi(RadInGradi(rotta));
-    r.distanza = FormattaNumero(distanza, "0.0", sep);
-    r.rotta = TestoGradiInteri(r.rottaGradi, sep);
+    r.distanza = FormattaNumero(distanza, "0.0", sep, Arrotondamento::DelProdotto);
+    r.rotta = TestoDirezione(r.rottaGradi, "000", sep);
 
     // Ten minutes of current from the departure, then ten minutes of own speed.
     const PuntoGeografico p0 = ProblemaDirettoOrtodromico(d.Latitudine, d.Longitudine,
@@ -91,7 +84,7 @@ RisultatoPrua CalcolaPruaDaMantenere(const DatiPrua& dati, char sep)
         h = h + rotta - c1;
     }
     r.pruaGradi = RiduciGradi(RadInGradi(h));
-    r.prua = TestoGradiInteri(r.pruaGradi, sep);
+    r.prua = TestoDirezione(r.pruaGradi, "000", sep);
 
     const double fattaBuona =
         360 * RadInGradi(ArcoPerCoseni(d.Latitudine, d.Longitudine, lat, lon, CosenoFuoriDominio::ComeArcoCoseno));
@@ -102,11 +95,13 @@ RisultatoPrua CalcolaPruaDaMantenere(const DatiPrua& dati, char sep)
         const double tempo = distanza / fattaBuona;
         const double ore = std::floor(tempo);
         // As the pattern shows them: a minutes part of 59.5 or more reads 60.
-        r.tempo = FormattaNumero(ore, "0", sep) + "hh. " + FormattaNumero((tempo - ore) * 60, "00", sep) + "mm.";
+        r.tempo = TestoOrario({ore, (tempo - ore) * 60},
+                              {.Ore = "0", .DopoOre = "hh. ", .DopoMinuti = "mm.", .Secondi = {}}, sep,
+                              Arrotondamento::DelProdotto);
     } else {
         r.messaggi.push_back({"La velocit\xC3\xA0 effettiva \xC3\xA8 nulla: il tempo stimato non si pu\xC3\xB2 "
                               "calcolare.",
-                              "Inserire i dati corretti", Icona::Esclamazione});
+                              "Inserire i dati corretti", IconaMessaggio::Esclamazione});
     }
     return r;
 }
@@ -119,8 +114,11 @@ RisultatoAltezza CalcolaAltezzaOraEsatta(const DatiAltezza& dati, char sep)
     const double i = dati.erroreIndice / 60;
     r.altezzaGradi = a + i;
     r.doppiaGradi = 2 * a + i;
-    r.altezza = TestoGradiPrimi(GradiInRad(r.altezzaGradi), sep);
-    r.doppia = TestoGradiPrimi(GradiInRad(r.doppiaGradi), sep);
+    // Degrees and minutes of the signed angle: a negative one shows the lower
+    // whole degree and positive minutes.
+    const SchemaAngolo schema{.Primi = "0.0"};
+    r.altezza = TestoGradiPrimi(GradiInRad(r.altezzaGradi), schema, sep, Arrotondamento::DelProdotto);
+    r.doppia = TestoGradiPrimi(GradiInRad(r.doppiaGradi), schema, sep, Arrotondamento::DelProdotto);
     return r;
 }
 
@@ -135,7 +133,7 @@ double PressioneFL(double fl)
 
 std::string TestoPressioneFL(double fl, char sep)
 {
-    return FormattaNumero(PressioneFL(fl), "###0", sep);
+    return FormattaNumero(PressioneFL(fl), "###0", sep, Arrotondamento::DelProdotto);
 }
 
 }  // namespace interpolazioni

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "services/testi.h"
 #include "windows/Interpolazioni/calcoli/comune.h"
 
 namespace interpolazioni {
@@ -39,11 +40,11 @@ RisultatoMedia CalcolaMediaMisure(const std::array<LetturaSestante, 6>& letture,
     const double g = std::floor(decimi / 600);
     const double p = (decimi - g * 600) / 10;
 
-    r.ore = FormattaNumero(h, "0", sep);
-    r.minuti = FormattaNumero(m, "0", sep);
-    r.secondi = FormattaNumero(s, "0", sep);
-    r.gradi = FormattaNumero(g, "0", sep);
-    r.primi = FormattaNumero(p, "0.0", sep);
+    r.ore = FormattaNumero(h, "0", sep, Arrotondamento::DelProdotto);
+    r.minuti = FormattaNumero(m, "0", sep, Arrotondamento::DelProdotto);
+    r.secondi = FormattaNumero(s, "0", sep, Arrotondamento::DelProdotto);
+    r.gradi = FormattaNumero(g, "0", sep, Arrotondamento::DelProdotto);
+    r.primi = FormattaNumero(p, "0.0", sep, Arrotondamento::DelProdotto);
     r.valida = true;
     return r;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/angoli.h"
+#include "services/testi.h"
 
 namespace interpolazioni {
 
@@ -32,12 +33,12 @@ RisultatoNavigazioneMista CalcolaNavigazioneMista(const RisultatoRotta& rotta, d
     const double lat1 = rotta.latPartenza, lat2 = rotta.latArrivo;
     const char* titolo = "Cambiare il parallelo limite";
     if (latL > std::fabs(rotta.latVertice)) {
-        r.messaggi.push_back({"La rotta non raggiunge il parallelo limite!", titolo, Icona::Esclamazione});
+        r.messaggi.push_back({"La rotta non raggiunge il parallelo limite!", titolo, IconaMessaggio::Esclamazione});
         r.svuotaParallelo = true;
         return r;
     }
     if (latL < std::fabs(lat1) || latL < std::fabs(lat2)) {
-        r.messaggi.push_back({"Aumentare il valore del parallelo limite!", titolo, Icona::Esclamazione});
+        r.messaggi.push_back({"Aumentare il valore del parallelo limite!", titolo, IconaMessaggio::Esclamazione});
         r.svuotaParallelo = true;
         return r;
     }
@@ -60,14 +61,16 @@ RisultatoNavigazioneMista CalcolaNavigazioneMista(const RisultatoRotta& rotta, d
     double dist = std::cos(latL) * 60 * RadInGradi(dlp);
     if (metodo != MetodoLossodromia::Sfera) dist = dist / std::sqrt(1 - e * e * std::sin(latL) * std::sin(latL));
 
-    const std::string parallelo = FormattaNumero(gradi, "0", sep) + "\xC2\xB0" + FormattaNumero(primi, "0.0", sep) +
-                                  "'" + (nordPartenza ? "N" : "S");
+    const std::string parallelo =
+        TestoGradiPrimi(AngoloSuddiviso{gradi, primi}, {.Primi = "0.0"}, sep, Arrotondamento::DelProdotto) +
+        (nordPartenza ? "N" : "S");
     r.lonIngresso = lt1;
     r.lonUscita = lt2;
     r.distanzaParallelo = dist;
     r.testo = parallelo + " " + TestoLongitudine(lt1, sep, false) +
               (versoEst ? " --> 090\xC2\xB0" : " <-- 270\xC2\xB0") + "\r\n" + parallelo + " " +
-              TestoLongitudine(lt2, sep, false) + " Dis.los.=" + FormattaNumero(dist, "0.0", sep);
+              TestoLongitudine(lt2, sep, false) + " Dis.los.=" +
+              FormattaNumero(dist, "0.0", sep, Arrotondamento::DelProdotto);
     r.calcolata = true;
     return r;
 }

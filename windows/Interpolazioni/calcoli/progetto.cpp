@@ -8,7 +8,7 @@ namespace interpolazioni {
 namespace {
 
 using T = TipoControllo;
-using F = FiltroCasella;
+using F = FamigliaFiltro;
 
 const char* const kInteroMsg = "Inserire un valore intero";
 const char* const kPrimiMsg =
@@ -74,11 +74,11 @@ void BloccoPosizioni(Costruttore& b, const std::string& cornice, const RigaPosiz
         const bool latitudine = i % 2 == 0;
         const double l = tops[i];
         b.Aggiungi(N("Label", r.etichetta), T::Etichetta, cornice, 120, l, r.larghezzaDidascalia, 255, r.didascalia);
-        b.Casella(N("Text", r.gradi), cornice, rotta ? 1800 : 2280, l, 375, 285, F::Interi,
+        b.Casella(N("Text", r.gradi), cornice, rotta ? 1800 : 2280, l, 375, 285, F::FiltroInteri,
                   latitudine ? "Inserire un valore tra 0 e 90" : "Inserire un valore tra 0 e 180");
         b.Aggiungi(N("Label", r.etichettaPrimi), T::Etichetta, cornice, rotta ? 2400 : 2760, l, rotta ? 495 : 375, 255,
                    "primi:");
-        b.Casella(N("Text", r.primi), cornice, rotta ? 2880 : 3120, l, 495, 285, F::Decimali, kPrimiMsg);
+        b.Casella(N("Text", r.primi), cornice, rotta ? 2880 : 3120, l, 495, 285, F::FiltroDecimali, kPrimiMsg);
         if (latitudine)
             b.Combo(N("Combo", r.combo), cornice, rotta ? 3600 : 3720, l, 855, "Nord", {"Nord", "Sud"});
         else
@@ -104,7 +104,7 @@ std::vector<ControlloProgetto> Costruisci()
     const char* didascalie[5] = {"Ore:", "Minuti:", "secondi:", "Gradi:", "primi:"};
     const char* suggerimenti[5] = {kInteroMsg, kInteroMsg, kPrimiMsg, kInteroMsg, kPrimiMsg};
     // The seconds take whole seconds like the hours and minutes, whatever their tooltip says.
-    const F filtri[5] = {F::Interi, F::Interi, F::Interi, F::Interi, F::Decimali};
+    const F filtri[5] = {F::FiltroInteri, F::FiltroInteri, F::FiltroInteri, F::FiltroInteri, F::FiltroDecimali};
     for (int r = 0; r < 7; ++r) {
         const int base = 6 * r + 1;
         const bool media = r == 6;
@@ -135,13 +135,13 @@ std::vector<ControlloProgetto> Costruisci()
     BloccoPosizioni(b, "Frame1", corrente, false);
     b.Aggiungi("Command2", T::Pulsante, "Frame1", 120, 1680, 1215, 495, "&Calcola");
     b.Aggiungi("Label52", T::Etichetta, "Frame1", 4680, 360, 1935, 255, "Prua vera-               gradi:");
-    b.Casella("Text51", "Frame1", 6480, 360, 495, 285, F::Interi, "Inserire un numero intero tra 0 e 360");
+    b.Casella("Text51", "Frame1", 6480, 360, 495, 285, F::FiltroInteri, "Inserire un numero intero tra 0 e 360");
     b.Aggiungi("Label53", T::Etichetta, "Frame1", 4680, 720, 1935, 255, "Velocit\xC3\xA0 propria-       nodi:");
-    b.Casella("Text52", "Frame1", 6480, 720, 495, 285, F::Decimali, kPuntoMsg);
+    b.Casella("Text52", "Frame1", 6480, 720, 495, 285, F::FiltroDecimali, kPuntoMsg);
     b.Aggiungi("Label54", T::Etichetta, "Frame1", 4680, 1080, 1935, 255, "Tempo impiegato-      ore:");
-    b.Casella("Text53", "Frame1", 6480, 1080, 495, 285, F::Interi, "Inserire un numero intero");
+    b.Casella("Text53", "Frame1", 6480, 1080, 495, 285, F::FiltroInteri, "Inserire un numero intero");
     b.Aggiungi("Label55", T::Etichetta, "Frame1", 4680, 1440, 1935, 255, "Tempo impiegato-  minuti:");
-    b.Casella("Text54", "Frame1", 6480, 1440, 495, 285, F::Decimali, kPrimiMsg);
+    b.Casella("Text54", "Frame1", 6480, 1440, 495, 285, F::FiltroDecimali, kPrimiMsg);
     b.Aggiungi("Label56", T::Etichetta, "Frame1", 1440, 1920, 1215, 255, "Intensit\xC3\xA0- nodi:");
     b.Risultato("Text55", "Frame1", 2520, 1920, 400);
     b.Aggiungi("Label57", T::Etichetta, "Frame1", 3000, 1920, 2295, 255, "Direzione (verso cui va)- gradi:");
@@ -160,11 +160,11 @@ std::vector<ControlloProgetto> Costruisci()
     BloccoPosizioni(b, "Frame2", prua, false);
     b.Aggiungi("Command3", T::Pulsante, "Frame2", 120, 1680, 1215, 495, "C&alcola");
     b.Aggiungi("Label65", T::Etichetta, "Frame2", 4800, 360, 1935, 255, "Direzione corrente- gradi:");
-    b.Casella("Text64", "Frame2", 6600, 360, 375, 285, F::Interi, "Inserire un numero intero tra 0 e 360");
+    b.Casella("Text64", "Frame2", 6600, 360, 375, 285, F::FiltroInteri, "Inserire un numero intero tra 0 e 360");
     b.Aggiungi("Label63", T::Etichetta, "Frame2", 4800, 720, 1935, 255, "Intensit\xC3\xA0 corrente-   nodi:");
-    b.Casella("Text63", "Frame2", 6600, 720, 375, 285, F::Decimali, kPuntoMsg);
+    b.Casella("Text63", "Frame2", 6600, 720, 375, 285, F::FiltroDecimali, kPuntoMsg);
     b.Aggiungi("Label64", T::Etichetta, "Frame2", 4800, 1080, 1935, 255, "Velocit\xC3\xA0 propria-      nodi:");
-    b.Casella("Text62", "Frame2", 6600, 1080, 375, 285, F::Decimali, kPuntoMsg);
+    b.Casella("Text62", "Frame2", 6600, 1080, 375, 285, F::FiltroDecimali, kPuntoMsg);
     b.Aggiungi("Label61", T::Etichetta, "Frame2", 1440, 1920, 735, 255, "Prua:");
     b.Risultato("Text60", "Frame2", 1920, 1920, 450);
     b.Aggiungi("Label62", T::Etichetta, "Frame2", 2400, 1920, 1095, 255, "Tempo stimato:");
@@ -179,7 +179,7 @@ std::vector<ControlloProgetto> Costruisci()
                "Calcolo della pressione atmosferica per sestanti aeronautici");
     b.Aggiungi("Label87", T::Etichetta, "Frame4", 120, 300, 3615, 255,
                "Inserire il &Flight Level (quota in centinaia di piedi):");
-    b.Casella("Text83", "Frame4", 3600, 240, 375, 285, F::Decimali,
+    b.Casella("Text83", "Frame4", 3600, 240, 375, 285, F::FiltroDecimali,
               "Inserire un valore tra 0 e 650 usando il punto e non la virgola per separare le unit\xC3\xA0 dai "
               "decimali");
     b.Aggiungi("Command7", T::Pulsante, "Frame4", 4080, 240, 1095, 285, "Calcola &hPa");
@@ -213,14 +213,14 @@ std::vector<ControlloProgetto> Costruisci()
     b.Aggiungi("Option2", T::Opzione, "Frame6", 120, 480, 975, 255, "Su sfera");
     b.Aggiungi("Option3", T::Opzione, "Frame6", 1250, 480, 975, 255, "Classica");
     b.Aggiungi("Label89", T::Etichetta, "Frame6", 2400, 260, 1335, 495, "Lunghezza media del segmento:");
-    b.Casella("Text85", "Frame6", 3720, 360, 495, 285, F::Decimali,
+    b.Casella("Text85", "Frame6", 3720, 360, 495, 285, F::FiltroDecimali,
               "Inserire un valore maggiore o uguale a 2 e minore della lunghezza totale della rotta", "60");
     b.Aggiungi("grdOrto", T::Griglia, "Frame6", 30, 720, 4275, 1695);
     b.Aggiungi("Label97", T::Etichetta, "Frame6", 120, 2460, 2610, 255, "Navigazione mista - Parallelo limite:");
     b.Aggiungi("Label95", T::Etichetta, "Frame6", 2760, 2460, 535, 255, "Gr:");
-    b.Casella("Text88", "Frame6", 3000, 2450, 375, 285, F::Interi, "Inserire un valore tra 0 e 90").abilitato = false;
+    b.Casella("Text88", "Frame6", 3000, 2450, 375, 285, F::FiltroInteri, "Inserire un valore tra 0 e 90").abilitato = false;
     b.Aggiungi("Label96", T::Etichetta, "Frame6", 3440, 2460, 495, 255, "pr.:");
-    b.Casella("Text89", "Frame6", 3720, 2450, 525, 285, F::Decimali, kPrimiMsg).abilitato = false;
+    b.Casella("Text89", "Frame6", 3720, 2450, 525, 285, F::FiltroDecimali, kPrimiMsg).abilitato = false;
     b.Aggiungi("Command12", T::Pulsante, "Frame6", 120, 2760, 1215, 495, "Coordinate / distanza").abilitato = false;
     auto& t90 = b.Risultato("Text90", "Frame6", 1430, 2760, 2815, 495);
     t90.multilinea = true;
@@ -230,13 +230,13 @@ std::vector<ControlloProgetto> Costruisci()
     b.Aggiungi("Frame5", T::Cornice, "", 7200, 6480, 4575, 975,
                "Correzione dell'altezza per ricavare l'ora esatta col sestante");
     b.Aggiungi("Label13", T::Etichetta, "Frame5", 120, 240, 735, 255, "Alt. gr.");
-    b.Casella("Text6", "Frame5", 600, 240, 375, 285, F::Interi, "Inserire il valore intero dei gradi dell'altezza.");
+    b.Casella("Text6", "Frame5", 600, 240, 375, 285, F::FiltroInteri, "Inserire il valore intero dei gradi dell'altezza.");
     b.Aggiungi("Label19", T::Etichetta, "Frame5", 960, 240, 255, 255, "pr.");
-    b.Casella("Text42", "Frame5", 1200, 240, 375, 285, F::Interi, "Inserire il valore intero dei primi.");
+    b.Casella("Text42", "Frame5", 1200, 240, 375, 285, F::FiltroInteri, "Inserire il valore intero dei primi.");
     b.Aggiungi("Label92", T::Etichetta, "Frame5", 1680, 240, 375, 255, "sec.");
-    b.Casella("Text12", "Frame5", 2040, 240, 375, 285, F::Interi, "Inserire il valore intero dei secondi.");
+    b.Casella("Text12", "Frame5", 2040, 240, 375, 285, F::FiltroInteri, "Inserire il valore intero dei secondi.");
     b.Aggiungi("Label91", T::Etichetta, "Frame5", 2400, 240, 615, 255, "s/d.");
-    b.Casella("Text18", "Frame5", 2760, 240, 495, 285, F::Decimali,
+    b.Casella("Text18", "Frame5", 2760, 240, 495, 285, F::FiltroDecimali,
               "Inserire il valore del semidiametro (solo per il Sole e la Luna) in primi. Usare il punto e non la "
               "virgola per separare le unit\xC3\xA0 dai decimali",
               "0");
@@ -244,7 +244,7 @@ std::vector<ControlloProgetto> Costruisci()
     b.Combo("Combo14", "Frame5", 3720, 240, 735, "inf.", {"inf.", "sup."}).suggerimento =
         "Specificare il lembo (solo per il Sole e la Luna).";
     b.Aggiungi("Label31", T::Etichetta, "Frame5", 120, 600, 375, 255, "Err.");
-    b.Casella("Text24", "Frame5", 360, 600, 495, 285, F::DecimaliSegno,
+    b.Casella("Text24", "Frame5", 360, 600, 495, 285, F::FiltroDecimaliSegno,
               "Inserire l'errore d'indice in primi. Usare il punto e non la virgola per separare le unit\xC3\xA0 dai "
               "decimali");
     b.Aggiungi("Command10", T::Pulsante, "Frame5", 960, 600, 975, 255, "Calc&ola");

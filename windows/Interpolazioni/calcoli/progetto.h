@@ -5,14 +5,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "windows/comune/calcoli/famiglia_filtro.h"
 
 namespace interpolazioni {
 
 enum class TipoControllo { Etichetta, Casella, Combo, Pulsante, Opzione, Cornice, Griglia };
-
-enum class FiltroCasella { Nessuno, Interi, Decimali, DecimaliSegno };
 
 struct ControlloProgetto {
     std::string nome;
@@ -21,7 +22,7 @@ struct ControlloProgetto {
     double sinistra = 0, alto = 0, larghezza = 0, altezza = 0;
     std::string testo;        // caption or design text
     std::string suggerimento; // tooltip
-    FiltroCasella filtro = FiltroCasella::Nessuno;
+    std::optional<FamigliaFiltro> filtro;  // an input box's key filter; none elsewhere
     bool abilitato = true;
     bool solaLettura = false;
     std::vector<std::string> voci;  // list of a combo box

@@ -5,6 +5,7 @@
 
 #include "engine/angoli.h"
 #include "navigazione/ortodromia.h"
+#include "services/testi.h"
 
 namespace interpolazioni {
 
@@ -101,7 +102,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
         (std::fabs(lat1) == kPi / 2 || RadiantiSimmetriciValore(lon1) == RadiantiSimmetriciValore(lon2))) {
         r.esito = EsitoRotta::Nulla;
         r.messaggi.push_back({"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
-                              Icona::Esclamazione});
+                              IconaMessaggio::Esclamazione});
         return r;
     }
     // Exact values that would make a denominator vanish are moved off by 1e-6.
@@ -126,7 +127,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     if (lat1 == -lat2 && std::fabs(std::fabs(l2 - l1) - kPi) < 1e-5) {
         r.esito = EsitoRotta::Antipodi;
         r.messaggi.push_back({"Qualunque rotta, distanza ortodromica su sfera 10800 miglia",
-                              "Partenza ed arrivo agli antipodi", Icona::Esclamazione});
+                              "Partenza ed arrivo agli antipodi", IconaMessaggio::Esclamazione});
         return r;
     }
 
@@ -137,7 +138,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     r.rottaArrivo = RiduciRadianti(inversa + kPi);
     r.rottaRitorno = RiduciRadianti(r.rottaArrivo + kPi);
 
-    r.distanza = FormattaNumero(d, "0.0", sep);
+    r.distanza = FormattaNumero(d, "0.0", sep, Arrotondamento::DelProdotto);
     r.rottaIniziale = TestoRotta(r.rottaPartenza, "000.0", sep);
     r.rottaFinale = TestoRotta(r.rottaArrivo, "000.0", sep);
 
@@ -156,7 +157,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
         r.esito = EsitoRotta::SegmentoCorto;
         r.svuotaLunghezzaSegmento = true;
         r.messaggi.push_back({"Il segmento deve essere lungo almeno 2 miglia nautiche!",
-                              "Lunghezza del segmento errata", Icona::Esclamazione});
+                              "Lunghezza del segmento errata", IconaMessaggio::Esclamazione});
         return r;
     }
 
@@ -192,33 +193,34 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     TabellaRotta& tab = r.tabella;
     tab.celle.assign(n + 5, {});
     tab.celle[0] = {"", "Rotta", "Lungh.", "Da fare", "Lat. interm.", "Lgt. interm."};
-    tab.celle[2] = {"0", "", "0", FormattaNumero(totale, "##0.0", sep), TestoLatitudine(lat1, sep),
-                    TestoLongitudine(lon1, sep)};
+    const auto miglia = [sep](double x) { return FormattaNumero(x, "##0.0", sep, Arrotondamento::DelProdotto); };
+    tab.celle[2] = {"0", "", "0", miglia(totale), TestoLatitudine(lat1, sep), TestoLongitudine(lon1, sep)};
     double fatto = 0;
     for (int k = 1; k <= n + 1; ++k) {
         const Tratto& t = r.tratti[k - 1];
         fatto += t.lunghezza;
         const PuntoGeografico p = k <= n ? r.puntiIntermedi[k - 1] : arrivo;
-        tab.celle[k + 2] = {std::to_string(k), TestoRotta(t.rotta, "000.0", sep),
-                            FormattaNumero(t.lunghezza, "##0.0", sep),
-                            k <= n ? FormattaNumero(totale - fatto, "##0.0", sep) : FormattaNumero(0, "0.0", sep),
+        tab.celle[k + 2] = {TestoIntero(k), TestoRotta(t.rotta, "000.0", sep),
+                            miglia(t.lunghezza),
+                            k <= n ? miglia(totale - fatto)
+                                   : FormattaNumero(0, "0.0", sep, Arrotondamento::DelProdotto),
                             TestoLatitudine(p.Latitudine, sep), TestoLongitudine(p.Longitudine, sep)};
     }
 
     r.rottaUnica = LossodromiaTratto({lat1, l1}, {lat2, l2}, dati.metodo);
     tab.celle[n + 4] = {"", "Rotta", "unica:", TestoRotta(r.rottaUnica.rotta, "000.0", sep), "Distanza:",
-                        FormattaNumero(r.rottaUnica.lunghezza, "##0.0", sep)};
+                        miglia(r.rottaUnica.lunghezza)};
 
     r.esito = EsitoRotta::Completa;
     if (r.polo == PoloVicino::Nord) {
         r.messaggi.push_back({"La rotta passa troppo vicina al Polo Nord. Il calcolo potrebbe non essere "
                               "corretto, accorciare la lunghezza media del segmento.",
-                              "Suggerimento: accorciare il segmento di rotta", Icona::Informazione});
+                              "Suggerimento: accorciare il segmento di rotta", IconaMessaggio::Informazione});
         r.svuotaLunghezzaSegmento = true;
     } else if (r.polo == PoloVicino::Sud) {
         r.messaggi.push_back({"La rotta passa troppo vicina al Polo Sud. Il calcolo potrebbe non essere "
                               "corretto, accorciare la lunghezza media del segmento.",
-                              "Suggerimento: accorciare il segmento di rotta", Icona::Informazione});
+                              "Suggerimento: accorciare il segmento di rotta", IconaMessaggio::Informazione});
         r.svuotaLunghezzaSegmento = true;
     }
     return r;

@@ -5,6 +5,7 @@
 
 #include "engine/angoli.h"
 #include "navigazione/ortodromia.h"
+#include "services/testi.h"
 
 namespace {
 
@@ -69,29 +70,23 @@ void RaffinaBisettrici(const CerchioOsservato gp[3], double& phi, double& lambda
 
 std::string TestoPuntoDeterminativo(double phi, double lambda, char sep)
 {
-    AngoloSuddiviso p;
-    SeparaGradiPrimi(std::fabs(phi), p);
-    std::string s = FormattaNumero(p.ParteGradi, 1, 0, sep) + "°" + FormattaNumero(p.ParteMinuti, 1, 1, sep) +
-                    "'" + (phi >= 0 ? "N" : "S") + " ";
-    SeparaGradiPrimi(std::fabs(lambda), p);
-    return s + FormattaNumero(p.ParteGradi, 1, 0, sep) + "°" + FormattaNumero(p.ParteMinuti, 1, 1, sep) +
-           "'" + (lambda >= 0 ? "E" : "W");
+    const SchemaAngolo schema{.Primi = "0.0"};  // 41°5.3'
+    return TestoCoordinata(phi, "NS", schema, "", sep, Arrotondamento::DelProdotto) + " " +
+           TestoCoordinata(lambda, "EW", schema, "", sep, Arrotondamento::DelProdotto);
 }
-
-namespace {
-// Whole degrees, rounded first and then brought into [0, 360): 359.7 shows 000.
-double GradiInteriRidotti(double gradi) { return RiduciGradi(std::round(gradi)); }
-}  // namespace
 
 std::string TestoDirezioni(double prima, double seconda)
 {
-    return " " + FormattaNumero(GradiInteriRidotti(prima), 3, 0, '.') + "° / " +
-           FormattaNumero(GradiInteriRidotti(seconda), 3, 0, '.') + "°";
+    std::string testo = " ";
+    testo += TestoDirezione(prima, "000", '.');
+    testo += " / ";
+    testo += TestoDirezione(seconda, "000", '.');
+    return testo;
 }
 
 std::string TestoRettaAltezza(double z)
 {
-    double z1 = GradiInteriRidotti(RadInGradi(RiduciRadianti(z + PI_STROVA / 2)));
+    double z1 = GradiArrotondatiRidotti(RadInGradi(RiduciRadianti(z + PI_STROVA / 2)), "000");
     double z2 = RiduciGradi(z1 + 180);
     if (z2 < z1) std::swap(z1, z2);
     return TestoDirezioni(z1, z2);
@@ -99,14 +94,14 @@ std::string TestoRettaAltezza(double z)
 
 std::string TestoBisettrice(double bGradi)
 {
-    const double b = GradiInteriRidotti(bGradi);
+    const double b = GradiArrotondatiRidotti(bGradi, "000");
     return TestoDirezioni(b, b + 180);
 }
 
 std::string TestoOra(const std::string& prefisso, double ora, double minuti, double secondi)
 {
-    return prefisso + FormattaNumero(ora, 2, 0, '.') + " . " + FormattaNumero(minuti, 2, 0, '.') + " . " +
-           FormattaNumero(secondi, 2, 0, '.');
+    return prefisso + TestoOrario({ora, minuti, secondi}, {.DopoOre = " . ", .DopoMinuti = " . ", .DopoSecondi = ""},
+                                  '.', Arrotondamento::DelProdotto);
 }
 
 // ---- the second half of "&Calcola" ----------------------------------------
@@ -261,7 +256,7 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
     // beyond a pole: no fix by bisectors and no radius can be given, and the
     // sights cannot be told apart from faulty data.
     if (!bisettrici) return Fallimento(r, MessaggioDatiIncorretti());
-    r.Text46 = FormattaNumero(raggio, 1, 1, sep) + " nm.";
+    r.Text46 = FormattaNumero(raggio, "0.0", sep, Arrotondamento::DelProdotto) + " nm.";
     r.Text47 = TestoFix(latB, lonB, sep).Completo();
     r.LatitudineBisettrici = latB;
     r.LongitudineBisettrici = lonB;

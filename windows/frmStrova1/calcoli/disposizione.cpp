@@ -16,7 +16,7 @@ RisultatoGeometria GeometriaSchermo(const MisuraPerDisposizione& misura)
 {
     RisultatoGeometria r;
     DisposizioneFinestre& d = r.disposizione;
-    auto avvisa = [&](const char* testo, const char* titolo) { r.avvisi.push_back({testo, titolo}); };
+    auto avvisa = [&](const char* testo, const char* titolo) { r.avvisi.push_back({testo, titolo, IconaMessaggio::Esclamazione}); };
 
     // An unmeasurable screen is taken as the design screen, so that the scale
     // factor can never stay at 0.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ingresso.h"  // Messaggio
 #include "windows/comune/calcoli/disposizione_finestre.h"
 
 // The taskbar's edges as the desktop reports them, in pixels.
@@ -24,13 +25,9 @@ struct MisuraPerDisposizione {
     std::optional<BordiBarra> barra;
 };
 
-struct AvvisoSchermo {
-    std::string testo, titolo;
-};
-
 struct RisultatoGeometria {
     DisposizioneFinestre disposizione;
-    std::vector<AvvisoSchermo> avvisi;  // in the order they are to be shown
+    std::vector<Messaggio> avvisi;  // in the order they are to be shown, with the exclamation icon
 };
 
 // The texts of the three start-up warnings.

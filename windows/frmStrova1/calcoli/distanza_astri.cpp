@@ -28,7 +28,7 @@ std::string TestoDistanza(double d, const FormatoNumeri& f)
         M = 0;
         G = G + 1;
     }
-    return FormattaNumero(G, "0", f.Decimale) + "° " + FormattaNumero(M, "0.000", f.Decimale) + "'";
+    return TestoGradiPrimi(AngoloSuddiviso{G, M}, {.DopoGradi = "° ", .Primi = "0.000"}, f.Decimale);
 }
 
 std::string TestoAngoloZenit(double z, const FormatoNumeri& f)

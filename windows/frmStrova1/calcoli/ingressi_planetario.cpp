@@ -2,16 +2,13 @@
 
 #include <cmath>
 
+#include "services/testi.h"
+
 namespace {
 
 const char* const TitoloControllo = "Inserire i dati corretti";
 
 Messaggio Avviso(const char* testo) { return {testo, TitoloControllo, IconaMessaggio::Esclamazione}; }
-
-std::string TestoIntero(double v)
-{
-    return std::to_string(static_cast<long long>(v));
-}
 
 }  // namespace
 
@@ -123,7 +120,7 @@ ImpostazionePreset ImpostaEclisse(std::string_view testo)
     for (const PresetEclisse& e : ElencoPreset()) {
         if (testo != e.Voce) continue;
         const std::string_view R = e.Record, E = e.Voce;
-        // Characters from position a (counting from 1), n of them, as a plain whole number.
+        // Characters from position a (counting from 1), n of them, as a whole number.
         const auto campo = [](std::string_view t, std::size_t a, std::size_t n) {
             return TestoIntero(LeggiNumero(t.substr(a - 1, n)));
         };

@@ -7,11 +7,6 @@
 
 namespace {
 
-std::string Fmt(double v, std::string_view schema, const FormatoNumeri& f)
-{
-    return FormattaNumero(v, schema, f.Decimale);
-}
-
 // Degrees of an angle in radians, in the planetarium's display conversion.
 double Gradi(double x) { return RadInGradi(x); }
 
@@ -19,29 +14,6 @@ const char* const NomiGiorni[7] = {"Domenica", "Lunedì", "Martedì", "Mercoled�
                                    "Giovedì", "Venerdì", "Sabato"};
 
 }  // namespace
-
-// ---- numbers shown ---------------------------------------------------------------
-
-std::string TestoNumeroRegionale(double valore, const FormatoNumeri& formato)
-{
-    std::string t = TestoNumeroSemplice(valore);
-    if (!t.empty() && t[0] == ' ') t.erase(t.begin());
-    std::replace(t.begin(), t.end(), '.', formato.Decimale);
-    return t;
-}
-
-std::string FormattaConMigliaia(double valore, int cifreMinime, int decimali, const FormatoNumeri& formato)
-{
-    std::string schema(static_cast<std::size_t>(cifreMinime), '0');
-    if (decimali > 0) schema += "." + std::string(static_cast<std::size_t>(decimali), '0');
-    std::string t = FormattaNumero(valore, schema, formato.Decimale);
-    const bool negativo = !t.empty() && t[0] == '-';
-    if (negativo) t.erase(t.begin());
-    std::size_t fineIntera = decimali > 0 ? t.find(formato.Decimale) : t.size();
-    if (fineIntera == std::string::npos) fineIntera = t.size();
-    for (std::size_t i = fineIntera; i > 3; i -= 3) t.insert(i - 3, 1, formato.Migliaia);
-    return negativo ? "-" + t : t;
-}
 
 // ---- angle texts ------------------------------------------------------------------
 
@@ -55,16 +27,16 @@ std::string TestoGMS(double x, std::string_view schemaGradi, std::string_view sc
     AngoloSuddiviso p;
     SeparaGMS(x, p);
     riporto(p);
-    return Fmt(p.ParteGradi, schemaGradi, f) + "° " + Fmt(p.ParteMinuti, "00", f) + "' " +
-           Fmt(p.ParteSecondi, schemaSecondi, f) + "''";
+    return TestoGradiPrimi(p,
+                           {.Gradi = schemaGradi, .DopoGradi = "° ", .Primi = "00", .DopoPrimi = "' ",
+                            .Secondi = schemaSecondi},
+                           f.Decimale);
 }
 
 // Degrees and decimal minutes, the nautical form.
-std::string TestoGradiPrimi(double x, std::string_view schemaGradi, const FormatoNumeri& f)
+std::string TestoNautico(double x, std::string_view schemaGradi, const FormatoNumeri& f)
 {
-    AngoloSuddiviso p;
-    SeparaGradiPrimi(x, p);
-    return Fmt(p.ParteGradi, schemaGradi, f) + "° " + Fmt(p.ParteMinuti, "00.0", f) + "'";
+    return TestoGradiPrimi(x, {.Gradi = schemaGradi, .DopoGradi = "° "}, f.Decimale);
 }
 
 }  // namespace
@@ -78,19 +50,18 @@ std::string TestoD1(double x, const std::string& emisfero, const FormatoNumeri& 
     return TestoGMS(x, "#0", "00.0", RiportoGMS1, f) + " " + emisfero;
 }
 
-std::string TestoN1(double x, const FormatoNumeri& f) { return TestoGradiPrimi(x, "##0", f); }
+std::string TestoN1(double x, const FormatoNumeri& f) { return TestoNautico(x, "##0", f); }
 
 std::string TestoND(double x, const std::string& emisfero, const FormatoNumeri& f)
 {
-    return TestoGradiPrimi(x, "#0", f) + " " + emisfero;
+    return TestoNautico(x, "#0", f) + " " + emisfero;
 }
 
 std::string TestoH2(double x, const FormatoNumeri& f)
 {
     AngoloSuddiviso p;
     SeparaOreMinSec(x, p);
-    return Fmt(p.ParteGradi, "#0", f) + "h. " + Fmt(p.ParteMinuti, "00", f) + "m. " +
-           Fmt(p.ParteSecondi, "00.00", f) + "s.";
+    return TestoOrario(p, {.Ore = "#0", .Secondi = "00.00"}, f.Decimale);
 }
 
 // ---- the inputs ----------------------------------------------------------------------
@@ -164,7 +135,8 @@ std::string TestoEquazioneDelTempo(double e, const FormatoNumeri& formato)
         S = 0;
         M = M + 1;
     }
-    return segno + " " + TestoNumeroRegionale(std::floor(M), formato) + "m. " + Fmt(S, "00", formato) + "s.";
+    return segno + " " + TestoNumeroRegionale(std::floor(M), formato) + "m. " + FormattaNumero(S, "00", formato) +
+           "s.";
 }
 
 double PassaggioMeridiano(double e, double longitudineGradi)
@@ -178,8 +150,7 @@ std::string TestoPassaggioMeridiano(double ore, const FormatoNumeri& f)
 {
     AngoloSuddiviso p;
     SeparaConRiporto(ore, 59.5, true, p);
-    return Fmt(p.ParteGradi, "00", f) + "h. " + Fmt(p.ParteMinuti, "00", f) + "m. " +
-           Fmt(p.ParteSecondi, "00", f) + "s.";
+    return TestoOrario(p, {}, f.Decimale);
 }
 
 std::string TestoTempoSideraleLocale(double tempoSiderale, double longitudine, const FormatoNumeri& f)
@@ -187,8 +158,7 @@ std::string TestoTempoSideraleLocale(double tempoSiderale, double longitudine, c
     const double ore = Gradi(RiduciRadianti(tempoSiderale + longitudine)) / 15;
     AngoloSuddiviso p;
     SeparaConRiporto(ore, 59.995, true, p);
-    return "t. siderale locale: " + Fmt(p.ParteGradi, "00", f) + "h. " + Fmt(p.ParteMinuti, "00", f) +
-           "m. " + Fmt(p.ParteSecondi, "00.00", f) + "s.";
+    return "t. siderale locale: " + TestoOrario(p, {.Secondi = "00.00"}, f.Decimale);
 }
 
 namespace {
@@ -197,8 +167,7 @@ std::string TestoTempoTerrestre(double secondiTT, const FormatoNumeri& f)
 {
     AngoloSuddiviso p;
     SeparaConRiporto(secondiTT / 3600, 59.5, true, p);
-    return Fmt(p.ParteGradi, "0", f) + "h. " + Fmt(p.ParteMinuti, "0", f) + "m. " +
-           Fmt(p.ParteSecondi, "0", f) + "s.";
+    return TestoOrario(p, {.Ore = "0", .Minuti = "0", .Secondi = "0"}, f.Decimale);
 }
 
 // ---- the table's fixed texts and colours ----------------------------------------------
@@ -258,7 +227,7 @@ void ScriviAstro(GrigliaPlanetario& g, int k, const Motore& motore, const VistaP
     if (k == Luna)
         g(r, 3).Testo = motore.FaseLunare;
     else if (k >= 2 && corpo)
-        g(r, 3).Testo = Fmt(corpi(RigaCorpi::Magnitudine, k), "0.0", f);
+        g(r, 3).Testo = FormattaNumero(corpi(RigaCorpi::Magnitudine, k), "0.0", f);
     else if (!corpo)
         g(r, 3).Testo = magnitudini[static_cast<std::size_t>(k - 10)];
     // (the Sun's cell 3 is the eclipse's, written afterwards)
@@ -266,10 +235,10 @@ void ScriviAstro(GrigliaPlanetario& g, int k, const Motore& motore, const VistaP
     g(r, 5).Testo = TestoD1(v.AltezzeAssolute[1][k], v.NomeDeclinazione[0][k], f);
     g(r, 6).Testo = TestoG1(v.CoordAstri[4][k], f);
     if (corpo) {
-        g(r, 7).Testo = Fmt(Gradi(corpi(RigaCorpi::Semidiametro, k)) * 60, "#0.000", f) + "'";
-        g(r, 8).Testo = Fmt(Gradi(corpi(RigaCorpi::ParallasseOrizzontale, k)) * 60, "#0.0000", f) + "'";
-        g(r, 9).Testo = k == Luna ? FormattaConMigliaia(corpi(RigaCorpi::Distanza, Luna), 5, 1, f) + " Km."
-                                  : Fmt(corpi(RigaCorpi::Distanza, k), "#0.000000", f) + " U.A.";
+        g(r, 7).Testo = FormattaNumero(Gradi(corpi(RigaCorpi::Semidiametro, k)) * 60, "#0.000", f) + "'";
+        g(r, 8).Testo = FormattaNumero(Gradi(corpi(RigaCorpi::ParallasseOrizzontale, k)) * 60, "#0.0000", f) + "'";
+        g(r, 9).Testo = k == Luna ? FormattaNumero(corpi(RigaCorpi::Distanza, Luna), "#00,000.0", f) + " Km."
+                                  : FormattaNumero(corpi(RigaCorpi::Distanza, k), "#0.000000", f) + " U.A.";
         g(r, 13).Testo = TestoG1(RiduciRadianti(v.CoordAstri[2][k]), f);
         g(r, 14).Testo = TestoD1(v.AltezzeAssolute[2][k], v.NomeDeclinazione[1][k], f);
     } else {
@@ -422,7 +391,7 @@ void DisegnaEclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const Geom
             double p = *g.Oscuramento;
             if (p > 99.995) p = 99.99;
             if (p < 0.006) p = 0.01;
-            cellaSole.Testo = (s > m + D[1] ? "An. " : "Par. ") + Fmt(p, "#0.00", formato) + "%";
+            cellaSole.Testo = (s > m + D[1] ? "An. " : "Par. ") + FormattaNumero(p, "#0.00", formato) + "%";
         }
     }
 
@@ -552,9 +521,10 @@ void CompilaStatoPlanetario(StatoPlanetario& stato, const Motore& motore, const 
     g(1, 4).Testo = TestoPassaggioMeridiano(PassaggioMeridiano(E, Gradi(oss.LongitudineOss)), f);
     {
         g(2, 1).Testo = TestoGMS(ori.TempoSideraleApparente, "##0", "00.00", RiportoGMS2, f);
-        AngoloSuddiviso p;
-        SeparaGradiPrimi(ori.TempoSideraleApparente, p);
-        g(2, 2).Testo = "(" + Fmt(p.ParteGradi, "##0", f) + "° " + Fmt(p.ParteMinuti, "00.0", f) + ")";
+        const std::string nautico =
+            TestoGradiPrimi(ori.TempoSideraleApparente, {.Gradi = "##0", .DopoGradi = "° ", .DopoPrimi = ""},
+                            f.Decimale);
+        g(2, 2).Testo = "(" + nautico + ")";
     }
     g(2, 4).Testo = TestoEquazioneDelTempo(E, f);
     g(3, 1).Testo = TestoH2(ori.TempoSideraleApparente, f);

@@ -20,29 +20,11 @@
 #include "services/deltat.h"
 #include "services/ingresso.h"
 #include "services/istante.h"
+#include "services/testi.h"
 #include "services/visualizzazione.h"
 
 // The bodies of the planetarium: Sun, Moon, Mercury to Neptune, Pluto, 66 stars.
 inline constexpr int AstriPlanetario = 76;
-
-// ---- numbers shown --------------------------------------------------------------
-
-// Separators of the system's regional settings, used for every number the window
-// shows through a format pattern (numbers are always typed with a point).
-struct FormatoNumeri {
-    char Decimale = '.';
-    char Migliaia = ',';
-};
-inline constexpr FormatoNumeri FormatoC{'.', ','};
-inline constexpr FormatoNumeri FormatoItaliano{',', '.'};
-
-// The regional number text of a value (up to 15 significant digits, no trailing
-// zeros, no leading blank), with the regional decimal separator: 2451401,9416204.
-std::string TestoNumeroRegionale(double valore, const FormatoNumeri& formato);
-// A value through a pattern with thousands grouping, "#00,000.0": 384400 →
-// "384,400.0" (C) or "384.400,0" (Italian).
-std::string FormattaConMigliaia(double valore, int cifreMinime, int decimali,
-                                const FormatoNumeri& formato);
 
 // ---- colours --------------------------------------------------------------------
 
