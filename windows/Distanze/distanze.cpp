@@ -338,8 +338,7 @@ TipoOrizzonte Distanze::Orizzonte(int n) const { return oss_[n].orizzonte.Tipo()
 
 void Distanze::ImpostaOrizzonteDistanze(int n)
 {
-    const Osservazione& o = oss_[n];
-    ApplicaOrizzonte(Orizzonte(n), o.labelAltezza, o.labelElevazione, o.elevazione);
+    oss_[n].ApplicaOrizzonte();
     // The time of the distance does not depend on the sights: it stays.
     AzzeraPunto();
 }
@@ -368,16 +367,7 @@ IngressoDistanze Distanze::LeggiIngresso() const
                LeggiNumero(S(text39_->text()))};
     for (int n = 0; n < 2; ++n) {
         const Osservazione& o = oss_[n];
-        TestiOsservazione t;
-        t.Corpo = S(o.corpo->currentText());
-        t.Gradi = S(o.gradi->text());
-        t.Primi = S(o.primi->text());
-        t.Pressione = S(o.pressione->text());
-        t.Temperatura = S(o.temperatura->text());
-        t.ErroreIndice = S(o.erroreIndice->text());
-        t.Elevazione = S(o.elevazione->text());
-        t.Orizzonte = Orizzonte(n);
-        in.Osservazioni[n] = LeggiOsservazione(t);
+        in.Osservazioni[n] = LeggiOsservazione(o.Testi());
         in.SecondiTrascorsi[n] = LeggiNumero(S(o.secondi->text()));
     }
     return in;

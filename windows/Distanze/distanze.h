@@ -52,19 +52,8 @@ public:
 
 private:
     // The controls of one sight (0: Frame3, 1: Frame2).
-    struct Osservazione {
-        QGroupBox* frame = nullptr;
-        OrizzonteOsservazione orizzonte;
-        QComboBox* corpo = nullptr;
-        QLineEdit* secondi = nullptr;
-        QLabel* labelAltezza = nullptr;
-        QLineEdit* gradi = nullptr;
-        QLineEdit* primi = nullptr;
-        QLineEdit* pressione = nullptr;
-        QLineEdit* temperatura = nullptr;
-        QLineEdit* erroreIndice = nullptr;
-        QLabel* labelElevazione = nullptr;
-        QLineEdit* elevazione = nullptr;
+    struct Osservazione : CaselleOsservazione {
+        QLineEdit* secondi = nullptr;  // seconds from the sight to the distance
     };
 
     void CreaPosizioneEData();

@@ -11,6 +11,17 @@
 #include "platform/file_testo.h"
 #include "platform/testo_qt.h"
 
+namespace {
+// A control of the window's design: created in its container with its design name.
+template <class Controllo, class... Argomenti>
+Controllo* Nuovo(QWidget* contenitore, const char* nome, const Argomenti&... argomenti)
+{
+    auto* c = new Controllo(argomenti..., contenitore);
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
+}
+}  // namespace
+
 QString TooltipIntero() { return QStringLiteral("Inserire un valore intero"); }
 
 QString TooltipPrimi()
@@ -28,8 +39,7 @@ QLineEdit* Casella(QWidget* contenitore, const char* nome, const QString& testo,
                    const QString& tooltip, FamigliaFiltro famiglia, double larghezza, double altezza,
                    CarattereProgetto carattere)
 {
-    auto* c = new QLineEdit(testo, contenitore);
-    c->setObjectName(QString::fromLatin1(nome));
+    auto* c = Nuovo<QLineEdit>(contenitore, nome, testo);
     if (!tooltip.isEmpty()) c->setToolTip(tooltip);
     Progetta(c, sinistra, alto, larghezza, altezza, carattere);
     InstallaFiltro(c, famiglia);
@@ -39,8 +49,7 @@ QLineEdit* Casella(QWidget* contenitore, const char* nome, const QString& testo,
 QLineEdit* CasellaRisultato(QWidget* contenitore, const char* nome, double sinistra, double alto,
                             double larghezza, double altezza, CarattereProgetto carattere)
 {
-    auto* c = new QLineEdit(contenitore);
-    c->setObjectName(QString::fromLatin1(nome));
+    auto* c = Nuovo<QLineEdit>(contenitore, nome);
     c->setReadOnly(true);
     Progetta(c, sinistra, alto, larghezza, altezza, carattere);
     return c;
@@ -49,8 +58,7 @@ QLineEdit* CasellaRisultato(QWidget* contenitore, const char* nome, double sinis
 QRadioButton* Opzione(QWidget* contenitore, const char* nome, const QString& testo, double sinistra,
                       double alto, double larghezza, double altezza)
 {
-    auto* o = new QRadioButton(testo, contenitore);
-    o->setObjectName(QString::fromLatin1(nome));
+    auto* o = Nuovo<QRadioButton>(contenitore, nome, testo);
     Progetta(o, sinistra, alto, larghezza, altezza);
     return o;
 }
@@ -58,8 +66,7 @@ QRadioButton* Opzione(QWidget* contenitore, const char* nome, const QString& tes
 QGroupBox* Cornice(QWidget* contenitore, const char* nome, const QString& titolo, double sinistra,
                    double alto, double larghezza, double altezza)
 {
-    auto* f = new QGroupBox(titolo, contenitore);
-    f->setObjectName(QString::fromLatin1(nome));
+    auto* f = Nuovo<QGroupBox>(contenitore, nome, titolo);
     Progetta(f, sinistra, alto, larghezza, altezza);
     return f;
 }
@@ -68,8 +75,7 @@ QComboBox* ListaModificabile(QWidget* contenitore, const char* nome, const QStri
                              double sinistra, double alto, double larghezza, double altezza,
                              CarattereProgetto carattere)
 {
-    auto* c = new QComboBox(contenitore);
-    c->setObjectName(QString::fromLatin1(nome));
+    auto* c = Nuovo<QComboBox>(contenitore, nome);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);

@@ -1,10 +1,12 @@
 #include "windows/comune/orizzonte.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/testo_qt.h"
 #include "windows/comune/controlli.h"
 
 TipoOrizzonte OrizzonteOsservazione::Tipo() const
@@ -43,3 +45,23 @@ void ApplicaOrizzonte(TipoOrizzonte tipo, QLabel* labelAltezza, QLabel* labelEle
     elevazione->setText(naturale ? QStringLiteral("2.5") : QStringLiteral("0"));
     labelAltezza->setText(DidascaliaAltezza(tipo));
 }
+
+TestiOsservazione CaselleOsservazione::Testi() const
+{
+    TestiOsservazione t;
+    t.Corpo = S(corpo->currentText());
+    t.Gradi = S(gradi->text());
+    t.Primi = S(primi->text());
+    t.Pressione = S(pressione->text());
+    t.Temperatura = S(temperatura->text());
+    t.ErroreIndice = S(erroreIndice->text());
+    t.Elevazione = S(elevazione->text());
+    t.Orizzonte = orizzonte.Tipo();
+    return t;
+}
+
+void CaselleOsservazione::ApplicaOrizzonte() const
+{
+    ::ApplicaOrizzonte(orizzonte.Tipo(), labelAltezza, labelElevazione, elevazione);
+}
+

@@ -11,8 +11,10 @@
 
 #include <QString>
 
+#include "navigazione/lettura_osservazione.h"
 #include "navigazione/osservazione.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,3 +49,27 @@ QString DidascaliaAltezza(TipoOrizzonte tipo = TipoOrizzonte::Naturale);
 // A horizon chosen: the height of eye and its caption enabled, with 2.5 m, on
 // the sea horizon, disabled with 0 otherwise; the altitude's caption.
 void ApplicaOrizzonte(TipoOrizzonte tipo, QLabel* labelAltezza, QLabel* labelElevazione, QLineEdit* elevazione);
+
+// The controls both sight windows give one sight: its frame and horizon, the
+// body list, the altitude in degrees and minutes, the air, the index error and
+// the height of eye with their captions.
+struct CaselleOsservazione {
+    QGroupBox* frame = nullptr;
+    OrizzonteOsservazione orizzonte;
+    QComboBox* corpo = nullptr;
+    QLabel* labelAltezza = nullptr;
+    QLineEdit* gradi = nullptr;
+    QLineEdit* primi = nullptr;
+    QLineEdit* pressione = nullptr;
+    QLineEdit* temperatura = nullptr;
+    QLineEdit* erroreIndice = nullptr;
+    QLabel* labelElevazione = nullptr;
+    QLineEdit* elevazione = nullptr;
+
+    // The texts of those controls and the horizon chosen, for the sight's reading
+    // (the date and time are the window's own).
+    TestiOsservazione Testi() const;
+    // The horizon chosen, applied to the height of eye and the altitude's caption.
+    void ApplicaOrizzonte() const;
+};
+

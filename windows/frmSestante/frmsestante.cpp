@@ -350,8 +350,7 @@ void frmSestante::ImpostaNumeroOsservazioni()
 
 void frmSestante::ImpostaOrizzonte(int n)
 {
-    const Osservazione& o = oss_[n];
-    ApplicaOrizzonte(Orizzonte(n), o.labelAltezza, o.labelElevazione, o.elevazione);
+    oss_[n].ApplicaOrizzonte();
     AzzeraRisultati();
 }
 
@@ -454,21 +453,9 @@ void frmSestante::CalcolaPuntoNave()
     in.Stima = LeggiStima(ts);
     for (int n = 0; n < 3; ++n) {
         const Osservazione& o = oss_[n];
-        TestiOsservazione t;
-        t.Corpo = S(o.corpo->currentText());
-        t.Anno = S(o.data[0]->text());
-        t.Mese = S(o.data[1]->text());
-        t.Giorno = S(o.data[2]->text());
-        t.Ora = S(o.data[3]->text());
-        t.Minuti = S(o.data[4]->text());
-        t.Secondi = S(o.data[5]->text());
-        t.Gradi = S(o.gradi->text());
-        t.Primi = S(o.primi->text());
-        t.Pressione = S(o.pressione->text());
-        t.Temperatura = S(o.temperatura->text());
-        t.ErroreIndice = S(o.erroreIndice->text());
-        t.Elevazione = S(o.elevazione->text());
-        t.Orizzonte = Orizzonte(n);
+        TestiOsservazione t = o.Testi();
+        std::string* data[6] = {&t.Anno, &t.Mese, &t.Giorno, &t.Ora, &t.Minuti, &t.Secondi};
+        for (int i = 0; i < 6; ++i) *data[i] = S(o.data[i]->text());
         in.Osservazioni[n] = LeggiOsservazione(t);
     }
 

@@ -46,27 +46,16 @@ public:
 
 private:
     // The controls of one sight (index 0, 1, 2).
-    struct Osservazione {
-        QGroupBox* frame = nullptr;
-        OrizzonteOsservazione orizzonte;
+    struct Osservazione : CaselleOsservazione {
         QLabel* labelAstro = nullptr;
-        QComboBox* corpo = nullptr;
         QLineEdit* data[6] = {};      // year, month, day, hour, minutes, seconds
         QLabel* labelData[6] = {};
-        QLabel* labelAltezza = nullptr;
-        QLineEdit* gradi = nullptr;
         QLabel* labelGradi = nullptr;
-        QLineEdit* primi = nullptr;
         QLabel* labelPrimi = nullptr;
         QLabel* labelAtmosfera = nullptr;
-        QLineEdit* pressione = nullptr;
         QLabel* labelPressione = nullptr;
-        QLineEdit* temperatura = nullptr;
         QLabel* labelTemperatura = nullptr;
-        QLineEdit* erroreIndice = nullptr;
         QLabel* labelErroreIndice = nullptr;
-        QLineEdit* elevazione = nullptr;
-        QLabel* labelElevazione = nullptr;
         bool gnomone = false;           // the sight is in the gnomon state
         QString erroreIndicePrima;      // the index error before the gnomon was chosen
         QString elevazionePrima;        // the height of eye before the gnomon was chosen
