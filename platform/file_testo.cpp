@@ -15,8 +15,6 @@
 
 namespace {
 
-FileTesto* gInstallato = nullptr;
-
 // The system's own words for an error number (in the user's language when the
 // C library has it).
 QString MotivoDi(int errore) { return QString::fromLocal8Bit(std::strerror(errore)); }
@@ -64,13 +62,7 @@ QByteArray SuffissoCasuale()
 
 }  // namespace
 
-FileTesto& FileTesto::Attuale()
-{
-    static FileTestoDisco disco;
-    return gInstallato ? *gInstallato : disco;
-}
-
-void FileTesto::Installa(FileTesto* f) { gInstallato = f; }
+FileTesto& FileTesto::Attuale() { return InUso<FileTestoDisco>(); }
 
 bool FileTesto::Salva(const QString& nome, const QStringList& righe)
 {

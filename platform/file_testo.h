@@ -16,6 +16,8 @@
 // byte. A temporary file left by a kill is removed at the next start.
 #pragma once
 
+#include "platform/sostituibile.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -37,7 +39,7 @@ struct EsitoScrittura {
     explicit operator bool() const { return Riuscita; }
 };
 
-class FileTesto {
+class FileTesto : public Sostituibile<FileTesto> {
 public:
     virtual ~FileTesto() = default;
     // The first `quante` lines of the file (fewer when it has fewer); nullopt
@@ -55,7 +57,6 @@ public:
     bool Salva(const QString& nome, const QStringList& righe);
 
     static FileTesto& Attuale();
-    static void Installa(FileTesto* f);  // nullptr restores the real files
 
 private:
     std::set<QString> avvisati_;

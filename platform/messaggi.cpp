@@ -12,7 +12,6 @@
 
 namespace {
 int gAperti = 0;
-Messaggi* gInstallati = nullptr;
 
 // The width a title needs in the window manager's title bar: its text in a bold
 // face (title bars usually draw it bold) and room for the bar's icon and its
@@ -46,13 +45,7 @@ void Messaggi::Mostra(const Messaggio& m, QWidget* genitore)
 
 int Messaggi::Aperti() { return gAperti; }
 
-Messaggi& Messaggi::Attuali()
-{
-    static MessaggiQt reali;
-    return gInstallati ? *gInstallati : reali;
-}
-
-void Messaggi::Installa(Messaggi* m) { gInstallati = m; }
+Messaggi& Messaggi::Attuali() { return InUso<MessaggiQt>(); }
 
 void MessaggiQt::MostraRealmente(const QString& testo, const QString& titolo,
                                  IconaMessaggio icona, QWidget* genitore)

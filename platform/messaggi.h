@@ -5,6 +5,8 @@
 // put a recording double in place of the real boxes.
 #pragma once
 
+#include "platform/sostituibile.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -15,7 +17,7 @@
 
 class QWidget;
 
-class Messaggi {
+class Messaggi : public Sostituibile<Messaggi> {
 public:
     virtual ~Messaggi() = default;
 
@@ -31,7 +33,6 @@ public:
 
     // The messages of the whole application; a test installs its own double.
     static Messaggi& Attuali();
-    static void Installa(Messaggi* m);  // nullptr restores the real boxes
 
 protected:
     virtual void MostraRealmente(const QString& testo, const QString& titolo,

@@ -2,17 +2,7 @@
 
 #include <QDateTime>
 
-namespace {
-Orologio* gInstallato = nullptr;
-}
-
-Orologio& Orologio::Attuale()
-{
-    static OrologioSistema sistema;
-    return gInstallato ? *gInstallato : sistema;
-}
-
-void Orologio::Installa(Orologio* o) { gInstallato = o; }
+Orologio& Orologio::Attuale() { return InUso<OrologioSistema>(); }
 
 LetturaOrologio OrologioSistema::Leggi() const
 {

@@ -3,15 +3,16 @@
 // services' LetturaOrologio, so that Universal Time = local time + ScostamentoMinuti.
 #pragma once
 
+#include "platform/sostituibile.h"
+
 #include "services/ingresso.h"
 
-class Orologio {
+class Orologio : public Sostituibile<Orologio> {
 public:
     virtual ~Orologio() = default;
     virtual LetturaOrologio Leggi() const = 0;
 
     static Orologio& Attuale();
-    static void Installa(Orologio* o);  // nullptr restores the system clock
 };
 
 // The system clock through QDateTime: date, time and offset from one reading.

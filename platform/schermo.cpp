@@ -4,17 +4,7 @@
 #include <QRect>
 #include <QScreen>
 
-namespace {
-Schermo* gInstallato = nullptr;
-}
-
-Schermo& Schermo::Attuale()
-{
-    static SchermoQt reale;
-    return gInstallato ? *gInstallato : reale;
-}
-
-void Schermo::Installa(Schermo* s) { gInstallato = s; }
+Schermo& Schermo::Attuale() { return InUso<SchermoQt>(); }
 
 std::optional<RettangoloPixel> BarraDaGeometrie(const QRect& schermo, const QRect& disponibile)
 {

@@ -5,6 +5,8 @@
 // the offscreen platform, an X desktop without panels) there is no panel.
 #pragma once
 
+#include "platform/sostituibile.h"
+
 #include <optional>
 
 class QRect;
@@ -25,13 +27,12 @@ struct MisuraSchermo {
 // when the available area is the whole screen.
 std::optional<RettangoloPixel> BarraDaGeometrie(const QRect& schermo, const QRect& disponibile);
 
-class Schermo {
+class Schermo : public Sostituibile<Schermo> {
 public:
     virtual ~Schermo() = default;
     virtual MisuraSchermo Misura() const = 0;
 
     static Schermo& Attuale();
-    static void Installa(Schermo* s);  // nullptr restores the real screen
 };
 
 // The primary screen as Qt reports it.
