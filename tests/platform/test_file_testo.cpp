@@ -101,14 +101,15 @@ TEST_F(FileTestoTest, LeggeLeRigheUsate)
     }
 }
 
-// A file of 50 MB in many short lines, or in one line, gives what its first
-// lines give: the rest is never read.
+// A file several times larger than ten of the longest lines a box takes, in many
+// short lines or in one line, gives what its first lines give: the rest is never read.
 TEST_F(FileTestoTest, UnFileEnormeDaSoloLePrimeRighe)
 {
-    Scrivi("CoordSes.txt", "12\r\n3.5\r\nSud\r\n" + QByteArray("4\r\n").repeated(50'000'000 / 3));
+    const int enorme = 5 * 10 * (LunghezzaMassimaRiga + 2);  // about 1.6 MB
+    Scrivi("CoordSes.txt", "12\r\n3.5\r\nSud\r\n" + QByteArray("4\r\n").repeated(enorme / 3));
     EXPECT_EQ(Testi(*disco.LeggiRighe("CoordSes.txt", 10)),
               (QStringList{"12", "3.5", "Sud", "4", "4", "4", "4", "4", "4", "4"}));
-    Scrivi("CoordSes.txt", "12\r\n" + QByteArray(50'000'000, '7') + "\r\nSud\r\n");
+    Scrivi("CoordSes.txt", "12\r\n" + QByteArray(enorme, '7') + "\r\nSud\r\n");
     EXPECT_EQ(Testi(*disco.LeggiRighe("CoordSes.txt", 10)), (QStringList{"12", "<unusable>"}));
 }
 
