@@ -375,35 +375,21 @@ TEST(PosizioneLuna, LuogoTopocentricoComeDifferenzaDiVettori)
         Motore m = MotorePronto(c.lat, c.lon);
         m.Osservatore.Pressione = 0;
         m.PosizioneLuna(c.T);
-        const double phi = m.Osservatore.LatitudineOss, rho = m.Osservatore.RhoOss;
-        const double tsl = m.Orientamento.TempoSideraleApparente + m.Osservatore.LongitudineOss;
-        const double a = m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna), d = m.DatiCorpi(RigaCorpi::Declinazione, Luna);
-        const double r = 1 / std::sin(m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, Luna));
-        const double x = r * std::cos(d) * std::cos(a) - rho * std::cos(phi) * std::cos(tsl);
-        const double y = r * std::cos(d) * std::sin(a) - rho * std::cos(phi) * std::sin(tsl);
-        const double z = r * std::sin(d) - rho * std::sin(phi);
-        const double rt = std::sqrt(x * x + y * y + z * z);
-        const double alfaT = std::atan2(y, x), deltaT = std::asin(z / rt);
-        const double H = tsl - alfaT;
-        const double alt = std::asin(std::sin(phi) * std::sin(deltaT) +
-                                     std::cos(phi) * std::cos(deltaT) * std::cos(H));
-        double az = std::atan2(-std::cos(deltaT) * std::sin(H),
-                               std::sin(deltaT) * std::cos(phi) -
-                                   std::cos(deltaT) * std::sin(phi) * std::cos(H));
-        if (az < 0) az += 2 * M_PI;
+        const LuogoVettoriale v = LuogoDaDifferenzaDiVettori(m, Luna);
         const std::string nome = "lat " + std::to_string(c.lat) + " lon " + std::to_string(c.lon);
-        EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Luna) - alfaT), 0,
-                    1e-9)
+        EXPECT_NEAR(
+            RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Luna) - v.AscensioneRetta), 0,
+            1e-9)
             << nome;
         EXPECT_NEAR(
             m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, Luna),
             m.DatiCorpi(RigaCorpi::AscensioneRetta, Luna) + m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, Luna),
             1e-15)
             << nome;
-        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Luna), deltaT, 1e-9) << nome;
-        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Altezza, Luna), alt, 1e-9) << nome;
-        EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::Azimut, Luna) - az), 0, 1e-9) << nome;
-        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Semidiametro, Luna), std::asin(0.272481 / rt), 1e-10) << nome;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, Luna), v.Declinazione, 1e-9) << nome;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Altezza, Luna), v.Altezza, 1e-9) << nome;
+        EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::Azimut, Luna) - v.Azimut), 0, 1e-9) << nome;
+        EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Semidiametro, Luna), std::asin(0.272481 / v.Distanza), 1e-10) << nome;
         EXPECT_GE(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Luna), 0) << nome;
         EXPECT_LT(m.DatiCorpi(RigaCorpi::AngoloOrarioGreenwich, Luna), 6.28318530717958) << nome;
         EXPECT_GE(m.DatiCorpi(RigaCorpi::Azimut, Luna), 0) << nome;

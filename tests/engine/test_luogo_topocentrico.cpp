@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kDuePi = 6.28318530717958;
-
 // An engine for an instant of TT with its orientation set by hand (plausible
 // values: the geometry checked here holds whatever they are), the Sun computed
 // first as a window does, and no air: with pressure 0 the engine refraction is
@@ -72,33 +70,21 @@ TEST(LuogoTopocentrico, SolePianetiEPlutoneComeDifferenzaDiVettori)
     for (const auto& c : casi) {
         Motore m = MotorePronto(c.jde, c.tempoSiderale, c.lat, c.lon);
         TuttiICorpi(m);
-        const double phi = m.Osservatore.LatitudineOss, rho = m.Osservatore.RhoOss;
-        const double tsl = m.Orientamento.TempoSideraleApparente + m.Osservatore.LongitudineOss;
         for (int corpo : {Sole, Mercurio, Venere, Marte, Giove, Saturno, Urano, Nettuno, Plutone}) {
             const std::string nome = std::string(kNomi[corpo]) + ", " + c.nome;
-            const double a = m.DatiCorpi(RigaCorpi::AscensioneRetta, corpo),
-                         d = m.DatiCorpi(RigaCorpi::Declinazione, corpo);
             const double p = m.DatiCorpi(RigaCorpi::ParallasseOrizzontale, corpo);
-            const double r = 1 / std::sin(p);
-            const double x = r * std::cos(d) * std::cos(a) - rho * std::cos(phi) * std::cos(tsl);
-            const double y = r * std::cos(d) * std::sin(a) - rho * std::cos(phi) * std::sin(tsl);
-            const double z = r * std::sin(d) - rho * std::sin(phi);
-            const double alfaT = std::atan2(y, x), deltaT = std::asin(z / std::sqrt(x * x + y * y + z * z));
-            const double H = tsl - alfaT;
-            const double alt = std::asin(std::sin(phi) * std::sin(deltaT) +
-                                         std::cos(phi) * std::cos(deltaT) * std::cos(H));
-            double az = std::atan2(-std::cos(deltaT) * std::sin(H),
-                                   std::sin(deltaT) * std::cos(phi) - std::cos(deltaT) * std::sin(phi) * std::cos(H));
-            if (az < 0) az += kDuePi;
+            const LuogoVettoriale v = LuogoDaDifferenzaDiVettori(m, corpo);
             // Pluto's altitude carries its own refraction, which no air setting removes.
-            const double altRiga = corpo == Plutone ? alt + GradiInRad(RifrazionePlutoneMinuti(RadInGradi(alt)) / 60)
-                                                    : alt;
+            const double altRiga =
+                corpo == Plutone ? v.Altezza + GradiInRad(RifrazionePlutoneMinuti(RadInGradi(v.Altezza)) / 60)
+                                 : v.Altezza;
 
-            EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, corpo) - alfaT), 0,
-                        1e-10)
+            EXPECT_NEAR(
+                RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::AscensioneRettaTopocentrica, corpo) - v.AscensioneRetta),
+                0, 1e-10)
                 << nome;
-            EXPECT_NEAR(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, corpo), deltaT, 1e-10) << nome;
-            EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::Azimut, corpo) - az), 0, 1e-10) << nome;
+            EXPECT_NEAR(m.DatiCorpi(RigaCorpi::DeclinazioneTopocentrica, corpo), v.Declinazione, 1e-10) << nome;
+            EXPECT_NEAR(RadiantiSimmetriciValore(m.DatiCorpi(RigaCorpi::Azimut, corpo) - v.Azimut), 0, 1e-10) << nome;
             EXPECT_NEAR(m.DatiCorpi(RigaCorpi::Altezza, corpo), altRiga, 1e-10) << nome;
             quotaMassima[corpo] =
                 std::max(quotaMassima[corpo], std::fabs(m.DatiCorpi(RigaCorpi::ParallasseAscensioneRetta, corpo)) / p);
