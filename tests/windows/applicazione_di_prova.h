@@ -4,7 +4,11 @@
 // for the design screen, whose exit is recorded instead of ending the process.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -24,6 +28,16 @@ inline void Elabora()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// The control `nome` of kind T inside the window `w`; a missing window or control
+// is a test failure, and null.
+template <class T = QLineEdit>
+T* Controllo(const QWidget* w, const char* nome)
+{
+    T* x = w ? w->findChild<T*>(QString::fromLatin1(nome)) : nullptr;
+    EXPECT_NE(x, nullptr) << nome;
+    return x;
 }
 
 struct ApplicazioneDiProva {

@@ -64,12 +64,7 @@ struct BancoFinestra : ApplicazioneDiProva {
     BancoFinestra(const BancoFinestra&) = delete;
     BancoFinestra& operator=(const BancoFinestra&) = delete;
 
-    template <class T> T* c(const char* nome) const
-    {
-        T* x = w->template findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(x, nullptr) << nome;
-        return x;
-    }
+    template <class T> T* c(const char* nome) const { return Controllo<T>(w, nome); }
     QLineEdit* t(const char* nome) const { return c<QLineEdit>(nome); }
     QLabel* l(const char* nome) const { return c<QLabel>(nome); }
     QComboBox* cb(const char* nome) const { return c<QComboBox>(nome); }

@@ -44,13 +44,6 @@ protected:
         Elabora();
         return w;
     }
-    template <typename T = QLineEdit>
-    static T* Controllo(QWidget* w, const char* nome)
-    {
-        T* c = w->findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(c, nullptr) << nome;
-        return c;
-    }
     // The user clicks into a box and types over its text (the focus stays there).
     static void Digita(QLineEdit* casella, const char* testo)
     {

@@ -78,8 +78,7 @@ protected:
     // What a control shows: a box's or a list's text, an option's choice.
     QString Mostrato(IdFinestra id, const char* nome) const
     {
-        QWidget* x = gestore->Esistente(id)->findChild<QWidget*>(QString::fromLatin1(nome));
-        EXPECT_NE(x, nullptr) << nome;
+        QWidget* x = Controllo<QWidget>(gestore->Esistente(id), nome);
         if (auto* e = qobject_cast<QLineEdit*>(x)) return e->text();
         if (auto* e = qobject_cast<QComboBox*>(x)) return e->currentText();
         if (auto* e = qobject_cast<QAbstractButton*>(x)) return e->isChecked() ? "scelto" : "non scelto";
@@ -180,7 +179,7 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
         return [this, id, casella] {
             gestore->Mostra(id);
             Elabora();
-            auto* e = gestore->Esistente(id)->findChild<QLineEdit*>(QString::fromLatin1(casella));
+            auto* e = Controllo(gestore->Esistente(id), casella);
             ASSERT_NE(e, nullptr);
             e->setFocus();
             QTest::keyClicks(e, "123");
@@ -199,8 +198,7 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
              gestore->Mostra(IdFinestra::Planetario);
              Elabora();
              for (const char* scelta : {"Option2dt", "Option1dt", "Option2dt"})
-                 QTest::mouseClick(gestore->Esistente(IdFinestra::Planetario)
-                                       ->findChild<QAbstractButton*>(QString::fromLatin1(scelta)),
+                 QTest::mouseClick(Controllo<QAbstractButton>(gestore->Esistente(IdFinestra::Planetario), scelta),
                                    Qt::LeftButton);
          }},
     };
@@ -242,9 +240,9 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
         FinestraStrova* p = gestore->Esistente(IdFinestra::Planetario);
         for (const auto& [nome, testo] : {std::pair{"txtLatgr", "30"}, {"txtLatmn", "54"}, {"txtLgtgr", "60"},
                                           {"txtLgtmn", "29"}})
-            p->findChild<QLineEdit*>(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
+            Controllo(p, nome)->setText(QString::fromLatin1(testo));
         for (const auto& [nome, testo] : {std::pair{"cboNS", "Sud"}, {"cboEO", "Ovest"}}) {
-            auto* c = p->findChild<QComboBox*>(QString::fromLatin1(nome));
+            auto* c = Controllo<QComboBox>(p, nome);
             c->setCurrentIndex(c->findText(QString::fromLatin1(testo)));
         }
     };

@@ -65,13 +65,7 @@ protected:
         messaggi.Svuota();
     }
     QWidget* Finestra(IdFinestra id) { return gestore->Esistente(id); }
-    template <class T> T* Controllo(IdFinestra id, const char* nome)
-    {
-        QWidget* w = Finestra(id);
-        T* x = w ? w->findChild<T*>(QString::fromLatin1(nome)) : nullptr;
-        EXPECT_NE(x, nullptr) << nome;
-        return x;
-    }
+    template <class T> T* Controllo(IdFinestra id, const char* nome) { return ::Controllo<T>(Finestra(id), nome); }
     QLineEdit* Casella(IdFinestra id, const char* nome) { return Controllo<QLineEdit>(id, nome); }
     void Scegli(IdFinestra id, const char* nome, const QString& testo)
     {
