@@ -71,6 +71,36 @@ struct BancoFinestra : ApplicazioneDiProva {
     void Clic(const char* nome) const { QTest::mouseClick(c<QAbstractButton>(nome), Qt::LeftButton); }
 };
 
+// Whether a text shows a number that is none: "nan", "-nan", "inf". Words such as
+// "inferiore" do not.
+inline bool NonNumerico(const QString& testo)
+{
+    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return nonNumero.match(testo).hasMatch();
+}
+
+// The controls of `finestra` whose text shows a number that is none, as "name: text".
+inline QStringList TestiNonNumerici(const QWidget* finestra)
+{
+    QStringList trovati;
+    for (QWidget* w : finestra->findChildren<QWidget*>())
+        if (NonNumerico(TestoDi(w))) trovati << w->objectName() + QStringLiteral(": ") + TestoDi(w);
+    return trovati;
+}
+
+// `casella` given `valore` as a paste puts it, past every key filter; `azione` then
+// runs, and the box gets its text back.
+inline void ConValoreIncollato(QLineEdit* casella, const QString& valore, const std::function<void()>& azione)
+{
+    SCOPED_TRACE(casella->objectName().toStdString() + " <- " + valore.left(21).toStdString());
+    const QString prima = casella->text();
+    casella->selectAll();
+    casella->insert(valore);  // what a paste does
+    azione();
+    casella->setText(prima);
+}
+
 // Every box the user types into (not read-only, not a list's own editor) given, in
 // turn, what no key filter stops when it is pasted: numbers of twenty and of 309
 // digits, with or without a sign, a temperature a hair above absolute zero. For each,
@@ -81,8 +111,6 @@ void ValoriIncollatiInOgniCasella(BancoFinestra<Finestra>& b, int caselleAttese,
                                   std::initializer_list<const char*> pulsanti,
                                   const std::function<void()>& inoltre = {})
 {
-    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QString valori[] = {"99999999999999999999", QString(309, '9'), "-" + QString(309, '9'), "-272.9999999"};
     QList<QLineEdit*> caselle;
     for (QLineEdit* e : b.w->template findChildren<QLineEdit*>())
@@ -91,17 +119,13 @@ void ValoriIncollatiInOgniCasella(BancoFinestra<Finestra>& b, int caselleAttese,
     for (QLineEdit* casella : caselle) {
         for (const QString& valore : valori) {
             for (const char* pulsante : pulsanti) {
-                SCOPED_TRACE(std::string(pulsante) + ", " + casella->objectName().toStdString() + " <- " +
-                             valore.left(21).toStdString());
-                const QString prima = casella->text();
-                casella->selectAll();
-                casella->insert(valore);  // what a paste does
-                b.messaggi.Svuota();
-                b.Clic(pulsante);
-                for (QWidget* w : b.w->template findChildren<QWidget*>())
-                    EXPECT_FALSE(nonNumero.match(TestoDi(w)).hasMatch()) << w->objectName().toStdString();
-                if (inoltre) inoltre();
-                casella->setText(prima);
+                ConValoreIncollato(casella, valore, [&] {
+                    SCOPED_TRACE(pulsante);
+                    b.messaggi.Svuota();
+                    b.Clic(pulsante);
+                    EXPECT_EQ(TestiNonNumerici(b.w), QStringList());
+                    if (inoltre) inoltre();
+                });
             }
         }
     }

@@ -2,7 +2,6 @@
 // (through real focus-out events), the load from CoordPla.txt, the hemispheres
 // saved as soon as they are picked, and the picks that run only their own step.
 #include <QLabel>
-#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -11,6 +10,7 @@
 
 #include "ambiente_planetario.h"
 #include "engine/motore.h"
+#include "tests/windows/banco_finestra.h"
 
 namespace {
 
@@ -19,21 +19,15 @@ class Ingressi : public AmbientePlanetario {};
 const char* const kTitolo = "Inserire i dati corretti";
 const char* const kDataErrata = "Inserire i dati corretti";  // the date check's prompt
 
-// The texts the window shows (its boxes, labels and table cells) that hold a
-// number that is none: "nan", "-nan", "inf". Words such as "inferiore" are not.
+// The texts the window shows that hold a number that is none: those of its
+// controls, and those of its table's cells, which are painted and no controls.
 QStringList TestiNonNumerici(frmStrova1* w)
 {
-    static const QRegularExpression nonNumero(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    QStringList testi;
-    for (auto* l : w->findChildren<QLabel*>()) testi << l->text();
-    for (auto* e : w->findChildren<QLineEdit*>()) testi << e->text();
+    QStringList trovati = banco_finestra::TestiNonNumerici(w);
     const GrigliaPlanetario& g = w->Stato().Griglia;
     for (int r = 0; r < GrigliaPlanetario::Righe; ++r)
-        for (int c = 0; c < GrigliaPlanetario::Colonne; ++c) testi << QString::fromStdString(g.Testo(r, c));
-    QStringList trovati;
-    for (const QString& t : testi)
-        if (nonNumero.match(t).hasMatch()) trovati << t;
+        for (int c = 0; c < GrigliaPlanetario::Colonne; ++c)
+            if (const QString t = QString::fromStdString(g.Testo(r, c)); banco_finestra::NonNumerico(t)) trovati << t;
     return trovati;
 }
 
@@ -369,28 +363,25 @@ TEST_F(Ingressi, ValoriIncollatiInOgniCasella)
     Elabora();
     auto* barra = Controllo<QScrollBar>(w, "scrOre");
     for (const char* nome : caselle) {
+        auto* casella = Controllo(w, nome);
         for (const QString& valore : valori) {
-            SCOPED_TRACE(std::string(nome) + " <- " + valore.left(21).toStdString());
-            auto* casella = Controllo(w, nome);
-            const QString prima = casella->text();
             casella->setFocus(Qt::OtherFocusReason);
             Elabora();
-            casella->selectAll();
-            casella->insert(valore);  // what a paste does
-            QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 3, barra->height() / 2));
-            Elabora();
-            EXPECT_EQ(TestiNonNumerici(w), QStringList());
-            const Motore& m = MotoreCondiviso();
-            EXPECT_LE(std::fabs(m.Osservatore.LatitudineOss), M_PI / 2);
-            EXPECT_LE(std::fabs(m.Osservatore.LongitudineOss), M_PI);
-            EXPECT_GT(m.Osservatore.Temperatura, -273);
-            EXPECT_GE(m.Osservatore.Pressione, 0);
-            EXPECT_LE(m.Osservatore.Pressione, 1100);
-            EXPECT_LE(std::fabs(m.Istante.DeltaT), 200000);
-            EXPECT_GE(m.Istante.AnnoOss, -4712);
-            EXPECT_LE(m.Istante.AnnoOss, 10000);
-            messaggi.Svuota();
-            casella->setText(prima);
+            banco_finestra::ConValoreIncollato(casella, valore, [&] {
+                QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 3, barra->height() / 2));
+                Elabora();
+                EXPECT_EQ(TestiNonNumerici(w), QStringList());
+                const Motore& m = MotoreCondiviso();
+                EXPECT_LE(std::fabs(m.Osservatore.LatitudineOss), M_PI / 2);
+                EXPECT_LE(std::fabs(m.Osservatore.LongitudineOss), M_PI);
+                EXPECT_GT(m.Osservatore.Temperatura, -273);
+                EXPECT_GE(m.Osservatore.Pressione, 0);
+                EXPECT_LE(m.Osservatore.Pressione, 1100);
+                EXPECT_LE(std::fabs(m.Istante.DeltaT), 200000);
+                EXPECT_GE(m.Istante.AnnoOss, -4712);
+                EXPECT_LE(m.Istante.AnnoOss, 10000);
+                messaggi.Svuota();
+            });
             if (barra->value() == barra->maximum()) barra->setValue(0);
         }
     }
