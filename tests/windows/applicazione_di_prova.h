@@ -67,10 +67,12 @@ struct ApplicazioneDiProva {
         Schermo::Installa(&schermo);
         NuovoGestore();
     }
-    // A fresh window manager (a new run of the application), its windows not yet created.
+    // A fresh window manager (a new run of the application), its windows not yet created;
+    // what the old one's windows left for deferred deletion is gone.
     void NuovoGestore()
     {
         gestore.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gestore = std::make_unique<GestoreFinestre>();
         RegistraFinestre(*gestore);
         gestore->termina = [this] { ++terminazioni; };

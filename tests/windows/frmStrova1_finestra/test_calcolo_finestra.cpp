@@ -29,12 +29,9 @@ TEST_F(Calcolo, IstanteDiProgettoRiempieLaGriglia)
     } casi[] = {{"C", QLocale::c(), '.'}, {"it_IT", QLocale(QLocale::Italian, QLocale::Italy), ','}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        gestore.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NuovoGestore();
         QLocale::setDefault(c.locale);
         file.file.clear();
-        gestore = std::make_unique<GestoreFinestre>();
-        RegistraFinestre(*gestore);
         gestore->disposizione = GeometriaSchermo(MisuraPerDisposizione{800, 600, std::nullopt}).disposizione;
         frmStrova1* w = Planetario();
         auto* g = Controllo<GrigliaFlex>(w, "grdPlanetario");

@@ -123,10 +123,7 @@ TEST_F(Disposizione, DISABLED_Schermate)
                 {1024, 768, nullptr, "planetario_1024x768.png"},
                 {1024, 768, "15/11/1999 Mercurio", "mercurio_1024x768.png"}};
     for (const Caso& c : casi) {
-        gestore.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gestore = std::make_unique<GestoreFinestre>();
-        RegistraFinestre(*gestore);
+        NuovoGestore();
         frmStrova1* w = Apri(c.larghezza, c.altezza);
         if (c.preset) {
             auto* combo = w->findChild<QComboBox*>("Combo1");

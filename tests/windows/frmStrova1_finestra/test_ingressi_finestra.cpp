@@ -437,13 +437,10 @@ TEST_F(Ingressi, CaricaDaCoordPla)
     const char* nomi[] = {"txtLatgr", "txtLatmn", "cboNS", "txtLgtgr", "txtLgtmn", "cboEO"};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        gestore.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NuovoGestore();
         file.file.clear();
         file.scritture.clear();
         if (c.righe) file.file[QStringLiteral("CoordPla.txt")] = *c.righe;
-        gestore = std::make_unique<GestoreFinestre>();
-        RegistraFinestre(*gestore);
         gestore->disposizione = GeometriaSchermo(MisuraPerDisposizione{800, 600, std::nullopt}).disposizione;
         frmStrova1* w = Planetario();
         QStringList testi;
