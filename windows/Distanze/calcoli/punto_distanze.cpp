@@ -149,7 +149,7 @@ EsitoPasso Passo(const IngressoDistanze& in, const CorpoScelto corpi[2], const P
 
 }  // namespace
 
-RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& in, const std::vector<std::string>& nomi,
+RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& in, std::span<const std::string> nomi,
                                      const MotoriDistanze& mt)
 {
     RisultatoDistanze r;
@@ -166,7 +166,7 @@ RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& in, const std::vect
     return r;
 }
 
-RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, const std::vector<std::string>& nomi,
+RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, std::span<const std::string> nomi,
                                       const MotoriDistanze& mt, char sep)
 {
     RisultatoDistanze r;

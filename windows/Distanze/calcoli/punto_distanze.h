@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,7 @@ struct RisultatoDistanze {
 
 // "Calcola l'ora": the time of the distance for the dead reckoning.
 RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& ingresso,
-                                     const std::vector<std::string>& nomiAstri,
+                                     std::span<const std::string> nomiAstri,
                                      const MotoriDistanze& motori);
 
 // "Calcola le coordinate ed aggiorna l'ora": the four passes, and more while
@@ -135,5 +136,5 @@ inline constexpr double kAccordoPassi = 0.001;
 // On any failure Text1, Text34 and Text35 are empty and Text25 keeps the last
 // time found (empty when none was).
 RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& ingresso,
-                                      const std::vector<std::string>& nomiAstri,
+                                      std::span<const std::string> nomiAstri,
                                       const MotoriDistanze& motori, char separatore);
