@@ -24,9 +24,6 @@
 #include "windows/Distanze/calcoli/distanza_lunare.h"
 #include "windows/Distanze/calcoli/ora_distanza.h"
 
-inline const char* const kDatiMancanti = "Alcuni dati sono mancanti od incorretti!";
-inline const char* const kTitoloDatiCorretti = "Inserire i dati corretti";
-
 // ---- small computations ----------------------------------------------------
 
 // The vessel's run as entered: true heading and set in degrees, speed and drift
