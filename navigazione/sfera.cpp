@@ -27,6 +27,11 @@ Vettore VersorePunto(double phi, double lambda)
 
 }  // namespace
 
+bool PuntoFinito(double latitudine, double longitudine)
+{
+    return std::isfinite(latitudine) && std::isfinite(longitudine);
+}
+
 double ArcoTangenteConSostituto(double numeratore, double denominatore, double sostituto)
 {
     if (denominatore == 0) denominatore = sostituto;

@@ -13,6 +13,10 @@ struct PuntoGeografico {
     double Longitudine = 0;  // east positive
 };
 
+// Whether both coordinates of a computed point are finite: a fix or a mean
+// position that came out NaN or infinite is no place to report.
+bool PuntoFinito(double latitudine, double longitudine);
+
 // ---- azimuths and courses ------------------------------------------------------
 
 // Quadrant-corrected arctangent of the point (den, num) with a substitute for a
