@@ -34,10 +34,7 @@ bool PuntoFinito(double latitudine, double longitudine)
 
 double ArcoTangenteConSostituto(double numeratore, double denominatore, double sostituto)
 {
-    if (denominatore == 0) denominatore = sostituto;
-    double angolo = std::atan(numeratore / denominatore);
-    if (denominatore < 0) angolo = angolo + PI_STROVA;
-    return angolo;
+    return ArcoTangenteQuadrante(numeratore, denominatore == 0 ? sostituto : denominatore);
 }
 
 double AzimutAstro(double phi, double lambda, double H, double dec, double sostituto)

@@ -22,7 +22,7 @@ bool PuntoFinito(double latitudine, double longitudine);
 // Quadrant-corrected arctangent of the point (den, num) with a substitute for a
 // zero denominator: atan(num / den), plus π when den < 0; a den of exactly 0 is
 // taken as `sostituto`. The result lies in (−π/2, 3π/2). Each formula that uses
-// it names its own substitute, small enough to give ±π/2 in practice.
+// it names its own substitute, never 0, small enough to give ±π/2 in practice.
 double ArcoTangenteConSostituto(double numeratore, double denominatore, double sostituto);
 
 // Azimuth, clockwise from north, of the geographic position (GHA H, declination
