@@ -327,8 +327,6 @@ void Distanze::AzzeraPunto()
     text35_->clear();
 }
 
-TipoOrizzonte Distanze::Orizzonte(int n) const { return oss_[n].orizzonte.Tipo(); }
-
 void Distanze::ImpostaOrizzonteDistanze(int n)
 {
     oss_[n].ApplicaOrizzonte();
