@@ -259,7 +259,7 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
     r.LatitudineBisettrici = latB;
     r.LongitudineBisettrici = lonB;
     r.BisettriciDisponibili = true;
-    if (std::fabs(r.IntervalloOsservazioni13) > 0.25) {
+    if (std::fabs(corsa.IntervalloOsservazioni13) > 0.25) {
         r.Label60 = true;
         r.Text47.clear();
         r.BisettriciDisponibili = false;
@@ -281,10 +281,7 @@ RisultatoPuntoNave PuntoNave(NumeroOsservazioni modo, const DatiStima& stima,
     RisultatoPuntoNave r;
     r.Modo = modo;
     const CorsaOsservazioni corsa = CorsaTraLeOsservazioni(modo, stima, s);
-    r.Moto = corsa.Moto;
     r.IntervalloOsservazioni = corsa.IntervalloOsservazioni;
-    r.IntervalloOsservazioni13 = corsa.IntervalloOsservazioni13;
-    r.IntervalloOsservazioni23 = corsa.IntervalloOsservazioni23;
     if (modo == NumeroOsservazioni::Una) return PuntoNaveUna(r, stima, s, orari, sep);
     if (modo == NumeroOsservazioni::Due) return PuntoNaveDue(r, stima, corsa, s, orari, sep);
     return PuntoNaveTre(r, stima, corsa, s, orari, sep);
