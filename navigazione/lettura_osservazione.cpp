@@ -1,6 +1,5 @@
 #include "navigazione/lettura_osservazione.h"
 
-#include "engine/catalogo_stelle.h"
 #include "services/ingresso.h"
 
 OsservazioneLetta LeggiOsservazione(const TestiOsservazione& t)
@@ -23,11 +22,4 @@ OsservazioneLetta LeggiOsservazione(const TestiOsservazione& t)
     o.Elevazione = LeggiNumero(t.Elevazione);
     o.Orizzonte = t.Orizzonte;
     return o;
-}
-
-std::vector<std::string> NomiAstriSestante()
-{
-    std::vector<std::string> nomi;
-    for (std::string_view n : Astri) nomi.emplace_back(n);
-    return nomi;
 }

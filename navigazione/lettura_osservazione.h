@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "navigazione/osservazione.h"
 
@@ -19,7 +18,3 @@ struct TestiOsservazione {
 // A box with no number at its start counts as 0; the altitude is missing when
 // neither of its boxes holds a number, the date when one of its three boxes does not.
 OsservazioneLetta LeggiOsservazione(const TestiOsservazione& testi);
-
-// The 76 body names (Sun ... Pluto, then the 66 stars) where a star is found by
-// the text of a body list.
-std::vector<std::string> NomiAstriSestante();

@@ -31,7 +31,7 @@ constexpr VoceCorpo kVoci[] = {
 
 }  // namespace
 
-CorpoScelto RiconosciCorpo(const std::string& testo, const std::vector<std::string>& nomiAstri)
+CorpoScelto RiconosciCorpo(const std::string& testo, std::span<const std::string> nomiAstri)
 {
     for (const auto& v : kVoci)
         if (testo == v.testo) return {v.genere, v.colonna, v.lembo};
@@ -41,7 +41,7 @@ CorpoScelto RiconosciCorpo(const std::string& testo, const std::vector<std::stri
     return {};
 }
 
-std::vector<std::string> ElencoCorpiSestante(const std::vector<std::string>& nomiAstri)
+std::vector<std::string> ElencoCorpiSestante(std::span<const std::string> nomiAstri)
 {
     std::vector<std::string> elenco;
     for (const auto& v : kVoci) elenco.emplace_back(v.testo);

@@ -5,6 +5,7 @@
 // the lunar-distances window both use them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,11 @@ struct CorpoScelto {
 // Recognises a body text: the eleven Sun, Moon and planet items, the gnomon, or a
 // star named as in entries 10 to 75 of the names table (entry k is DatiStelle
 // column k − 9). Letter case counts. Anything else is GenereCorpo::Sconosciuto.
-CorpoScelto RiconosciCorpo(const std::string& testo, const std::vector<std::string>& nomiAstri);
+CorpoScelto RiconosciCorpo(const std::string& testo, std::span<const std::string> nomiAstri);
 
 // The 78 entries of a body list: Sun and Moon by limb, Mercury to Saturn, the
 // 66 stars (entries 10 to 75 of the names table), the gnomon last.
-std::vector<std::string> ElencoCorpiSestante(const std::vector<std::string>& nomiAstri);
+std::vector<std::string> ElencoCorpiSestante(std::span<const std::string> nomiAstri);
 
 // What the ephemeris gives for the sight's body at the sight's instant.
 struct EffemeridiAstro {

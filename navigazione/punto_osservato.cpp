@@ -4,8 +4,6 @@
 
 namespace {
 
-bool Finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-
 const char* MessaggioCoppia(int a, int b)
 {
     if (a == 1 && b == 2) return "I dati della prima o della seconda osservazione non sono corretti!";
@@ -69,7 +67,7 @@ PuntoDueOsservazioni FixDueOsservazioni(const DatiStima& stima, const CorsaOsser
             r.Avviso = MessaggioIntersezione(f.Esito, 1, 2);
             return r;
         }
-        if (!Finito(f.Latitudine, f.Longitudine)) {
+        if (!PuntoFinito(f.Latitudine, f.Longitudine)) {
             r.Avviso = MessaggioDatiIncorretti();
             return r;
         }

@@ -27,12 +27,14 @@ Vettore VersorePunto(double phi, double lambda)
 
 }  // namespace
 
+bool PuntoFinito(double latitudine, double longitudine)
+{
+    return std::isfinite(latitudine) && std::isfinite(longitudine);
+}
+
 double ArcoTangenteConSostituto(double numeratore, double denominatore, double sostituto)
 {
-    if (denominatore == 0) denominatore = sostituto;
-    double angolo = std::atan(numeratore / denominatore);
-    if (denominatore < 0) angolo = angolo + PI_STROVA;
-    return angolo;
+    return ArcoTangenteQuadrante(numeratore, denominatore == 0 ? sostituto : denominatore);
 }
 
 double AzimutAstro(double phi, double lambda, double H, double dec, double sostituto)

@@ -13,12 +13,16 @@ struct PuntoGeografico {
     double Longitudine = 0;  // east positive
 };
 
+// Whether both coordinates of a computed point are finite: a fix or a mean
+// position that came out NaN or infinite is no place to report.
+bool PuntoFinito(double latitudine, double longitudine);
+
 // ---- azimuths and courses ------------------------------------------------------
 
 // Quadrant-corrected arctangent of the point (den, num) with a substitute for a
 // zero denominator: atan(num / den), plus π when den < 0; a den of exactly 0 is
 // taken as `sostituto`. The result lies in (−π/2, 3π/2). Each formula that uses
-// it names its own substitute, small enough to give ±π/2 in practice.
+// it names its own substitute, never 0, small enough to give ±π/2 in practice.
 double ArcoTangenteConSostituto(double numeratore, double denominatore, double sostituto);
 
 // Azimuth, clockwise from north, of the geographic position (GHA H, declination

@@ -127,8 +127,7 @@ void RiportoGMS2(AngoloSuddiviso& parti) { Riporta(parti, 59.995, 59.5, 360); }
 void SeparaOreMinSec(double x, AngoloSuddiviso& parti)
 {
     // The division by 15 comes before the conversion to degrees.
-    Suddividi(RadInGradi(x / 15), parti);
-    Riporta(parti, 59.995, 59.995, 24);
+    SeparaConRiporto(RadInGradi(x / 15), 59.995, true, parti);
 }
 
 double GradiSimmetrici(double x)

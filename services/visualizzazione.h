@@ -5,8 +5,8 @@
 // results for the 76 bodies (0 Sun, 1 Moon, 2 Mercury … 8 Neptune, 9 Pluto, 10 to
 // 75 the 66 catalogue stars) into VistaPlanetario, in the ranges the display uses;
 // the grid, the eclipse checks, the sky state, the dials and the angular distance
-// read them. NomiAstri is also where the sextant and lunar-distances windows find
-// a star by the text of their body lists.
+// read them. ElencoAstri, the same names, is also where the sextant and
+// lunar-distances windows find a star by the text of their body lists.
 #pragma once
 
 #include <array>

@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <vector>
-
 #include "engine/motore.h"
 #include "navigazione/file_stima.h"
 #include "navigazione/lettura_osservazione.h"
@@ -18,6 +16,7 @@
 #include "platform/orologio.h"
 #include "platform/testo_qt.h"
 #include "services/deltat.h"
+#include "services/visualizzazione.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/comune/fuoco.h"
@@ -31,12 +30,6 @@ const QString kTooltipGradi = QStringLiteral("Inserire un valore intero tra 0 e 
 // The smallest distance the window accepts without a warning: a reference
 // body closer to the Moon is hard to bring against its limb.
 constexpr double kDistanzaMinimaGradi = 14;
-
-const std::vector<std::string>& NomiAstri()
-{
-    static const std::vector<std::string> nomi = NomiAstriSestante();
-    return nomi;
-}
 
 // Names of the controls of the two sights: Frame3 (first), Frame2 (second).
 struct NomiOsservazione {
@@ -193,7 +186,7 @@ void Distanze::CreaDistanza()
               120, 1200, 5055, 855);
     const CarattereProgetto grassetto = Carattere("MS Sans Serif", 8.25, true);
     Etichetta(frame1, "Label13", QStringLiteral("Astro di riferimento:"), 5280, 1200, 2415, 255, grassetto);
-    cboRif_ = ListaModificabile(frame1, "cboRif", Voci(ElencoRiferimenti(NomiAstri())), 5280, 1440, 3255, 315);
+    cboRif_ = ListaModificabile(frame1, "cboRif", Voci(ElencoRiferimenti(ElencoAstri())), 5280, 1440, 3255, 315);
     Etichetta(frame1, "Label14", QStringLiteral("Distanza fra la Luna e l'astro di riferimento"), 7920, 1200, 3735,
               255, grassetto);
     Etichetta(frame1, "Label15", QStringLiteral("Gradi:"), 8760, 1440, 495, 255);
@@ -221,7 +214,7 @@ void Distanze::CreaOsservazione(int n)
         connect(r, &QRadioButton::clicked, this, [this, n] { ImpostaOrizzonteDistanze(n); });
 
     Etichetta(o.frame, k.labelAstro, QStringLiteral("Astro osservato"), 120, 1560, 1215, 255);
-    o.corpo = ListaModificabile(o.frame, k.combo, Voci(ElencoCorpiDistanze(NomiAstri())), 120, 1800, 3735, 315);
+    o.corpo = ListaModificabile(o.frame, k.combo, Voci(ElencoCorpiDistanze(ElencoAstri())), 120, 1800, 3735, 315);
     Etichetta(o.frame, k.labelSecondi, QStringLiteral("Secondi trascorsi dalla distanza lunare"), 120, 2160, 3015,
               255);
     o.secondi = Casella(o.frame, k.secondi, QString(), 3360, 2160, QStringLiteral("Inserire un numero intero"),
@@ -334,8 +327,6 @@ void Distanze::AzzeraPunto()
     text35_->clear();
 }
 
-TipoOrizzonte Distanze::Orizzonte(int n) const { return oss_[n].orizzonte.Tipo(); }
-
 void Distanze::ImpostaOrizzonteDistanze(int n)
 {
     oss_[n].ApplicaOrizzonte();
@@ -394,7 +385,7 @@ void Distanze::CalcolaOraDistanza()
     GuardiaCalcolo guardia;
     if (!guardia) return;
     AzzeraOraEPunto();
-    risultato_ = ::CalcolaOraDistanza(LeggiIngresso(), NomiAstri(), Motori());
+    risultato_ = ::CalcolaOraDistanza(LeggiIngresso(), ElencoAstri(), Motori());
     text25_->setText(Q(risultato_.Text25));
     if (risultato_.Avviso) Messaggi::Attuali().Mostra(*risultato_.Avviso, this);
 }
@@ -404,7 +395,7 @@ void Distanze::PuntoDistanzeLunari()
     GuardiaCalcolo guardia;
     if (!guardia) return;
     AzzeraOraEPunto();
-    risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), NomiAstri(), Motori(), FormatoRegionale().Decimale);
+    risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), ElencoAstri(), Motori(), FormatoRegionale().Decimale);
     // On a failure the time found last stays shown and the fix is empty.
     text25_->setText(Q(risultato_.Text25));
     text1_->setText(Q(risultato_.Text1));

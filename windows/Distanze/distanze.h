@@ -64,7 +64,6 @@ private:
     void PreparaDistanze();
     void ImpostaOrizzonteDistanze(int n);
     void ControlloDistanzaLunare();
-    TipoOrizzonte Orizzonte(int n) const;
     IngressoDistanze LeggiIngresso() const;
     MotoriDistanze Motori();
 

@@ -10,14 +10,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <vector>
-
 #include "navigazione/file_stima.h"
 #include "navigazione/lettura_osservazione.h"
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/testo_qt.h"
+#include "services/visualizzazione.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/comune/filtri.h"
@@ -71,12 +70,6 @@ const NomiOsservazione kNomi[3] = {
 
 const QString kDidascaliaErroreIndice = QStringLiteral("Errore d'indice in primi:");
 const QString kDidascaliaElevazione = QStringLiteral("Elevazione sul proprio orizzonte in m.:");
-
-const std::vector<std::string>& NomiAstri()
-{
-    static const std::vector<std::string> nomi = NomiAstriSestante();
-    return nomi;
-}
 
 }  // namespace
 
@@ -210,7 +203,7 @@ void frmSestante::CreaOsservazione(int n)
     o.labelAstro = Etichetta(o.frame, k.labelAstro, QStringLiteral("Astro osservato"), 120, 1800, 1215, 255);
     // A body text counts only as typed, letter case included: no completion
     // may turn "lunghezza ombra gnomone" into the gnomon's entry.
-    o.corpo = ListaModificabile(o.frame, k.combo, Voci(ElencoCorpiSestante(NomiAstri())), 120, 2040, 3495, 315);
+    o.corpo = ListaModificabile(o.frame, k.combo, Voci(ElencoCorpiSestante(ElencoAstri())), 120, 2040, 3495, 315);
     AllaPerditaFuoco(o.corpo, [this, n] { AdattaOsservazione(n); });
 
     static const char* const kEtichetteData[6] = {"Anno", "Mese", "Giorno", "Ora", "Minuti", "Sec."};
@@ -472,7 +465,7 @@ void frmSestante::CalcolaPuntoNave()
         motorizzata(n, o, c, s, e);
         progressBar1_->setValue(n == ultima ? 10 : 4 + 3 * n);
     };
-    const RisultatoPuntoNave r = ::CalcolaPuntoNave(in, NomiAstri(), fonte, schede_, inclinazione_, separatore);
+    const RisultatoPuntoNave r = ::CalcolaPuntoNave(in, ElencoAstri(), fonte, schede_, inclinazione_, separatore);
     if (progressBar1_->value() == 10) progressBar1_->setValue(11);  // the sights were reduced
 
     if (!r.Label62.empty()) label62_->setText(Q(r.Label62));

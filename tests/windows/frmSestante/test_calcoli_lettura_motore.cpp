@@ -6,6 +6,7 @@
 
 #include "engine/angoli.h"
 #include "navigazione/lettura_osservazione.h"
+#include "services/visualizzazione.h"
 #include "windows/frmSestante/calcoli/fonte_motore.h"
 #include "windows/frmSestante/calcoli/lettura.h"
 
@@ -75,7 +76,7 @@ TEST(FonteMotore, SoleDallaStimaERegolaDeltaT)
             t.Gradi = std::to_string(static_cast<int>(g));
             t.Primi = std::to_string((hs - g) * 60);
             in.Osservazioni[0] = LeggiOsservazione(t);
-            r = CalcolaPuntoNave(in, NomiAstriSestante(), FonteMotore(motore, in.Stima, applica), schede, incl, '.');
+            r = CalcolaPuntoNave(in, ElencoAstri(), FonteMotore(motore, in.Stima, applica), schede, incl, '.');
             ASSERT_TRUE(r.Riuscito) << c.anno;
             const SchedaOsservazione& s = schede[0];
             const double hc = std::asin(std::sin(in.Stima.Latitudine) * std::sin(s.DeclinazioneOsservazione) +

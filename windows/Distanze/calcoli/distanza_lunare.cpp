@@ -27,7 +27,7 @@ const VoceRiferimento kVociRiferimento[] = {
 }  // namespace
 
 RiferimentoScelto RiconosciRiferimento(const std::string& testo,
-                                       const std::vector<std::string>& nomiAstri)
+                                       std::span<const std::string> nomiAstri)
 {
     for (const auto& v : kVociRiferimento)
         if (testo == v.testo) return {v.genere, v.colonna};
@@ -37,7 +37,7 @@ RiferimentoScelto RiconosciRiferimento(const std::string& testo,
     return {};
 }
 
-std::vector<std::string> ElencoRiferimenti(const std::vector<std::string>& nomiAstri)
+std::vector<std::string> ElencoRiferimenti(std::span<const std::string> nomiAstri)
 {
     std::vector<std::string> elenco;
     for (const auto& v : kVociRiferimento) elenco.emplace_back(v.testo);
@@ -46,7 +46,7 @@ std::vector<std::string> ElencoRiferimenti(const std::vector<std::string>& nomiA
     return elenco;
 }
 
-std::vector<std::string> ElencoCorpiDistanze(const std::vector<std::string>& nomiAstri)
+std::vector<std::string> ElencoCorpiDistanze(std::span<const std::string> nomiAstri)
 {
     std::vector<std::string> elenco = ElencoCorpiSestante(nomiAstri);
     if (!elenco.empty() && elenco.back() == kGnomone) elenco.pop_back();

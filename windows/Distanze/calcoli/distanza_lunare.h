@@ -9,6 +9,7 @@
 // and azimuths), so the measured angle needs no clearing.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,14 @@ inline const char* const kVenereRiferimento = "Venere (non consigliato)";
 // entries 10 to 75 of the names table (entry k is DatiStelle column k − 9).
 // Anything else ("Venere" alone, "sole") is GenereRiferimento::Sconosciuto.
 RiferimentoScelto RiconosciRiferimento(const std::string& testo,
-                                       const std::vector<std::string>& nomiAstri);
+                                       std::span<const std::string> nomiAstri);
 
 // The 72 items of the reference list: the Sun, Mercury to Saturn, the 66 stars.
-std::vector<std::string> ElencoRiferimenti(const std::vector<std::string>& nomiAstri);
+std::vector<std::string> ElencoRiferimenti(std::span<const std::string> nomiAstri);
 
 // The 77 items of the two sights' body lists: the Sun and the Moon by limb,
 // Mercury to Saturn, the 66 stars (the sextant's list without the gnomon).
-std::vector<std::string> ElencoCorpiDistanze(const std::vector<std::string>& nomiAstri);
+std::vector<std::string> ElencoCorpiDistanze(std::span<const std::string> nomiAstri);
 
 // Position angle (rad) of a body (alpha, delta) seen from the Moon's centre
 // (alphaLuna, deltaLuna), counted from the north point of the Moon's disc

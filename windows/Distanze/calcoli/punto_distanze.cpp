@@ -56,11 +56,6 @@ MotoriDistanze MotoriDalMotore(Motore& motore, const CondizioniPredizione& condi
 
 namespace {
 
-Messaggio DatiMancanti()
-{
-    return {kDatiMancanti, kTitoloDatiCorretti, IconaMessaggio::Informazione};
-}
-
 RisultatoDistanze Fallimento(RisultatoDistanze r, Messaggio m)
 {
     r.Riuscito = false;
@@ -123,7 +118,7 @@ EsitoPasso Passo(const IngressoDistanze& in, const CorpoScelto corpi[2], const P
         CorrezioneCoriolis(inclinazione, stimata.LatitudineOss, stimata.LongitudineOss, o.Orizzonte, sc);
         if (!std::isfinite(sc.AltezzaOsservazione) || !std::isfinite(sc.AngoloOrarioOsservazione) ||
             !std::isfinite(sc.DeclinazioneOsservazione)) {
-            e.Avviso = DatiMancanti();
+            e.Avviso = MessaggioDatiIncorretti();
             return e;
         }
     }
@@ -149,24 +144,24 @@ EsitoPasso Passo(const IngressoDistanze& in, const CorpoScelto corpi[2], const P
 
 }  // namespace
 
-RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& in, const std::vector<std::string>& nomi,
+RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& in, std::span<const std::string> nomi,
                                      const MotoriDistanze& mt)
 {
     RisultatoDistanze r;
     const RiferimentoScelto rif = RiconosciRiferimento(in.Riferimento, nomi);
     if (rif.Genere == GenereRiferimento::Sconosciuto || !DatiDellaDistanzaAmmessi(in))
-        return Fallimento(r, DatiMancanti());
+        return Fallimento(r, MessaggioDatiIncorretti());
     const PosizioneOsservatore stima = ImpostaOsservatore(in.Stima);
     const EsitoRicerca e = Cerca(in, mt, stima, rif, DistanzaMisurata(in.DistanzaGradi, in.DistanzaPrimi));
     r.DeltaT = e.DeltaT;
-    if (!e.Trovata) return Fallimento(r, DatiMancanti());
+    if (!e.Trovata) return Fallimento(r, MessaggioDatiIncorretti());
     r.GiornoGiulianoDistanza = e.GiornoGiulianoDistanza;
     r.Text25 = TestoOraDistanza(e.GiornoGiulianoDistanza);
     r.Riuscito = true;
     return r;
 }
 
-RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, const std::vector<std::string>& nomi,
+RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, std::span<const std::string> nomi,
                                       const MotoriDistanze& mt, char sep)
 {
     RisultatoDistanze r;
@@ -181,7 +176,7 @@ RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, const std::vec
             o.AltezzaMancante || !(o.Primi >= 0 && o.Primi < 60) || !(o.Temperatura > -273))
             completi = false;
     }
-    if (!completi) return Fallimento(r, DatiMancanti());
+    if (!completi) return Fallimento(r, MessaggioDatiIncorretti());
 
     // The time for the dead reckoning, shown at once.
     r = CalcolaOraDistanza(in, nomi, mt);
@@ -206,7 +201,7 @@ RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, const std::vec
         }
         if (passo > 0) {
             const EsitoRicerca e = Cerca(in, mt, osservatoreRicerca, rif, misurata);
-            if (!e.Trovata) return Fallimento(r, DatiMancanti());
+            if (!e.Trovata) return Fallimento(r, MessaggioDatiIncorretti());
             giorno = e.GiornoGiulianoDistanza;
             deltaT = e.DeltaT;
             if (passo >= 3) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,6 @@
 #include "services/ingresso.h"
 #include "windows/Distanze/calcoli/distanza_lunare.h"
 #include "windows/Distanze/calcoli/ora_distanza.h"
-
-inline const char* const kDatiMancanti = "Alcuni dati sono mancanti od incorretti!";
-inline const char* const kTitoloDatiCorretti = "Inserire i dati corretti";
 
 // ---- small computations ----------------------------------------------------
 
@@ -107,7 +105,7 @@ struct RisultatoDistanze {
 
 // "Calcola l'ora": the time of the distance for the dead reckoning.
 RisultatoDistanze CalcolaOraDistanza(const IngressoDistanze& ingresso,
-                                     const std::vector<std::string>& nomiAstri,
+                                     std::span<const std::string> nomiAstri,
                                      const MotoriDistanze& motori);
 
 // "Calcola le coordinate ed aggiorna l'ora": the four passes, and more while
@@ -135,5 +133,5 @@ inline constexpr double kAccordoPassi = 0.001;
 // On any failure Text1, Text34 and Text35 are empty and Text25 keeps the last
 // time found (empty when none was).
 RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& ingresso,
-                                      const std::vector<std::string>& nomiAstri,
+                                      std::span<const std::string> nomiAstri,
                                       const MotoriDistanze& motori, char separatore);

@@ -5,6 +5,7 @@
 
 #include "engine/angoli.h"
 #include "navigazione/ortodromia.h"
+#include "navigazione/punto_osservato.h"  // kDatiIncorretti, kTitoloInserire
 #include "services/testi.h"
 
 namespace interpolazioni {
@@ -101,8 +102,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     if (lat1 == lat2 &&
         (std::fabs(lat1) == kPi / 2 || RadiantiSimmetriciValore(lon1) == RadiantiSimmetriciValore(lon2))) {
         r.esito = EsitoRotta::Nulla;
-        r.messaggi.push_back({"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
-                              IconaMessaggio::Esclamazione});
+        r.messaggi.push_back({kDatiIncorretti, kTitoloInserire, IconaMessaggio::Esclamazione});
         return r;
     }
     // Exact values that would make a denominator vanish are moved off by 1e-6.

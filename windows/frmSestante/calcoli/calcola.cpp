@@ -20,7 +20,7 @@ bool OsservazioneCompleta(const OsservazioneLetta& o, const CorpoScelto& corpo)
     return true;
 }
 
-RisultatoPuntoNave CalcolaPuntoNave(const IngressoPuntoNave& in, const std::vector<std::string>& nomi,
+RisultatoPuntoNave CalcolaPuntoNave(const IngressoPuntoNave& in, std::span<const std::string> nomi,
                                     const FonteEffemeridi& fonte, SchedaOsservazione schede[3],
                                     InclinazioneOrizzonte& inclinazione, char sep)
 {

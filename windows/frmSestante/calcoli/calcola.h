@@ -5,8 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "navigazione/osservazione.h"
 #include "windows/frmSestante/calcoli/punto_nave.h"
@@ -38,6 +38,6 @@ bool OsservazioneCompleta(const OsservazioneLetta& osservazione, const CorpoScel
 // gives the result. The records of the sights in use are rewritten in `schede`;
 // `inclinazione` receives the tilt of this click.
 RisultatoPuntoNave CalcolaPuntoNave(const IngressoPuntoNave& ingresso,
-                                    const std::vector<std::string>& nomiAstri,
+                                    std::span<const std::string> nomiAstri,
                                     const FonteEffemeridi& fonte, SchedaOsservazione schede[3],
                                     InclinazioneOrizzonte& inclinazione, char separatore);

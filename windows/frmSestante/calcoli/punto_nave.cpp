@@ -9,8 +9,6 @@
 
 namespace {
 
-bool Finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-
 // The point where the three altitude bisectors really meet: the (φ, λ) whose
 // computed altitudes h_n all fall short of the observed Ho_n by one common
 // amount e (a constant error of the sextant, the dip or the refraction shifts
@@ -54,7 +52,7 @@ void RaffinaBisettrici(const CerchioOsservato gp[3], double& phi, double& lambda
         f += x[0];
         l += x[1];
         e += x[2];
-        if (!Finito(f, l) || std::fabs(f) > MEZZOPI_STROVA) return;
+        if (!PuntoFinito(f, l) || std::fabs(f) > MEZZOPI_STROVA) return;
         if (std::fabs(x[0]) + std::fabs(x[1]) < 1e-14) break;
     }
     // Accept only a point near the plane crossing (within 0.5°): far away the
@@ -138,7 +136,7 @@ RisultatoPuntoNave PuntoNaveUna(RisultatoPuntoNave r, const DatiStima& stima, co
     if (p < 0) z = RiduciRadianti(z + PI_STROVA);
     const PuntoGeografico d = ProblemaDirettoOrtodromico(phi, lambda, z, std::fabs(p));
     r.Label62 = TestoOra("Alle ", orari[0].Ora, orari[0].Minuti, orari[0].Secondi);
-    if (!Finito(d.Latitudine, d.Longitudine) || !std::isfinite(p)) return Fallimento(r, MessaggioDatiIncorretti());
+    if (!PuntoFinito(d.Latitudine, d.Longitudine) || !std::isfinite(p)) return Fallimento(r, MessaggioDatiIncorretti());
     r.Intercetta = p;
     r.Azimut = z;
     r.Latitudine = d.Latitudine;
@@ -211,7 +209,7 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
         lonM = p12.Longitudine + (RadiantiSimmetrici(d13) + RadiantiSimmetrici(d23)) / 3;
         RadiantiSimmetrici(latM);
         RadiantiSimmetrici(lonM);
-        if (!Finito(latM, lonM)) return Fallimento(r, MessaggioDatiIncorretti());
+        if (!PuntoFinito(latM, lonM)) return Fallimento(r, MessaggioDatiIncorretti());
     }
     r.Latitudine = latM;
     r.Longitudine = lonM;
@@ -244,13 +242,13 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
         const CerchioOsservato gp[3] = {{g1.AngoloOrario, g1.Declinazione, c1.Altezza},
                                         {g2.AngoloOrario, g2.Declinazione, c2.Altezza},
                                         c3};
-        if (Finito(latB, lonB)) RaffinaBisettrici(gp, latB, lonB);
+        if (PuntoFinito(latB, lonB)) RaffinaBisettrici(gp, latB, lonB);
         // Radius of uncertainty: the distance of B from the line P12–P23.
         const double dB = 60 * RadInGradi(ArcoPerVettori(p12.Latitudine, p12.Longitudine, latB, lonB));
         const double a23 = RottaOrtodromica(p12.Latitudine, p12.Longitudine, p23.Latitudine, p23.Longitudine, 1e-10);
         const double aB = RottaOrtodromica(p12.Latitudine, p12.Longitudine, latB, lonB, 1e-10);
         raggio = dB * std::fabs(std::sin(aB - a23));
-        bisettrici = Finito(latB, lonB) && std::isfinite(raggio) && std::fabs(latB) <= MEZZOPI_STROVA;
+        bisettrici = PuntoFinito(latB, lonB) && std::isfinite(raggio) && std::fabs(latB) <= MEZZOPI_STROVA;
     }
     // Parallel bisectors (bodies 1 and 3 on one azimuth) cross nowhere, or only
     // beyond a pole: no fix by bisectors and no radius can be given, and the
@@ -261,7 +259,7 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
     r.LatitudineBisettrici = latB;
     r.LongitudineBisettrici = lonB;
     r.BisettriciDisponibili = true;
-    if (std::fabs(r.IntervalloOsservazioni13) > 0.25) {
+    if (std::fabs(corsa.IntervalloOsservazioni13) > 0.25) {
         r.Label60 = true;
         r.Text47.clear();
         r.BisettriciDisponibili = false;
@@ -283,10 +281,7 @@ RisultatoPuntoNave PuntoNave(NumeroOsservazioni modo, const DatiStima& stima,
     RisultatoPuntoNave r;
     r.Modo = modo;
     const CorsaOsservazioni corsa = CorsaTraLeOsservazioni(modo, stima, s);
-    r.Moto = corsa.Moto;
     r.IntervalloOsservazioni = corsa.IntervalloOsservazioni;
-    r.IntervalloOsservazioni13 = corsa.IntervalloOsservazioni13;
-    r.IntervalloOsservazioni23 = corsa.IntervalloOsservazioni23;
     if (modo == NumeroOsservazioni::Una) return PuntoNaveUna(r, stima, s, orari, sep);
     if (modo == NumeroOsservazioni::Due) return PuntoNaveDue(r, stima, corsa, s, orari, sep);
     return PuntoNaveTre(r, stima, corsa, s, orari, sep);

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "navigazione/moto.h"
 #include "navigazione/osservazione.h"
 #include "navigazione/punto_osservato.h"
 #include "navigazione/sfera.h"
@@ -55,8 +54,7 @@ struct RisultatoPuntoNave {
     bool BisettriciDisponibili = false;
     double Intercetta = 0;  // one sight: nautical miles, positive towards the body
     double Azimut = 0;      // one sight: rad, [0, 2π)
-    MotoNave Moto;
-    double IntervalloOsservazioni = 0, IntervalloOsservazioni13 = 0, IntervalloOsservazioni23 = 0;
+    double IntervalloOsservazioni = 0;  // hours of TT from sight 1 to sight 2
 };
 
 // The UT of a sight as typed: hour, minutes, seconds.
