@@ -568,10 +568,7 @@ void frmStrova1::LeggiCoordPla()
 
 void frmStrova1::SalvaCoordPla()
 {
-    const IngressiPlanetario i = Ingressi();
-    QStringList righe;
-    for (const std::string& r : RigheCoordPla(i.Luogo())) righe << Q(r);
-    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), righe);
+    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), Voci(RigheCoordPla(Ingressi().Luogo())));
 }
 
 IngressiPlanetario frmStrova1::Ingressi() const
