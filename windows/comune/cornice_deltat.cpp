@@ -79,13 +79,6 @@ bool CorniceDeltaT::Automatico() const { return impostazione_.Modo() == ModoDelt
 
 QString CorniceDeltaT::Testo() const { return Q(impostazione_.Testo()); }
 
-double CorniceDeltaT::UltimoDeltaT() const { return impostazione_.UltimoDeltaT(); }
-
-double CorniceDeltaT::ApplicaModoDeltaT(double valoreModello)
-{
-    return impostazione_.ApplicaModoDeltaT(valoreModello);
-}
-
 bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
     modificato_ = false;

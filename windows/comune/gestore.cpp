@@ -78,7 +78,6 @@ FinestraStrova* GestoreFinestre::Ottieni(IdFinestra id)
     finestre_[i] = f;
     f->Carica();
     inCreazione_[i] = false;
-    emit FinestraCreata(id, f);
     return f;
 }
 
