@@ -120,3 +120,14 @@ bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std:
     }
     return true;
 }
+
+bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const RigheFile& righe)
+{
+    if (!righe) return ApplicaRigheDeltaT(impostazione, nullptr);
+    std::vector<std::string> usabili;
+    for (const std::optional<std::string>& r : *righe) {
+        if (!r) break;
+        usabili.push_back(*r);
+    }
+    return ApplicaRigheDeltaT(impostazione, &usabili);
+}

@@ -122,3 +122,7 @@ std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione);
 // unusable line, as a missing one) gives the automatic mode: start-up goes on
 // without a message. Gives false in those cases.
 bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std::string>* righe);
+// The same for the lines as the window's file reader gives them: an unusable line
+// (binary, over-long) ends the reading, and it and the lines after it count as
+// missing.
+bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const RigheFile& righe);

@@ -292,4 +292,25 @@ TEST(RigheDeltaT, LetturaEScritturaPerRighe)
     }
 }
 
+// The lines as the window's file reader gives them: an unusable line counts as
+// missing, and so does every line after it.
+TEST(RigheDeltaT, UnaRigaInusabileFinisceLaLettura)
+{
+    const std::optional<std::string> inusabile;
+    struct Caso { const char* nome; RigheFile righe; bool esito; ModoDeltaT modo; const char* testo; } casi[] = {
+        {"missing file", std::nullopt, false, ModoDeltaT::Automatico, "x"},
+        {"manual", RigheFile{{" 2", "-3"}}, true, ModoDeltaT::Manuale, "-3"},
+        {"unusable value", RigheFile{{" 2", inusabile}}, false, ModoDeltaT::Automatico, "x"},
+        {"unusable mode", RigheFile{{inusabile, "-3"}}, false, ModoDeltaT::Automatico, "x"},
+    };
+    for (const auto& c : casi) {
+        ImpostazioneDeltaT letta;
+        letta.ImpostaTesto("x");
+        letta.ScegliManuale();
+        EXPECT_EQ(ApplicaRigheDeltaT(letta, c.righe), c.esito) << c.nome;
+        EXPECT_EQ(letta.Modo(), c.modo) << c.nome;
+        EXPECT_EQ(letta.Testo(), c.testo) << c.nome;
+    }
+}
+
 }  // namespace

@@ -11,17 +11,6 @@
 #include "platform/file_testo.h"
 #include "platform/testo_qt.h"
 
-namespace {
-// A control of the window's design: created in its container with its design name.
-template <class Controllo, class... Argomenti>
-Controllo* Nuovo(QWidget* contenitore, const char* nome, const Argomenti&... argomenti)
-{
-    auto* c = new Controllo(argomenti..., contenitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-}  // namespace
-
 QString TooltipIntero() { return QStringLiteral("Inserire un valore intero"); }
 
 QString TooltipPrimi()

@@ -1,6 +1,7 @@
-// Builders of the controls the navigation windows lay out in design twips: a
-// numeric box with its key filter and tooltip, a locked result box, an option
-// button, a frame, an editable body list. Each control gets its object name and
+// Builders of the controls the navigation windows lay out in design twips: any
+// control created with its design name (Nuovo), a numeric box with its key
+// filter and tooltip, a locked result box, an option button, a frame, an
+// editable body list. Each control gets its object name and
 // records its design rectangle and font with Progetta(), so the layout rule
 // scales it and tests find it by name. Also the passage of texts between the
 // controls and the plain computations (Q, S, Voci, RigheDelFile).
@@ -22,6 +23,16 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+
+// A control of the window's design: created in its container with its design
+// name; the arguments are those its constructor takes before the parent.
+template <class Controllo, class... Argomenti>
+Controllo* Nuovo(QWidget* contenitore, const char* nome, const Argomenti&... argomenti)
+{
+    auto* c = new Controllo(argomenti..., contenitore);
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
+}
 
 // The tooltips the numeric boxes share.
 QString TooltipIntero();  // "Inserire un valore intero"

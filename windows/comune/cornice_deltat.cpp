@@ -3,32 +3,22 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <string>
-#include <vector>
 
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/deltat.h"
-#include "windows/comune/filtri.h"
+#include "windows/comune/controlli.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/gestore.h"
-#include "windows/comune/progetto.h"
 
 CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     : QGroupBox(QStringLiteral("Delta T"), genitore), impostazione_(gestore.ImpostazioneDT())
 {
     setObjectName(QStringLiteral("Framedt"));
-    opzioneAut_ = new QRadioButton(QStringLiteral("Aut."), this);
-    opzioneAut_->setObjectName(QStringLiteral("Option1dt"));
-    Progetta(opzioneAut_, 120, 240, 735, 255);
-    opzioneMan_ = new QRadioButton(QStringLiteral("Man."), this);
-    opzioneMan_->setObjectName(QStringLiteral("Option2dt"));
-    Progetta(opzioneMan_, 960, 240, 735, 255);
-    testo_ = new QLineEdit(this);
-    testo_->setObjectName(QStringLiteral("Textdt"));
-    Progetta(testo_, 120, 600, 1455, 285);
-    InstallaFiltro(testo_, FamigliaFiltro::FiltroDecimaliSegno);
+    opzioneAut_ = Opzione(this, "Option1dt", QStringLiteral("Aut."), 120, 240, 735, 255);
+    opzioneMan_ = Opzione(this, "Option2dt", QStringLiteral("Man."), 960, 240, 735, 255);
+    testo_ = Casella(this, "Textdt", QString(), 120, 600, QString(), FamigliaFiltro::FiltroDecimaliSegno, 1455, 285);
 
     impostazione_.Ripristina();
     iscrizione_ = impostazione_.Cambiamenti.Iscrivi([this] { Aggiorna(); });
@@ -89,13 +79,6 @@ bool CorniceDeltaT::Automatico() const { return impostazione_.Modo() == ModoDelt
 
 QString CorniceDeltaT::Testo() const { return Q(impostazione_.Testo()); }
 
-double CorniceDeltaT::UltimoDeltaT() const { return impostazione_.UltimoDeltaT(); }
-
-double CorniceDeltaT::ApplicaModoDeltaT(double valoreModello)
-{
-    return impostazione_.ApplicaModoDeltaT(valoreModello);
-}
-
 bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
     modificato_ = false;
@@ -114,23 +97,11 @@ bool CorniceDeltaT::ControllaSeModificato(QWidget* genitore)
 
 void CorniceDeltaT::LeggiDeltaT()
 {
-    // The mode and the value: an unusable line counts as missing, and so does
-    // the value after an unusable mode.
-    const auto righe = FileTesto::Attuale().LeggiRighe(QString::fromLatin1(NomeFileDeltaT), 2);
-    std::vector<std::string> testi;
-    if (righe)
-        for (const RigaLetta& r : *righe) {
-            if (!r)
-                break;
-            testi.push_back(S(*r));
-        }
-    ApplicaRigheDeltaT(impostazione_, righe ? &testi : nullptr);
+    // The mode and the value.
+    ApplicaRigheDeltaT(impostazione_, RigheDelFile(NomeFileDeltaT, 2));
 }
 
 bool CorniceDeltaT::SalvaDeltaT() const
 {
-    QStringList righe;
-    for (const std::string& r : RigheDeltaT(impostazione_))
-        righe << Q(r);
-    return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), righe);
+    return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), Voci(RigheDeltaT(impostazione_)));
 }

@@ -35,15 +35,8 @@ public:
     CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore);
     ~CorniceDeltaT() override;
 
-    ImpostazioneDeltaT& Impostazione() const { return impostazione_; }
     bool Automatico() const;
     QString Testo() const;
-    // The last Delta T applied (seconds).
-    double UltimoDeltaT() const;
-
-    // Applies the setting to a model value (ImpostazioneDeltaT::ApplicaModoDeltaT):
-    // the Delta T to use; the captions go out to their subscribers.
-    double ApplicaModoDeltaT(double valoreModello);
 
     // Reads DeltaT.txt into the setting: " 2" restores the manual mode with
     // line 2 in Textdt, " 1" the automatic mode, another number leaves the
@@ -65,8 +58,6 @@ public:
     // (a scroll bar or an access key takes no focus from the box). True when
     // it showed its message.
     bool ControllaSeModificato(QWidget* genitore);
-    // Whether the user has typed into Textdt since its last check.
-    bool Modificato() const { return modificato_; }
 
 signals:
     // The window recomputes: an option chosen, or one of the three controls left.

@@ -16,12 +16,6 @@
 class QLineEdit;
 class QWidget;
 
-// The key filter proper: the character code if the box receives it, 0 if not.
-int FiltraCarattere(FamigliaFiltro famiglia, int codice);
-// Whether the character, typed into a box of this family, shows the decimal
-// comma message before it is dropped.
-bool SegnalaVirgola(FamigliaFiltro famiglia, int codice);
-
 QString TestoVirgolaDecimale();   // "Usare il punto al posto della virgola decimale!"
 QString TitoloVirgolaDecimale();  // "Separazione decimale"
 

@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "windows/comune/controlli.h"
+
 FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QString& titolo,
                                double larghezzaProgetto, double altezzaProgetto,
                                bool nascondiAllaChiusura)
@@ -33,8 +35,7 @@ QPushButton* FinestraStrova::PulsanteNavigazione(QWidget* contenitore, const cha
                                                  double sinistra, double alto, double larghezza,
                                                  double altezza, CarattereProgetto carattere)
 {
-    auto* b = new QPushButton(testo, contenitore ? contenitore : this);
-    b->setObjectName(QString::fromLatin1(nome));
+    auto* b = Nuovo<QPushButton>(contenitore ? contenitore : this, nome, testo);
     b->setAutoDefault(false);
     Progetta(b, sinistra, alto, larghezza, altezza, carattere);
     // The window that holds the button stays where it is.
@@ -46,14 +47,12 @@ QPushButton* FinestraStrova::PulsanteEsci(QWidget* contenitore, const char* nome
                                           double alto, double larghezza, double altezza,
                                           CarattereProgetto carattere)
 {
-    auto* b = new QPushButton(QStringLiteral("&Esci"), contenitore ? contenitore : this);
-    b->setObjectName(QString::fromLatin1(nome));
+    auto* b = Nuovo<QPushButton>(contenitore ? contenitore : this, nome, QStringLiteral("&Esci"));
     b->setAutoDefault(false);
     Progetta(b, sinistra, alto, larghezza, altezza, carattere);
     connect(b, &QPushButton::clicked, this, [this] { gestore_.EsciProgramma(id_); });
     // The cancel button: Esc wherever the focus is in this window.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setObjectName(QStringLiteral("TastoEsc"));
+    auto* esc = Nuovo<QShortcut>(this, "TastoEsc", QKeySequence(Qt::Key_Escape));
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, b, &QPushButton::click);
     return b;
@@ -63,8 +62,7 @@ QLabel* FinestraStrova::Etichetta(QWidget* contenitore, const char* nome, const 
                                   double sinistra, double alto, double larghezza, double altezza,
                                   CarattereProgetto carattere)
 {
-    auto* l = new QLabel(testo, contenitore ? contenitore : this);
-    l->setObjectName(QString::fromLatin1(nome));
+    auto* l = Nuovo<QLabel>(contenitore ? contenitore : this, nome, testo);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(altezza >= 480);  // labels two lines high or more wrap their words
     Progetta(l, sinistra, alto, larghezza, altezza, carattere);

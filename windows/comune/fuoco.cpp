@@ -70,8 +70,6 @@ bool PerditaFuoco::DaUtente(Qt::FocusReason motivo)
     }
 }
 
-bool PerditaFuoco::ControlloInCorso() { return gControlloInCorso; }
-
 bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (evento->type() == QEvent::FocusOut) {

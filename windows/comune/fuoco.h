@@ -29,8 +29,6 @@ public:
 
     // Whether a focus-out with this reason is a loss of focus by the user.
     static bool DaUtente(Qt::FocusReason motivo);
-    // Whether a check is running now.
-    static bool ControlloInCorso();
     // Runs now the checks queued and not yet run, unless a check is running or
     // a message box is open (they then wait for their turn in the queue).
     static void EseguiInSospeso();

@@ -78,7 +78,6 @@ FinestraStrova* GestoreFinestre::Ottieni(IdFinestra id)
     finestre_[i] = f;
     f->Carica();
     inCreazione_[i] = false;
-    emit FinestraCreata(id, f);
     return f;
 }
 
@@ -116,8 +115,12 @@ void GestoreFinestre::EsciProgramma(IdFinestra da)
 
 void GestoreFinestre::ScriviDidascaliaDeltaT(const QString& testo)
 {
-    // Each caption is drawn whole in its label, however long its number.
+    // Each caption is drawn whole in its label, however long its number. Every
+    // recompute of a window sends it again: a label that already shows it keeps
+    // its fitted font.
     auto scrivi = [&](QLabel* l) {
+        if (l->text() == testo)
+            return;
         l->setText(testo);
         AdattaTestoAllEtichetta(l, disposizione.FattoreScala);
     };

@@ -85,9 +85,6 @@ public:
     // value to use, with the captions written.
     double ApplicaModoDeltaT(double valoreModello);
 
-signals:
-    void FinestraCreata(IdFinestra id, FinestraStrova* finestra);
-
 private:
     std::array<Fabbrica, 4> fabbriche_;
     std::array<QStringList, 4> fileDati_;

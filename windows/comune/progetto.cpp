@@ -15,24 +15,32 @@ const char* const kCorsivo = "strova_corsivo";
 const char* const kFuori = "strova_rettangolo_esterno";
 
 int Pixel(double twips, double f) { return static_cast<int>(std::lround(PixelDaTwips(twips, f))); }
+
+// Each design typeface and the metric-compatible one installed in its place.
+struct Sostituzione {
+    const char* progetto;
+    const char* installata;
+};
+constexpr Sostituzione kSostituzioni[] = {
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+};
 }  // namespace
 
 QString FamigliaSostitutiva(const QString& famigliaProgetto)
 {
     const QString f = famigliaProgetto.trimmed();
-    if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Serif");
-    if (f.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
-        f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Sans");
+    for (const Sostituzione& s : kSostituzioni)
+        if (f.compare(QLatin1String(s.progetto), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(s.installata);
     return f;
 }
 
 void InstallaSostituzioniCaratteri()
 {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    for (const Sostituzione& s : kSostituzioni)
+        QFont::insertSubstitution(QString::fromLatin1(s.progetto), QString::fromLatin1(s.installata));
 }
 
 void Progetta(QWidget* controllo, double sinistra, double alto, double larghezza, double altezza,

@@ -475,8 +475,6 @@ bool frmStrova1::ControllaCasella(QLineEdit* casella)
     return !e.Messaggi.empty();
 }
 
-bool frmStrova1::ControlliInAttesa() const { return !modificate_.empty() || cornice_->Modificato(); }
-
 bool frmStrova1::ControllaModificate()
 {
     bool messaggio = false;
@@ -506,8 +504,7 @@ bool frmStrova1::eventFilter(QObject* oggetto, QEvent* evento)
     // one speaks, the press is spent like a loss of focus: the window recomputes
     // with the box as the check left it, and the bar does not move.
     const QEvent::Type tipo = evento->type();
-    if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) && ControlliInAttesa() &&
-        ControllaModificate()) {
+    if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) && ControllaModificate()) {
         RicalcolaPlanetario();
         return true;
     }
@@ -568,10 +565,7 @@ void frmStrova1::LeggiCoordPla()
 
 void frmStrova1::SalvaCoordPla()
 {
-    const IngressiPlanetario i = Ingressi();
-    QStringList righe;
-    for (const std::string& r : RigheCoordPla(i.Luogo())) righe << Q(r);
-    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), righe);
+    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), Voci(RigheCoordPla(Ingressi().Luogo())));
 }
 
 IngressiPlanetario frmStrova1::Ingressi() const
@@ -611,7 +605,7 @@ ImpostazioneDeltaT& frmStrova1::ImpostazioneDT()
 {
     // The one setting the frame shows; the time block applies it, which sends the
     // captions and, in automatic mode, puts the model value into Textdt.
-    return cornice_->Impostazione();
+    return Gestore().ImpostazioneDT();
 }
 
 void frmStrova1::ApplicaDeltaT()

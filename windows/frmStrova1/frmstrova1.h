@@ -96,8 +96,6 @@ private:
     // an access key takes none), and of the Delta T box. True when one of them
     // showed a message.
     bool ControllaModificate();
-    // Whether a box the user typed into still waits for its check.
-    bool ControlliInAttesa() const;
     void ApplicaStato();
     // A press on a time scroll bar while a typed box waits for its check: the
     // check runs first, and when it speaks the press is spent on it.

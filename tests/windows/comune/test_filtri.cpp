@@ -8,6 +8,7 @@
 
 #include "platform/messaggi.h"
 #include "tests/platform/con_messaggi.h"
+#include "windows/comune/calcoli/famiglia_filtro.h"
 #include "windows/comune/filtri.h"
 
 namespace {
