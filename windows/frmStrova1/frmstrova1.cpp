@@ -250,17 +250,16 @@ void frmStrova1::CreaDiagrammi()
     const auto linea = [&](const char* nome, double x1, double y1, double x2, double y2) {
         auto* l = new LineaStrova(this, nome, kBluDiagrammi);
         Progetta(l, x1, y1, x2 > x1 ? x2 - x1 : 15, y2 > y1 ? y2 - y1 : 15, std::nullopt);
-        return l;
     };
-    Line1_ = linea("Line1", 3600, 3180, 3600, 4740);
-    Line2_ = linea("Line2", 3480, 4620, 5040, 4620);
-    Line3_ = linea("Line3", 7680, 1080, 7680, 4965);
-    Line4_ = linea("Line4", 5760, 3000, 9600, 3000);
+    linea("Line1", 3600, 3180, 3600, 4740);
+    linea("Line2", 3480, 4620, 5040, 4620);
+    linea("Line3", 7680, 1080, 7680, 4965);
+    linea("Line4", 5760, 3000, 9600, 3000);
 
     const auto segno = [&](const char* nome, double x, double y) {
         auto* s = new FormaStrova(this, nome, FormaStrova::Tipo::Cerchio, FormaStrova::Riempimento::Pieno);
         s->ImpostaColori(kGialloSegni, kGialloSegni);
-        Progetta(s, x, y, 105, 105, std::nullopt);
+        Progetta(s, x, y, LatoSegnoAstro, LatoSegnoAstro, std::nullopt);
         s->hide();
         return s;
     };
@@ -268,7 +267,7 @@ void frmStrova1::CreaDiagrammi()
     Shape2_ = segno("Shape2", 6120, 2160);
     const auto icona = [&](const char* nome, IconaAstro::Astro a, double x, double y) {
         auto* i = new IconaAstro(this, nome, a);
-        Progetta(i, x, y, 240, 240, std::nullopt);
+        Progetta(i, x, y, LatoIconaAstro, LatoIconaAstro, std::nullopt);
         i->hide();
         return i;
     };
@@ -717,12 +716,12 @@ void frmStrova1::DisegnaDiagrammi()
             Colloca(w, s.Sinistra, s.Alto, lato, lato, f);
         w->setVisible(s.Visibile);
     };
-    segno(Shape1_, d.Shape1, 105);
-    segno(Shape2_, d.Shape2, 105);
-    segno(Image1_, d.Image1, 240);
-    segno(Image3_, d.Image3, 240);
-    segno(Image2_, d.Image2, 240);
-    segno(Image4_, d.Image4, 240);
+    segno(Shape1_, d.Shape1, LatoSegnoAstro);
+    segno(Shape2_, d.Shape2, LatoSegnoAstro);
+    segno(Image1_, d.Image1, LatoIconaAstro);
+    segno(Image3_, d.Image3, LatoIconaAstro);
+    segno(Image2_, d.Image2, LatoIconaAstro);
+    segno(Image4_, d.Image4, LatoIconaAstro);
     scalaDisegnata_ = true;
     update();
 }
@@ -736,8 +735,8 @@ void frmStrova1::paintEvent(QPaintEvent* evento)
     // azimuth circle, centred where the axis lines cross.
     const double f = Scala(Gestore());
     const auto px = [&](double twips) { return PixelDaTwips(twips, f); };
-    const QPointF altezza(px(RettangoloProgetto(Line1_).left()), px(RettangoloProgetto(Line2_).top()));
-    const QPointF azimut(px(RettangoloProgetto(Line3_).left()), px(RettangoloProgetto(Line4_).top()));
+    const QPointF altezza(px(CentroAltezzaX), px(CentroAltezzaY));
+    const QPointF azimut(px(CentroAzimutX), px(CentroAzimutY));
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kBluDiagrammi, 1));
