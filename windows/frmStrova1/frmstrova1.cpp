@@ -638,11 +638,6 @@ void frmStrova1::AggiornaPlanetario()
 
 namespace {
 
-double Scala(const GestoreFinestre& g)
-{
-    return g.disposizione.FattoreScala > 0 ? g.disposizione.FattoreScala : 1.0;
-}
-
 // A control placed at a design rectangle (twips) and scaled at once.
 void Colloca(QWidget* w, double x, double y, double larghezza, double altezza, double f)
 {
@@ -654,7 +649,7 @@ void Colloca(QWidget* w, double x, double y, double larghezza, double altezza, d
 
 void frmStrova1::ApplicaStato()
 {
-    const double f = Scala(Gestore());
+    const double f = Gestore().disposizione.FattoreScala;
     // The table.
     const GrigliaPlanetario& g = stato_.Griglia;
     grdPlanetario_->setUpdatesEnabled(false);
@@ -706,7 +701,7 @@ void frmStrova1::DisegnaDiagrammi()
 {
     if (!stato_.Calcolato)
         return;  // the dials read the tables of a first computation
-    const double f = Scala(Gestore());
+    const double f = Gestore().disposizione.FattoreScala;
     const StatoDiagrammi d = ::DisegnaDiagrammi(vista_, S(cboAltAzim_->currentText()), indiceDiagrammi_);
     Label10_->setText(Q(d.Label10));
     Label11_->setText(Q(d.Label11));
@@ -733,7 +728,7 @@ void frmStrova1::paintEvent(QPaintEvent* evento)
         return;
     // The altitude quadrant (from the horizon axis to the zenith axis) and the
     // azimuth circle, centred where the axis lines cross.
-    const double f = Scala(Gestore());
+    const double f = Gestore().disposizione.FattoreScala;
     const auto px = [&](double twips) { return PixelDaTwips(twips, f); };
     const QPointF altezza(px(CentroAltezzaX), px(CentroAltezzaY));
     const QPointF azimut(px(CentroAzimutX), px(CentroAzimutY));
