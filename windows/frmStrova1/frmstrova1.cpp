@@ -526,6 +526,10 @@ void frmStrova1::Carica()
     FinestraStrova::Carica();
     cornice_->LeggiDeltaT();
     LeggiCoordPla();
+    // The table's columns: the design widths times the factor, whole twips.
+    const double f = Gestore().disposizione.FattoreScala;
+    for (int c = 0; c < GrigliaPlanetario::Colonne; ++c)
+        grdPlanetario_->ImpostaLarghezzaColonna(c, qRound(TwipsInteriScalati(GrigliaPlanetario::Larghezze[c], f) / 15.0));
     grdPlanetario_->ImpostaAllineamentoColonna(0, Qt::AlignLeft | Qt::AlignBottom);
     grdPlanetario_->ImpostaAllineamentoFisso(1, Qt::AlignLeft | Qt::AlignBottom);
 
@@ -653,9 +657,6 @@ void frmStrova1::ApplicaStato()
     // The table.
     const GrigliaPlanetario& g = stato_.Griglia;
     grdPlanetario_->setUpdatesEnabled(false);
-    for (int c = 0; c < GrigliaPlanetario::Colonne; ++c)
-        grdPlanetario_->ImpostaLarghezzaColonna(
-            c, qRound(TwipsInteriScalati(GrigliaPlanetario::Larghezze[c], f) / 15.0));
     for (int r = 0; r < GrigliaPlanetario::Righe; ++r)
         for (int c = 0; c < GrigliaPlanetario::Colonne; ++c) {
             const CellaGriglia& cella = g(r, c);
