@@ -407,13 +407,7 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
 void PannelloInterpolazioni::MostraTabella(const TabellaRotta& t)
 {
     GrigliaFlex* g = Griglia();
-    // Rows 1 on below the fixed row; each new one gets its cells.
-    g->setRowCount(t.Righe() - 1);
-    for (int r = 0; r < g->rowCount(); ++r) {
-        if (!g->verticalHeaderItem(r)) g->setVerticalHeaderItem(r, new QTableWidgetItem());
-        for (int c = 0; c < g->columnCount(); ++c)
-            if (!g->item(r, c)) g->setItem(r, c, new QTableWidgetItem());
-    }
+    g->ImpostaRighe(t.Righe());
     for (int i = 0; i < t.Righe(); ++i)
         for (int c = 0; c < TabellaRotta::Colonne; ++c) {
             const QString testo = Q(t.celle[i][c]);
@@ -425,9 +419,7 @@ void PannelloInterpolazioni::MostraTabella(const TabellaRotta& t)
             const Qt::Alignment a = Qt::AlignVCenter | (i == 0    ? Qt::AlignHCenter
                                                         : numero ? Qt::AlignRight
                                                                  : Qt::AlignLeft);
-            if (i == 0) g->ImpostaAllineamentoFisso(c, a);
-            else if (c == 0) g->verticalHeaderItem(i - 1)->setTextAlignment(a);
-            else g->item(i - 1, c - 1)->setTextAlignment(a);
+            g->ImpostaAllineamento(i, c, a);
         }
     g->scrollToTop();
 }

@@ -42,6 +42,14 @@ protected:
     }
 };
 
+// An empty item, its text left aligned and vertically centred.
+QTableWidgetItem* VoceVuota()
+{
+    auto* v = new QTableWidgetItem();
+    v->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return v;
+}
+
 }  // namespace
 
 GrigliaFlex::GrigliaFlex(QWidget* genitore, const char* nome, int righe, int colonne)
@@ -58,19 +66,21 @@ GrigliaFlex::GrigliaFlex(QWidget* genitore, const char* nome, int righe, int col
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a long text is clipped at its cell, as in the design
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    for (int c = 0; c < columnCount(); ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
-    for (int r = 0; r < rowCount(); ++r) {
-        setVerticalHeaderItem(r, new QTableWidgetItem());
-        for (int c = 0; c < columnCount(); ++c) {
-            auto* v = new QTableWidgetItem();
-            v->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            setItem(r, c, v);
-        }
-    }
-    for (int c = 1; c < Colonne(); ++c) Voce(0, c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int r = 1; r < Righe(); ++r) Voce(r, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < columnCount(); ++c) setHorizontalHeaderItem(c, VoceVuota());
+    ImpostaRighe(righe);
     AdattaAltezze();
+}
+
+void GrigliaFlex::ImpostaRighe(int righe)
+{
+    setRowCount(righe - 1);
+    // A row that is new has no items yet: its fixed cell and its cells, left
+    // aligned, so that every cell in range can take a text and an alignment.
+    for (int r = 0; r < rowCount(); ++r) {
+        if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, VoceVuota());
+        for (int c = 0; c < columnCount(); ++c)
+            if (!item(r, c)) setItem(r, c, VoceVuota());
+    }
 }
 
 QTableWidgetItem* GrigliaFlex::Voce(int riga, int colonna) const
@@ -138,7 +148,12 @@ void GrigliaFlex::ImpostaAllineamentoColonna(int colonna, Qt::Alignment allineam
 
 void GrigliaFlex::ImpostaAllineamentoFisso(int colonna, Qt::Alignment allineamento)
 {
-    if (QTableWidgetItem* v = Voce(0, colonna))
+    ImpostaAllineamento(0, colonna, allineamento);
+}
+
+void GrigliaFlex::ImpostaAllineamento(int riga, int colonna, Qt::Alignment allineamento)
+{
+    if (QTableWidgetItem* v = Voce(riga, colonna))
         v->setTextAlignment(allineamento);
 }
 

@@ -16,6 +16,9 @@ public:
     GrigliaFlex(QWidget* genitore, const char* nome, int righe, int colonne);
 
     int Righe() const { return rowCount() + 1; }
+    // Sets the count of rows (the fixed row included); rows added get their
+    // items as the constructor's do.
+    void ImpostaRighe(int righe);
     int Colonne() const { return columnCount() + 1; }
 
     QString Testo(int riga, int colonna) const;
@@ -31,6 +34,8 @@ public:
     // row's cell of a column.
     void ImpostaAllineamentoColonna(int colonna, Qt::Alignment allineamento);
     void ImpostaAllineamentoFisso(int colonna, Qt::Alignment allineamento);
+    // Alignment of one cell, fixed or not (nothing for the corner).
+    void ImpostaAllineamento(int riga, int colonna, Qt::Alignment allineamento);
     Qt::Alignment Allineamento(int riga, int colonna) const;
 
     // The rectangle of a cell in the grid's coordinates while it is in view

@@ -310,9 +310,8 @@ void frmSestante::ImpostaLabel58(const QString& testo, double punti, bool scalat
     // The modes set the caption at the common scale; the one-sight result of
     // "&Calcola" writes it at 12 points as they stand, whatever the screen.
     label58_->setText(testo);
-    const double f = Gestore().disposizione.FattoreScala > 0 ? Gestore().disposizione.FattoreScala : 1;
     QFont font = label58_->font();
-    font.setPointSizeF(scalato ? punti * f : punti);
+    font.setPointSizeF(scalato ? punti * Gestore().disposizione.FattoreScala : punti);
     label58_->setFont(font);
 }
 

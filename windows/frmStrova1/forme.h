@@ -16,9 +16,6 @@ public:
 
     void ImpostaColori(const QColor& riempimento, const QColor& bordo);
     void BordoTrasparente(bool trasparente);
-    QColor ColoreRiempimento() const { return riempimento_; }
-    QColor ColoreBordo() const { return bordo_; }
-    Tipo TipoForma() const { return tipo_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

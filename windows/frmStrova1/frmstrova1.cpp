@@ -250,17 +250,16 @@ void frmStrova1::CreaDiagrammi()
     const auto linea = [&](const char* nome, double x1, double y1, double x2, double y2) {
         auto* l = new LineaStrova(this, nome, kBluDiagrammi);
         Progetta(l, x1, y1, x2 > x1 ? x2 - x1 : 15, y2 > y1 ? y2 - y1 : 15, std::nullopt);
-        return l;
     };
-    Line1_ = linea("Line1", 3600, 3180, 3600, 4740);
-    Line2_ = linea("Line2", 3480, 4620, 5040, 4620);
-    Line3_ = linea("Line3", 7680, 1080, 7680, 4965);
-    Line4_ = linea("Line4", 5760, 3000, 9600, 3000);
+    linea("Line1", 3600, 3180, 3600, 4740);
+    linea("Line2", 3480, 4620, 5040, 4620);
+    linea("Line3", 7680, 1080, 7680, 4965);
+    linea("Line4", 5760, 3000, 9600, 3000);
 
     const auto segno = [&](const char* nome, double x, double y) {
         auto* s = new FormaStrova(this, nome, FormaStrova::Tipo::Cerchio, FormaStrova::Riempimento::Pieno);
         s->ImpostaColori(kGialloSegni, kGialloSegni);
-        Progetta(s, x, y, 105, 105, std::nullopt);
+        Progetta(s, x, y, LatoSegnoAstro, LatoSegnoAstro, std::nullopt);
         s->hide();
         return s;
     };
@@ -268,7 +267,7 @@ void frmStrova1::CreaDiagrammi()
     Shape2_ = segno("Shape2", 6120, 2160);
     const auto icona = [&](const char* nome, IconaAstro::Astro a, double x, double y) {
         auto* i = new IconaAstro(this, nome, a);
-        Progetta(i, x, y, 240, 240, std::nullopt);
+        Progetta(i, x, y, LatoIconaAstro, LatoIconaAstro, std::nullopt);
         i->hide();
         return i;
     };
@@ -524,6 +523,10 @@ void frmStrova1::Carica()
     FinestraStrova::Carica();
     cornice_->LeggiDeltaT();
     LeggiCoordPla();
+    // The table's columns: the design widths times the factor, whole twips.
+    const double f = Gestore().disposizione.FattoreScala;
+    for (int c = 0; c < GrigliaPlanetario::Colonne; ++c)
+        grdPlanetario_->ImpostaLarghezzaColonna(c, qRound(TwipsInteriScalati(GrigliaPlanetario::Larghezze[c], f) / 15.0));
     grdPlanetario_->ImpostaAllineamentoColonna(0, Qt::AlignLeft | Qt::AlignBottom);
     grdPlanetario_->ImpostaAllineamentoFisso(1, Qt::AlignLeft | Qt::AlignBottom);
 
@@ -633,11 +636,6 @@ void frmStrova1::AggiornaPlanetario()
 
 namespace {
 
-double Scala(const GestoreFinestre& g)
-{
-    return g.disposizione.FattoreScala > 0 ? g.disposizione.FattoreScala : 1.0;
-}
-
 // A control placed at a design rectangle (twips) and scaled at once.
 void Colloca(QWidget* w, double x, double y, double larghezza, double altezza, double f)
 {
@@ -649,13 +647,10 @@ void Colloca(QWidget* w, double x, double y, double larghezza, double altezza, d
 
 void frmStrova1::ApplicaStato()
 {
-    const double f = Scala(Gestore());
+    const double f = Gestore().disposizione.FattoreScala;
     // The table.
     const GrigliaPlanetario& g = stato_.Griglia;
     grdPlanetario_->setUpdatesEnabled(false);
-    for (int c = 0; c < GrigliaPlanetario::Colonne; ++c)
-        grdPlanetario_->ImpostaLarghezzaColonna(
-            c, qRound(TwipsInteriScalati(GrigliaPlanetario::Larghezze[c], f) / 15.0));
     for (int r = 0; r < GrigliaPlanetario::Righe; ++r)
         for (int c = 0; c < GrigliaPlanetario::Colonne; ++c) {
             const CellaGriglia& cella = g(r, c);
@@ -701,7 +696,7 @@ void frmStrova1::DisegnaDiagrammi()
 {
     if (!stato_.Calcolato)
         return;  // the dials read the tables of a first computation
-    const double f = Scala(Gestore());
+    const double f = Gestore().disposizione.FattoreScala;
     const StatoDiagrammi d = ::DisegnaDiagrammi(vista_, S(cboAltAzim_->currentText()), indiceDiagrammi_);
     Label10_->setText(Q(d.Label10));
     Label11_->setText(Q(d.Label11));
@@ -711,12 +706,12 @@ void frmStrova1::DisegnaDiagrammi()
             Colloca(w, s.Sinistra, s.Alto, lato, lato, f);
         w->setVisible(s.Visibile);
     };
-    segno(Shape1_, d.Shape1, 105);
-    segno(Shape2_, d.Shape2, 105);
-    segno(Image1_, d.Image1, 240);
-    segno(Image3_, d.Image3, 240);
-    segno(Image2_, d.Image2, 240);
-    segno(Image4_, d.Image4, 240);
+    segno(Shape1_, d.Shape1, LatoSegnoAstro);
+    segno(Shape2_, d.Shape2, LatoSegnoAstro);
+    segno(Image1_, d.Image1, LatoIconaAstro);
+    segno(Image3_, d.Image3, LatoIconaAstro);
+    segno(Image2_, d.Image2, LatoIconaAstro);
+    segno(Image4_, d.Image4, LatoIconaAstro);
     scalaDisegnata_ = true;
     update();
 }
@@ -728,10 +723,10 @@ void frmStrova1::paintEvent(QPaintEvent* evento)
         return;
     // The altitude quadrant (from the horizon axis to the zenith axis) and the
     // azimuth circle, centred where the axis lines cross.
-    const double f = Scala(Gestore());
+    const double f = Gestore().disposizione.FattoreScala;
     const auto px = [&](double twips) { return PixelDaTwips(twips, f); };
-    const QPointF altezza(px(RettangoloProgetto(Line1_).left()), px(RettangoloProgetto(Line2_).top()));
-    const QPointF azimut(px(RettangoloProgetto(Line3_).left()), px(RettangoloProgetto(Line4_).top()));
+    const QPointF altezza(px(CentroAltezzaX), px(CentroAltezzaY));
+    const QPointF azimut(px(CentroAzimutX), px(CentroAzimutY));
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kBluDiagrammi, 1));

@@ -23,7 +23,6 @@ class CorniceDeltaT;
 class FormaStrova;
 class GrigliaFlex;
 class IconaAstro;
-class LineaStrova;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -127,7 +126,6 @@ private:
     // The dials.
     QComboBox* cboAltAzim_;
     QLabel *Label10_, *Label11_, *Label12_;
-    LineaStrova *Line1_, *Line2_, *Line3_, *Line4_;
     FormaStrova *Shape1_, *Shape2_;
     IconaAstro *Image1_, *Image2_, *Image3_, *Image4_;
     bool scalaDisegnata_ = false;

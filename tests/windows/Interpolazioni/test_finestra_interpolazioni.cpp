@@ -325,6 +325,11 @@ TEST_F(Finestra, RottaNellaGriglia)
     EXPECT_EQ(g->Testo(0, 1), "Rotta");
     EXPECT_EQ(g->Testo(10, 0), "8");
     EXPECT_EQ(g->Testo(11, 3), QString::fromUtf8("090.0°"));
+    // Rows the table grew by are aligned as the first ones: headings centred,
+    // plain numbers to the right, other texts to the left.
+    EXPECT_EQ(g->Allineamento(0, 1), Qt::AlignVCenter | Qt::AlignHCenter);
+    EXPECT_EQ(g->Allineamento(10, 0), Qt::AlignVCenter | Qt::AlignRight);
+    EXPECT_EQ(g->Allineamento(11, 3), Qt::AlignVCenter | Qt::AlignLeft);
     // The headings are the fixed row: they stay in view at the end of the table.
     g->scrollToBottom();
     EXPECT_FALSE(g->horizontalHeader()->isHidden());

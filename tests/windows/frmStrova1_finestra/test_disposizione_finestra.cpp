@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "ambiente_planetario.h"
+#include "windows/comune/griglia_flex.h"
 #include "windows/comune/pulsante_a_capo.h"
 #include "windows/frmStrova1/forme.h"
 
@@ -107,6 +108,23 @@ TEST_F(Disposizione, NienteSiSovrapponeA1024x768)
 {
     frmStrova1* w = Apri(1024, 768);
     ControllaDisposizione(w);
+}
+
+TEST_F(Disposizione, ColonneDellaTabellaInScalaDopoOgniCalcolo)
+{
+    // At 1024 x 768 (scale 1.28) the table's columns are its design widths
+    // scaled, whole twips, in pixels: from the load on, and after a recompute.
+    const int attese[15] = {329, 177, 139, 115, 137, 141, 132, 102, 128, 137, 137, 149, 166, 132, 145};
+    frmStrova1* w = Apri(1024, 768);
+    auto* g = w->findChild<GrigliaFlex*>("grdPlanetario");
+    ASSERT_NE(g, nullptr);
+    const auto controlla = [&] {
+        for (int c = 0; c < 15; ++c) EXPECT_EQ(g->LarghezzaColonna(c), attese[c]) << c;
+    };
+    controlla();
+    w->findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
+    w->findChild<QPushButton*>("Command1")->click();
+    controlla();
 }
 
 // xvfb-run -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb STROVA_SCHERMATE=/tmp \

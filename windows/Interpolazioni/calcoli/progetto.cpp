@@ -1,7 +1,6 @@
 #include "windows/Interpolazioni/calcoli/progetto.h"
 
-#include <cfenv>
-#include <cmath>
+#include "windows/comune/calcoli/disposizione_finestre.h"
 
 namespace interpolazioni {
 
@@ -310,10 +309,7 @@ std::array<double, 6> LarghezzeColonneGriglia(double fattoreScala)
 {
     const double progetto[6] = {430, 540, 650, 650, 830, 880};
     std::array<double, 6> l{};
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    for (int i = 0; i < 6; ++i) l[i] = std::nearbyint(progetto[i] * fattoreScala);
-    std::fesetround(modo);
+    for (int i = 0; i < 6; ++i) l[i] = TwipsInteriScalati(progetto[i], fattoreScala);
     return l;
 }
 

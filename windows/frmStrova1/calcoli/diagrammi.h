@@ -28,6 +28,9 @@ struct StatoDiagrammi {
 inline constexpr double CentroAltezzaX = 3600, CentroAltezzaY = 4620;
 inline constexpr double CentroAzimutX = 7680, CentroAzimutY = 3000;
 inline constexpr double RaggioArcoAltezza = 1400, RaggioCerchioAzimut = 1870;
+// Sides of the chosen body's marker and of the Sun's and the Moon's icons, design
+// twips; a Segno is the top-left corner of a square of that side.
+inline constexpr double LatoSegnoAstro = 105, LatoIconaAstro = 240;
 
 // Draws the dials for the text of cboAltAzim. indiceScelto (IndiceAstroDiagrammi)
 // keeps the body of the last drawing: it changes only when the text names a body

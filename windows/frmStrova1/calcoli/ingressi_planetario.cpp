@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "navigazione/file_stima.h"
 #include "services/testi.h"
 
 namespace {
@@ -83,15 +84,15 @@ TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe)
         if (const std::string* r = riga(i); r && NumeroSenzaSegno(*r) && ControllaCampo(c, *r).Messaggi.empty())
             campo = *r;
     };
-    const auto scelta = [&](std::size_t i, std::string& campo, const char* a, const char* b) {
-        if (const std::string* r = riga(i); r && (*r == a || *r == b)) campo = *r;
+    const auto scelta = [&](std::size_t i, std::string& campo, bool (*valido)(const std::string&)) {
+        if (const std::string* r = riga(i); r && valido(*r)) campo = *r;
     };
     numero(0, CampoPlanetario::Latgr, luogo.LatGradi);
     numero(1, CampoPlanetario::Latmn, luogo.LatMinuti);
-    scelta(2, luogo.NordSud, "Nord", "Sud");
+    scelta(2, luogo.NordSud, EmisferoLatitudineValido);
     numero(3, CampoPlanetario::Lgtgr, luogo.LonGradi);
     numero(4, CampoPlanetario::Lgtmn, luogo.LonMinuti);
-    scelta(5, luogo.EstOvest, "Est", "Ovest");
+    scelta(5, luogo.EstOvest, EmisferoLongitudineValido);
     return luogo;
 }
 

@@ -87,14 +87,6 @@ DataOraUT IstanteDaIngressi(const IngressiPlanetario& i)
     return d;
 }
 
-bool CaselleNascoste::Vuote() const
-{
-    for (const std::string* t : {&txtGiorno, &txtJD, &txtDelt, &txtDT, &txtADT, &txtMDT, &txtGDT,
-                                 &txtODT, &txtminDT, &txtSDT})
-        if (!t->empty()) return false;
-    return true;
-}
-
 // ---- design state of the drawing ------------------------------------------------------
 
 StatoCielo StatoCielo::Progetto()
@@ -362,37 +354,38 @@ void DisegnaEclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const Geom
     disco(cielo.shpPam, s / 15, 2);
     disco(cielo.shpPav, s / 10, 3);
 
-    // The eclipse type in the Sun's magnitude cell.
+    // The day, unless an eclipse names the Sun's label.
+    if (hs >= s) cielo.lblSole.Testo = "Giorno";
+
+    // The eclipse type in the Sun's magnitude cell, and the eclipse's name.
     std::string tipo;
     Colore colore = ColoreBianco;
     switch (g.Eclisse) {
     case GenereEclisse::Nessuna: break;
-    case GenereEclisse::Parziale: tipo = "PARZ.", colore = ColoreEclisseParziale; break;
-    case GenereEclisse::Totale: tipo = "TOT.", colore = ColoreRosso; break;
-    case GenereEclisse::Anulare: tipo = "ANUL.", colore = Colore{255, 255, 0}; break;
+    case GenereEclisse::Parziale:
+        tipo = "PARZ.", colore = ColoreEclisseParziale;
+        cielo.lblSole.Testo = "Eclisse Parziale di Sole";
+        break;
+    case GenereEclisse::Totale:
+        tipo = "TOT.", colore = ColoreRosso;
+        cielo.lblSole.Testo = "Eclisse Totale di Sole";
+        break;
+    case GenereEclisse::Anulare:
+        tipo = "ANUL.", colore = Colore{255, 255, 0};
+        cielo.lblSole.Testo = "Eclisse Anulare di Sole";
+        break;
     }
-    cielo.TipoEclisse = tipo;
     cellaSole.Testo = tipo;
     cellaSole.Sfondo = colore;
 
-    // The day.
-    if (hs >= s) cielo.lblSole.Testo = "Giorno";
-
-    // The eclipse's name.
-    if (tipo == "PARZ.") cielo.lblSole.Testo = "Eclisse Parziale di Sole";
-    if (tipo == "TOT.") cielo.lblSole.Testo = "Eclisse Totale di Sole";
-    if (tipo == "ANUL.") cielo.lblSole.Testo = "Eclisse Anulare di Sole";
-
-    // Obscuration, the displayed value kept off 0 and 100.
-    if (lemboSu && !tipo.empty()) {
-        if (tipo == "TOT.") {
-            cellaSole.Testo = "TOT.";
-        } else if (g.Oscuramento) {
-            double p = *g.Oscuramento;
-            if (p > 99.995) p = 99.99;
-            if (p < 0.006) p = 0.01;
-            cellaSole.Testo = (s > m + D[1] ? "An. " : "Par. ") + FormattaNumero(p, "#0.00", formato) + "%";
-        }
+    // Obscuration of a partial or annular eclipse, the displayed value kept off 0
+    // and 100.
+    const bool parziale = g.Eclisse == GenereEclisse::Parziale, anulare = g.Eclisse == GenereEclisse::Anulare;
+    if ((parziale || anulare) && g.Oscuramento) {
+        double p = *g.Oscuramento;
+        if (p > 99.995) p = 99.99;
+        if (p < 0.006) p = 0.01;
+        cellaSole.Testo = (anulare ? "An. " : "Par. ") + FormattaNumero(p, "#0.00", formato) + "%";
     }
 
     // The Sun's disc.
@@ -403,7 +396,7 @@ void DisegnaEclissiECielo(StatoCielo& cielo, CellaGriglia& cellaSole, const Geom
     cielo.shpSole.Alto = 3300;
 
     // The Moon's disc, shown with an eclipse.
-    cielo.shpLuna.Visibile = !tipo.empty();
+    cielo.shpLuna.Visibile = g.Eclisse != GenereEclisse::Nessuna;
     cielo.shpLuna.Larghezza = cielo.shpLuna.Altezza = Gradi(m) * 3000;
     cielo.shpLuna.Alto = 3300 + Gradi(s - m) * 1500 - g.Y[1] * 1500;
     cielo.shpLuna.Sinistra = 1200 + Gradi(s - m) * 1500 - g.X[1] * 1500;

@@ -99,8 +99,6 @@ struct StatoCielo {
     Forma shpStrova;                // hatched band: the part of the Sun below the horizon
     Forma shpLuna, shpPam, shpPav;  // the Moon, Mercury and Venus discs
 
-    // The eclipse type written into the Sun's magnitude cell: "", "PARZ.", "TOT.", "ANUL.".
-    std::string TipoEclisse;
     // The index of the body the Moon covers (2..75), or -1.
     int AstroOccultato = -1;
 
@@ -111,7 +109,6 @@ struct StatoCielo {
 // The hidden boxes of the time block, never shown.
 struct CaselleNascoste {
     std::string txtGiorno, txtJD, txtDelt, txtDT, txtADT, txtMDT, txtGDT, txtODT, txtminDT, txtSDT;
-    bool Vuote() const;
 };
 
 // ---- the inputs ---------------------------------------------------------------------
