@@ -40,12 +40,22 @@ bool LetteraOCifra(QChar c)
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
 }
 
-// The temporary file of a save of `nome`: the name, ".", six letters or digits.
+// A save's temporary file is "." + the file's name + this mark + six random
+// letters or digits: hidden, and named as no user names a copy of a file, so
+// that start-up can remove what a killed save left without touching the user's
+// own "CoordSes.txt.backup" or "DeltaT.txt.orig01".
+const QString kMarcaTemporaneo = QStringLiteral(".strova-salvataggio-");
+constexpr int kLettereCasuali = 6;
+
+QString PrefissoTemporaneo(const QString& nome) { return QLatin1Char('.') + nome + kMarcaTemporaneo; }
+
+// Whether `candidato` is exactly the name of a temporary file of a save of `nome`.
 bool NomeTemporaneo(const QString& candidato, const QString& nome)
 {
-    if (candidato.size() != nome.size() + 7 || !candidato.startsWith(nome) || candidato[nome.size()] != '.')
+    const QString prefisso = PrefissoTemporaneo(nome);
+    if (candidato.size() != prefisso.size() + kLettereCasuali || !candidato.startsWith(prefisso))
         return false;
-    for (qsizetype i = nome.size() + 1; i < candidato.size(); ++i)
+    for (qsizetype i = prefisso.size(); i < candidato.size(); ++i)
         if (!LetteraOCifra(candidato[i]))
             return false;
     return true;
@@ -55,7 +65,7 @@ QByteArray SuffissoCasuale()
 {
     static const char segni[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray s;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kLettereCasuali; ++i)
         s += segni[QRandomGenerator::global()->bounded(int(sizeof segni - 1))];
     return s;
 }
@@ -171,11 +181,15 @@ EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringLis
         return Fallita(errno);
     }
     const QByteArray finale = QFile::encodeName(percorso);
+    // Beside the file it replaces (the same disk, so the rename is atomic).
+    const QFileInfo informazioni(percorso);
+    const QByteArray inizioTemporaneo =
+        QFile::encodeName(informazioni.absoluteDir().filePath(PrefissoTemporaneo(informazioni.fileName())));
 
     QByteArray temporaneo;
     int fd = -1;
     for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
-        temporaneo = finale + '.' + SuffissoCasuale();
+        temporaneo = inizioTemporaneo + SuffissoCasuale();
         fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, esiste ? 0600 : modo);
         if (fd < 0 && errno != EEXIST)
             return Fallita(errno);

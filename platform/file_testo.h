@@ -9,11 +9,13 @@
 // ends the reading: the lines after it count as missing.
 //
 // Writing ends every line with CR LF, in Latin-1 (characters outside it become
-// "?"), always through a temporary file "<name>.XXXXXX" beside the old one. Every
-// write to it is checked and it is synced to the disk before it is renamed over
-// the old file; any failure (full disk, read-only folder or file, a folder with
-// the file's name) removes the temporary file and leaves the old file byte for
-// byte. A temporary file left by a kill is removed at the next start.
+// "?"), always through a hidden temporary file ".<name>.strova-salvataggio-XXXXXX"
+// (six random letters or digits) beside the old one. Every write to it is checked
+// and it is synced to the disk before it is renamed over the old file; any
+// failure (full disk, read-only folder or file, a folder with the file's name)
+// removes the temporary file and leaves the old file byte for byte. A temporary
+// file left by a kill is removed at the next start: only a name of exactly that
+// pattern, never a user's own copy such as "<name>.backup".
 #pragma once
 
 #include "platform/sostituibile.h"
@@ -47,7 +49,8 @@ public:
     virtual std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const = 0;
     // Replaces the file with the lines; when it fails the old file is unchanged.
     virtual EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) = 0;
-    // Removes the temporary files of a save of `nome` that never ended.
+    // Removes the temporary files of a save of `nome` that never ended (in the
+    // current directory, names of exactly the pattern above).
     virtual void RimuoviTemporanei(const QString& nome) = 0;
 
     // A window's save: the lines written, and when that fails the user is told,

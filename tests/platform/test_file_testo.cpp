@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -144,7 +146,7 @@ TEST_F(FileTestoTest, LaScritturaPassaPerUnFileNuovo)
     EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("0\r\n"));
     EXPECT_EQ(Contenuto("vecchio"), QByteArray("41\r\n50\r\n"));
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), (QStringList{"CoordPla.txt", "vecchio"}));
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"CoordPla.txt", "vecchio"}));
 }
 
 TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)
@@ -158,7 +160,7 @@ TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)
     if (scritto)
         GTEST_SKIP() << "running with privileges that ignore directory permissions";
     EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("41\r\n50\r\n"));
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"CoordPla.txt"});
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordPla.txt"});
 }
 
 TEST_F(FileTestoTest, ScritturaSenzaFileTemporaneoLasciaIlVecchioFile)
@@ -171,7 +173,7 @@ TEST_F(FileTestoTest, ScritturaSenzaFileTemporaneoLasciaIlVecchioFile)
     ASSERT_EQ(Contenuto(nome), QByteArray("41\r\n50\r\n"));
     EXPECT_FALSE(disco.ScriviRighe(nome, {"0"}));
     EXPECT_EQ(Contenuto(nome), QByteArray("41\r\n50\r\n"));
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{nome});
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
 }
 
 // A write that fails after the temporary file exists: the disk fills up (here
@@ -207,7 +209,73 @@ TEST_F(FileTestoTest, DiscoPienoDuranteLaScritturaLasciaIlVecchioFile)
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 1) << "the save must report that it failed";
     EXPECT_EQ(Contenuto("CoordSes.txt"), vecchio);
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"CoordSes.txt"});
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordSes.txt"});
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up's clean-up takes only the exact name of a save's temporary file:
+// hidden, the file's name, the application's mark, six letters or digits.
+// Whatever a user may call a copy stays, as do folders and links.
+TEST_F(FileTestoTest, SiRimuovonoSoloITemporaneiDelSalvataggio)
+{
+    struct Caso {
+        const char* nome;
+        bool rimosso;
+    } casi[] = {
+        {".CoordSes.txt.strova-salvataggio-a1B2c3", true},
+        {".CoordSes.txt.strova-salvataggio-000000", true},
+        {".CoordSes.txt.strova-salvataggio-a1B2c", false},    // five letters
+        {".CoordSes.txt.strova-salvataggio-a1B2c3d", false},  // seven
+        {".CoordSes.txt.strova-salvataggio-a-B2c3", false},   // not a letter or digit
+        {"CoordSes.txt.strova-salvataggio-a1B2c3", false},    // not hidden
+        {".CoordLun.txt.strova-salvataggio-a1B2c3", false},   // another file's
+        {"CoordSes.txt.backup", false},
+        {"CoordSes.txt.a1B2c3", false},  // six letters, but no mark: a user's copy
+        {"CoordSes.txt.orig01", false},
+        {".CoordSes.txt.swp", false},
+    };
+    for (const Caso& c : casi) Scrivi(c.nome, "41\r\n");
+    ASSERT_TRUE(QDir().mkdir(".CoordSes.txt.strova-salvataggio-cartel"));
+    std::filesystem::create_symlink("CoordSes.txt.backup", ".CoordSes.txt.strova-salvataggio-legame");
+
+    disco.RimuoviTemporanei("CoordSes.txt");
+
+    for (const Caso& c : casi)
+        EXPECT_EQ(QFile::exists(c.nome), !c.rimosso) << c.nome;
+    EXPECT_TRUE(QFileInfo(".CoordSes.txt.strova-salvataggio-cartel").isDir());
+    EXPECT_TRUE(QFileInfo(".CoordSes.txt.strova-salvataggio-legame").isSymLink());
+    EXPECT_EQ(Contenuto("CoordSes.txt.backup"), QByteArray("41\r\n"));
+}
+
+// A save's temporary file is the hidden name the clean-up knows.
+TEST_F(FileTestoTest, IlTemporaneoHaIlNomeCheLAvvioRiconosce)
+{
+    const pid_t figlio = fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);  // killed by the first write beyond 8 bytes
+        const rlimit nessunCore{0, 0}, limite{8, 8};
+        setrlimit(RLIMIT_CORE, &nessunCore);
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            _exit(3);
+        FileTestoDisco d;
+        d.ScriviRighe("DeltaT.txt", {" 2", "-3.25", "e una riga in piu"});
+        _exit(0);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(stato));
+    const QStringList lasciati = QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(lasciati.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^\\.DeltaT\\.txt\\.strova-salvataggio-[A-Za-z0-9]{6}$")
+                    .match(lasciati[0])
+                    .hasMatch())
+        << lasciati[0].toStdString();
+    disco.RimuoviTemporanei("DeltaT.txt");
+    EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

@@ -15,7 +15,11 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -84,7 +88,7 @@ protected:
         if (auto* e = qobject_cast<QAbstractButton*>(x)) return e->isChecked() ? "scelto" : "non scelto";
         return "<?>";
     }
-    QStringList FileDellaCartella() const { return QDir(cartella_->path()).entryList(QDir::Files, QDir::Name); }
+    QStringList FileDellaCartella() const { return QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
     std::unique_ptr<QTemporaryDir> cartella_;
     std::unique_ptr<FileTestoDisco> disco_;
@@ -219,7 +223,7 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
         EXPECT_TRUE(QFileInfo(c.file).isDir());
         EXPECT_EQ(Contenuto(QString::fromLatin1(c.file) + "/dentro"), "resta");
         for (const QString& f : FileDellaCartella())
-            EXPECT_FALSE(f.startsWith(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
+            EXPECT_FALSE(f.contains(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
     }
 }
 
@@ -283,22 +287,48 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
     }
 }
 
-TEST_F(FileSuDisco, ITemporaneiLasciatiDaUnaInterruzioneSpariscono)
+// A save killed while it writes (the process may not make a file longer than
+// 16 bytes and dies of it, as when it is killed mid-write) leaves its temporary
+// file; the next start removes that one, and no file of the user's: copies named
+// after the four files stay, byte for byte.
+TEST_F(FileSuDisco, AllAvvioSparisceSoloIlTemporaneoDiUnSalvataggioUcciso)
 {
-    const QStringList rimasti{"CoordSes.txt.a1B2c3", "CoordLun.txt.QwErTy", "CoordPla.txt.000000",
-                              "DeltaT.txt.zZ9yY8"};
-    // Not a temporary file of the four: another file's, another suffix, a folder.
-    const QStringList altri{"CoordSes.txt.bak", "CoordSes.txt.a1B2c", "CoordSes.txt.a1B2c3d", "Note.txt.a1B2c3",
-                            "CoordSes.txt.a-B2c3"};
-    for (const QString& n : rimasti + altri) Scrivi(n, "41\r\n");
-    ASSERT_TRUE(QDir().mkdir("CoordLun.txt.cartel"));
-    Scrivi("CoordSes.txt", "12\r\n");
+    const std::vector<std::pair<QString, QByteArray>> deiQuattro{
+        {"CoordSes.txt", "12\r\n"}, {"CoordLun.txt", "13\r\n"},
+        {"CoordPla.txt", "14\r\n"}, {"DeltaT.txt", " 1\r\n 69\r\n"}};
+    const std::vector<std::pair<QString, QByteArray>> dellUtente{
+        {"CoordSes.txt.backup", "41\r\n50\r\n"}, {"DeltaT.txt.copia1", " 2\r\n-3\r\n"},
+        {"DeltaT.txt.orig01", " 1\r\n"}, {"CoordLun.txt.2024ok", "40\r\n"},
+        {"CoordPla.txt.README", "le mie coordinate\n"}};
+    for (const auto& [nome, byte] : deiQuattro) Scrivi(nome, byte);
+    for (const auto& [nome, byte] : dellUtente) Scrivi(nome, byte);
+    const QStringList primaDelSalvataggio = FileDellaCartella();
+
+    const pid_t figlio = fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit nessunCore{0, 0}, limite{16, 16};
+        setrlimit(RLIMIT_CORE, &nessunCore);
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            _exit(3);
+        FileTestoDisco d;
+        d.ScriviRighe("CoordSes.txt", {"12", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"});
+        _exit(0);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << "the save was not killed";
+    QStringList lasciati = FileDellaCartella();
+    for (const QString& n : primaDelSalvataggio) lasciati.removeOne(n);
+    ASSERT_EQ(lasciati.size(), 1) << "the killed save left no temporary file";
+    EXPECT_EQ(Contenuto(lasciati[0]).size(), 16);
+
     Avvia();
     EXPECT_EQ(Mostrato(IdFinestra::Sestante, "Text13"), "12");
-    QStringList attesi = altri + QStringList{"CoordSes.txt", "DeltaT.txt"};
-    attesi.sort();
-    EXPECT_EQ(FileDellaCartella(), attesi);
-    EXPECT_TRUE(QFileInfo("CoordLun.txt.cartel").isDir());
+    EXPECT_EQ(FileDellaCartella(), primaDelSalvataggio);
+    for (const auto& [nome, byte] : dellUtente) EXPECT_EQ(Contenuto(nome), byte) << nome.toStdString();
+    EXPECT_TRUE(messaggi.voci.empty());
 }
 
 }  // namespace
