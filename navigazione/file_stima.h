@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "services/famiglia_filtro.h"
 #include "services/ingresso.h"
 
 inline constexpr const char* kNomeCoordSes = "CoordSes.txt";  // the sextant window's
@@ -25,13 +26,21 @@ using ValoriFileStima = std::array<std::string, kRigheFileStima>;
 // The design values: 41, 50, Nord, 11, 50, Est, 0, 0, 0, 0.
 ValoriFileStima ValoriProgettoFileStima();
 
+// The key-filter families of the eight number boxes, in the order of their
+// lines: 1, 2, 4, 5, 7, 8, 9, 10 (each window gives its own: the sextant's
+// degrees are whole numbers, the lunar-distances window's decimals).
+inline constexpr int kCaselleNumeroFileStima = 8;
+using FamiglieFileStima = std::array<FamigliaFiltro, kCaselleNumeroFileStima>;
+
 // The values to put into the boxes from the file's lines (nullopt: no file or
-// unreadable). A line that is not a plausible value of its box keeps the box's
-// design value, as a missing or unusable line does: a hemisphere line must be one
-// of its two words, every other line a number as its box holds it (digits and
-// at most one point; an empty line gives an empty box). No box of the file takes
-// a minus. Lines beyond the tenth are not read.
-ValoriFileStima ValoriDaFileStima(const RigheFile& righe);
+// unreadable). Each line is the text of its box as it stood, given back
+// unchanged: "12.5.3" stays "12.5.3" (the box reads 12.5, as it did), an empty
+// line gives an empty box. A line that its box could not hold as typed keeps
+// the box's design value, as a missing or unusable (binary, over-long) line
+// does: a number line must hold only the characters its box's key filter lets
+// through, a hemisphere line must be one of its two words. Lines beyond the
+// tenth are not read.
+ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie);
 
 // Whether a text is one of the two words of the hemisphere box of line 3
 // ("Nord", "Sud") or of line 6 ("Est", "Ovest").

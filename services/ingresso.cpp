@@ -65,18 +65,6 @@ bool IniziaConNumero(std::string_view testo)
     return haCifre;
 }
 
-bool NumeroSenzaSegno(std::string_view testo)
-{
-    bool punto = false;
-    for (char c : testo) {
-        if (c == '.' && !punto)
-            punto = true;
-        else if (!Cifra(c))
-            return false;
-    }
-    return true;
-}
-
 // ---- date check -----------------------------------------------------------------
 
 bool AnnoBisestile(double anno)

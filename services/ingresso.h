@@ -25,11 +25,6 @@ double LeggiNumero(std::string_view testo);
 // digit), as opposed to a text that reads as 0 because it holds none.
 bool IniziaConNumero(std::string_view testo);
 
-// Whether a text is a number as a numeric box without a minus holds it: digits
-// with at most one point among them ("41", "59.5", ".5", "12."), or nothing (an
-// empty box). Blanks, signs, letters and a second point make it no number.
-bool NumeroSenzaSegno(std::string_view testo);
-
 // ---- a window's file, line by line ----------------------------------------------
 
 // The lines of a window's file as its reader gets them: nothing when the file is

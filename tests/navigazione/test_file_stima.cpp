@@ -7,6 +7,15 @@
 namespace {
 
 using Righe = std::vector<std::optional<std::string>>;
+using F = FamigliaFiltro;
+
+// The sextant window's boxes: whole degrees, decimal minutes, whole-degree
+// courses, decimal speeds.
+const FamiglieFileStima kSestante{F::FiltroInteri, F::FiltroDecimali, F::FiltroInteri, F::FiltroDecimali,
+                                  F::FiltroInteri, F::FiltroDecimali, F::FiltroInteri, F::FiltroDecimali};
+// The lunar-distances window's: decimal degrees too.
+const FamiglieFileStima kDistanze{F::FiltroDecimali, F::FiltroDecimali, F::FiltroDecimali, F::FiltroDecimali,
+                                  F::FiltroInteri,   F::FiltroDecimali, F::FiltroInteri,   F::FiltroDecimali};
 
 TEST(FileStima, ValoriRestituitiDalFile)
 {
@@ -32,10 +41,47 @@ TEST(FileStima, ValoriRestituitiDalFile)
         {"righe inutilizzabili restano di progetto",
          Righe{std::nullopt, "2", std::nullopt, "4", "5", "Ovest", "7", "8", "9", std::nullopt},
          {"41", "2", "Nord", "4", "5", "Ovest", "7", "8", "9", "0"}},
-        {"solo numeri come li tiene la casella", Righe{"12.", ".5", "Sud", "1 2", "-5", "Est", "4x", "1.2.3", "+3", "0.25"},
-         {"12.", ".5", "Sud", "11", "50", "Est", "0", "0", "0", "0.25"}},
+        {"solo cio che la casella tiene digitato", Righe{"12", ".5", "Sud", "1 2", "-5", "Est", "4x", "1.2.3", "+3", "0,25"},
+         {"12", ".5", "Sud", "11", "50", "Est", "0", "1.2.3", "0", "0"}},
     };
-    for (const auto& c : casi) EXPECT_EQ(ValoriDaFileStima(c.righe), c.attesi) << c.nome;
+    for (const auto& c : casi) EXPECT_EQ(ValoriDaFileStima(c.righe, kSestante), c.attesi) << c.nome;
+}
+
+// A line comes back unchanged when its box's key filter lets a user type it:
+// more than one point in a decimal box ("12.5.3", read as 12.5) and numbers of
+// any length stay as typed; a point in a whole-number box, or a character that
+// only pasting puts into a box, gives the design value. The two windows differ
+// in their degrees: whole numbers in the sextant window, decimals in the other.
+TEST(FileStima, OgniRigaTornaSeLaSuaCasellaLaTiene)
+{
+    const std::string lunga(400, '7');
+    struct Caso {
+        const char* testo;
+        bool gradiSestante;   // line 1 of CoordSes.txt (whole degrees)
+        bool gradiDistanze;   // line 1 of CoordLun.txt (decimal degrees)
+        bool velocita;        // line 8 of both (decimal knots)
+    } casi[] = {
+        {"", true, true, true},
+        {"41", true, true, true},
+        {"59.", false, true, true},
+        {".5", false, true, true},
+        {"12.5.3", false, true, true},
+        {lunga.c_str(), true, true, true},
+        {"-5", false, false, false},
+        {"12,5", false, false, false},
+        {" 12", false, false, false},
+        {"1e3", false, false, false},
+        {"\xB0", false, false, false},
+    };
+    for (const Caso& c : casi) {
+        Righe righe = {c.testo, "50", "Nord", "11", "50", "Est", "0", c.testo, "0", "0"};
+        const ValoriFileStima sestante = ValoriDaFileStima(righe, kSestante);
+        const ValoriFileStima distanze = ValoriDaFileStima(righe, kDistanze);
+        EXPECT_EQ(sestante[0], c.gradiSestante ? c.testo : "41") << c.testo;
+        EXPECT_EQ(distanze[0], c.gradiDistanze ? c.testo : "41") << c.testo;
+        EXPECT_EQ(sestante[7], c.velocita ? c.testo : "0") << c.testo;
+        EXPECT_EQ(distanze[7], c.velocita ? c.testo : "0") << c.testo;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "services/visualizzazione.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
+#include "windows/comune/filtri.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/orizzonte.h"
 #include "windows/comune/pulsante_a_capo.h"
@@ -283,8 +284,13 @@ void Distanze::PreparaDistanze()
 {
     // CoordLun.txt into the ten controls. Loading never writes the file: the
     // controls take the values with their change handling held back.
-    const ValoriFileStima v = ValoriDaFileStima(RigheDelFile(kNomeCoordLun, kRigheFileStima));
-    QLineEdit* caselle[8] = {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_, text36_, text37_, text38_, text39_};
+    QLineEdit* caselle[kCaselleNumeroFileStima] = {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_,
+                                                   text36_,   text37_,   text38_,   text39_};
+    // Each number line comes back if its box can hold it as typed.
+    FamiglieFileStima famiglie{};
+    for (int i = 0; i < kCaselleNumeroFileStima; ++i)
+        FamigliaInstallata(caselle[i], &famiglie[i]);
+    const ValoriFileStima v = ValoriDaFileStima(RigheDelFile(kNomeCoordLun, kRigheFileStima), famiglie);
     const int righeCaselle[8] = {0, 1, 3, 4, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker blocco(caselle[i]);

@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-#include "windows/comune/calcoli/famiglia_filtro.h"
+#include "services/famiglia_filtro.h"
 
 class QLineEdit;
 class QWidget;

@@ -432,15 +432,17 @@ TEST(FileCoordLun, RiscrittoAdOgniModifica)
     EXPECT_EQ(b.Righe(), (QStringList{"413", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}));
     for (const char* n : {"Text25", "Text34", "Text1", "Text35"}) EXPECT_EQ(b.t(n)->text(), "") << n;
 
-    // Each saved box reaches its line.
-    struct Caso { const char* box; int riga; } casi[] = {
-        {"txtLatmn", 1}, {"txtLgtgr", 3}, {"txtLgtmn", 4}, {"Text36", 6}, {"Text37", 7}, {"Text38", 8}, {"Text39", 9},
+    // Each saved box reaches its line (a text each box's key filter lets a user
+    // type: the courses are whole degrees).
+    struct Caso { const char* box; int riga; const char* testo; } casi[] = {
+        {"txtLatmn", 1, "7.5"}, {"txtLgtgr", 3, "7.5"}, {"txtLgtmn", 4, "7.5"}, {"Text36", 6, "7"},
+        {"Text37", 7, "7.5"},   {"Text38", 8, "7"},     {"Text39", 9, "7.5"},
     };
     for (const Caso& c : casi) {
         const int prima = b.Scritture();
-        b.t(c.box)->setText("7.5");
+        b.t(c.box)->setText(c.testo);
         EXPECT_EQ(b.Scritture(), prima + 1) << c.box;
-        EXPECT_EQ(b.Righe().value(c.riga), "7.5") << c.box;
+        EXPECT_EQ(b.Righe().value(c.riga), c.testo) << c.box;
     }
 
     // A hemisphere picked from the list is saved at once, and so is one typed.

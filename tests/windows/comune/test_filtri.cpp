@@ -8,7 +8,7 @@
 
 #include "platform/messaggi.h"
 #include "tests/platform/con_messaggi.h"
-#include "windows/comune/calcoli/famiglia_filtro.h"
+#include "services/famiglia_filtro.h"
 #include "windows/comune/filtri.h"
 
 namespace {
@@ -42,6 +42,35 @@ TEST(FiltraCarattere, CodiciPerFamiglia)
     EXPECT_TRUE(SegnalaVirgola(F::FiltroDecimaliSegno, ','));
     EXPECT_FALSE(SegnalaVirgola(F::FiltroInteri, ','));
     EXPECT_FALSE(SegnalaVirgola(F::FiltroInteriSegno, ','));
+}
+
+// The texts a box of each family can hold as typed, which its file gives back.
+TEST(TestoDellaFamiglia, CioCheIlFiltroLasciaDigitare)
+{
+    struct Caso {
+        const char* testo;
+        bool interi, interiSegno, decimali, decimaliSegno;
+    } casi[] = {
+        {"", true, true, true, true},
+        {"41", true, true, true, true},
+        {"12.5.3", false, false, true, true},
+        {"59.", false, false, true, true},
+        {"-7", false, true, false, true},
+        {"5-3", false, true, false, true},
+        {"-.5", false, false, false, true},
+        {"12,5", false, false, false, false},
+        {" 41", false, false, false, false},
+        {"4a", false, false, false, false},
+        {"4\t", false, false, false, false},
+        {"\xB0", false, false, false, false},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(TestoDellaFamiglia(F::FiltroInteri, c.testo), c.interi) << c.testo;
+        EXPECT_EQ(TestoDellaFamiglia(F::FiltroInteriSegno, c.testo), c.interiSegno) << c.testo;
+        EXPECT_EQ(TestoDellaFamiglia(F::FiltroDecimali, c.testo), c.decimali) << c.testo;
+        EXPECT_EQ(TestoDellaFamiglia(F::FiltroDecimaliSegno, c.testo), c.decimaliSegno) << c.testo;
+    }
+    EXPECT_FALSE(TestoDellaFamiglia(F::FiltroInteri, std::string_view("4\0" "1", 3)));
 }
 
 class FiltriDigitati : public ConMessaggi {};

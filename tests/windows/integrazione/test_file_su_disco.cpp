@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include "../comune/ambiente.h"
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
+#include "services/ingresso.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/frmStrova1/splash.h"
 
@@ -130,10 +132,10 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
          IdFinestra::Sestante,
          {{"Text13", "12"}, {"Text14", "3.5"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Text18", "59.9"},
           {"Combo2", "Ovest"}, {"Text15", "45"}, {"Text16", "12.5"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}},
-        {"lunar distances: binary, two points, a NUL in a hemisphere, a sign", "CoordLun.txt",
+        {"lunar distances: binary, two points (typed so, kept), a NUL in a hemisphere, a sign", "CoordLun.txt",
          Byte("\xFF\xFE\r\n12.5.3\r\nSud\x00\r\n170\r\n\r\nOvest\r\n45\r\n-3\r\n200\r\n1.5\r\n"),
          IdFinestra::Distanze,
-         {{"txtLatgr", "41"}, {"txtLatmn", "50"}, {"cboNS", "Nord"}, {"txtLgtgr", "170"}, {"txtLgtmn", ""},
+         {{"txtLatgr", "41"}, {"txtLatmn", "12.5.3"}, {"cboNS", "Nord"}, {"txtLgtgr", "170"}, {"txtLgtmn", ""},
           {"cboEO", "Ovest"}, {"Text36", "45"}, {"Text37", "0"}, {"Text38", "200"}, {"Text39", "1.5"}}, {}},
         {"lunar distances: an over-long hemisphere", "CoordLun.txt", "12\r\n30\r\nSud" + lunga + "\r\n",
          IdFinestra::Distanze, {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Nord"}}, {}},
@@ -171,6 +173,84 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
             EXPECT_EQ(Mostrato(c.finestra, controllo), testo) << controllo;
         EXPECT_EQ(Contenuto(c.file), c.dopo.isEmpty() ? c.contenuto : c.dopo) << "the file after start-up";
         EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// What a box holds comes back from its file at the next start as it was typed:
+// a text its key filter lets through (any number of points in a decimal box,
+// any length) is given back unchanged, and only a text no typing could give
+// (a point in a whole-number box, a NUL, binary bytes) or, in the planetarium,
+// one its range check refuses takes the design value. Each text is put into
+// every number box of a window, which saves it; the next start reads it back.
+TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
+{
+    const QString cifre400(400, QChar('9'));
+    const QString nul(QChar(0));
+    const QString binaria = QString::fromLatin1("\x01\xFF\x7F");
+    struct Casella {
+        const char* nome;
+        const char* progetto;
+        bool decimale;      // digits and points; otherwise digits only
+        double massimo;     // the planetarium's range (0 to it); 0: no range
+    };
+    struct File {
+        const char* nome;
+        IdFinestra finestra;
+        std::vector<Casella> caselle;  // the number boxes, in the order of their lines
+        std::vector<int> righe;        // their lines (0-based) among the file's
+        int numeroRighe;
+        std::vector<std::pair<const char*, const char*>> emisferi;
+    } files[] = {
+        {"CoordSes.txt", IdFinestra::Sestante,
+         {{"Text13", "41", false, 0}, {"Text14", "50", true, 0}, {"Text17", "11", false, 0},
+          {"Text18", "50", true, 0}, {"Text15", "0", false, 0}, {"Text16", "0", true, 0},
+          {"Text19", "0", false, 0}, {"Text20", "0", true, 0}},
+         {0, 1, 3, 4, 6, 7, 8, 9}, 10, {{"Combo1", "Nord"}, {"Combo2", "Est"}}},
+        {"CoordLun.txt", IdFinestra::Distanze,
+         {{"txtLatgr", "41", true, 0}, {"txtLatmn", "50", true, 0}, {"txtLgtgr", "11", true, 0},
+          {"txtLgtmn", "50", true, 0}, {"Text36", "0", false, 0}, {"Text37", "0", true, 0},
+          {"Text38", "0", false, 0}, {"Text39", "0", true, 0}},
+         {0, 1, 3, 4, 6, 7, 8, 9}, 10, {{"cboNS", "Nord"}, {"cboEO", "Est"}}},
+        {"CoordPla.txt", IdFinestra::Planetario,
+         {{"txtLatgr", "41", true, 90}, {"txtLatmn", "50", true, 59.999}, {"txtLgtgr", "11", true, 180},
+          {"txtLgtmn", "50", true, 59.999}},
+         {0, 1, 3, 4}, 6, {{"cboNS", "Nord"}, {"cboEO", "Est"}}},
+    };
+    const QString testi[] = {"", "41", "59.", ".5", "12.5.3", cifre400, nul, binaria};
+    for (const File& f : files) {
+        for (const QString& testo : testi) {
+            SCOPED_TRACE(std::string(f.nome) + " <- \"" + testo.toLatin1().toHex().toStdString() + "\" (hex)");
+            NuovaCartella();
+            Avvia();
+            FinestraStrova* w = gestore->Esistente(f.finestra);
+            for (const Casella& c : f.caselle) Controllo(w, c.nome)->setText(testo);
+            Elabora();
+
+            QStringList righe;
+            for (int i = 0; i < f.numeroRighe; ++i) righe << QString();
+            for (std::size_t k = 0; k < f.caselle.size(); ++k) righe[f.righe[k]] = testo;
+            righe[2] = QString::fromLatin1(f.emisferi[0].second);
+            righe[5] = QString::fromLatin1(f.emisferi[1].second);
+            const QByteArray scritto = righe.join("\r\n").toLatin1() + "\r\n";
+            ASSERT_EQ(Contenuto(f.nome), scritto) << "the file as the window saved it";
+
+            NuovoGestore();  // the next start, in the same folder
+            Avvia();
+            for (const Casella& c : f.caselle) {
+                const bool cifre = !testo.isEmpty() &&
+                                   std::all_of(testo.begin(), testo.end(), [&](QChar x) {
+                                       return x.isDigit() || (c.decimale && x == QChar('.'));
+                                   });
+                bool tenuto = testo.isEmpty() || cifre;
+                if (tenuto && c.massimo > 0) tenuto = LeggiNumero(testo.toStdString()) <= c.massimo;
+                EXPECT_EQ(Mostrato(f.finestra, c.nome), tenuto ? testo : QString::fromLatin1(c.progetto))
+                    << c.nome;
+            }
+            for (const auto& [nome, testoEmisfero] : f.emisferi)
+                EXPECT_EQ(Mostrato(f.finestra, nome), QString::fromLatin1(testoEmisfero));
+            EXPECT_EQ(Contenuto(f.nome), scritto) << "the start never rewrites the file";
+            EXPECT_TRUE(messaggi.voci.empty());
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/comune/calcoli/famiglia_filtro.h"
+#include "services/famiglia_filtro.h"
 
 namespace interpolazioni {
 

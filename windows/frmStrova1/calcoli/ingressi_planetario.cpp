@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "navigazione/file_stima.h"
+#include "services/famiglia_filtro.h"
 #include "services/testi.h"
 
 namespace {
@@ -77,11 +78,13 @@ TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe)
     const auto riga = [&](std::size_t i) -> const std::string* {
         return i < righe->size() && (*righe)[i] ? &*(*righe)[i] : nullptr;
     };
-    // A number line is usable when it is a number the box could hold (or empty:
-    // the box was empty) and its range check would let it stand; a hemisphere
-    // line only when it is one of its list's two items.
+    // A number line is usable when its box could hold it as typed (the four
+    // place boxes are decimal boxes: digits and points, or empty) and the box's
+    // range check would let the number it reads stand; a hemisphere line only
+    // when it is one of its list's two items.
     const auto numero = [&](std::size_t i, CampoPlanetario c, std::string& campo) {
-        if (const std::string* r = riga(i); r && NumeroSenzaSegno(*r) && ControllaCampo(c, *r).Messaggi.empty())
+        if (const std::string* r = riga(i); r && TestoDellaFamiglia(FamigliaFiltro::FiltroDecimali, *r) &&
+                                             ControllaCampo(c, *r).Messaggi.empty())
             campo = *r;
     };
     const auto scelta = [&](std::size_t i, std::string& campo, bool (*valido)(const std::string&)) {

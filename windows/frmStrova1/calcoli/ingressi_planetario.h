@@ -46,9 +46,10 @@ TestiLuogo LuogoDiProgetto();
 // The place from the lines the platform's text files read (nullopt: the file is
 // missing or unreadable; a line in it, unusable). A missing file, a short one,
 // or a line that is not a plausible value of its box gives the design value for
-// that line: a number line must be a number as the box holds it (digits and at
-// most one point, or empty) that the box's own range check on focus loss
-// accepts; a hemisphere line one of the two words of its list.
+// that line: a number line must hold only what its decimal box lets a user type
+// (digits and points, or nothing: "12.5.3" comes back as it was) and read as a
+// number that the box's own range check on focus loss accepts; a hemisphere
+// line one of the two words of its list.
 TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe);
 // The six lines of the file for a place, in order.
 std::vector<std::string> RigheCoordPla(const TestiLuogo& luogo);

@@ -1,4 +1,4 @@
-#include "windows/comune/calcoli/famiglia_filtro.h"
+#include "services/famiglia_filtro.h"
 
 int FiltraCarattere(FamigliaFiltro famiglia, int codice)
 {
@@ -21,4 +21,14 @@ bool SegnalaVirgola(FamigliaFiltro famiglia, int codice)
 {
     return codice == ',' && (famiglia == FamigliaFiltro::FiltroDecimali ||
                              famiglia == FamigliaFiltro::FiltroDecimaliSegno);
+}
+
+bool TestoDellaFamiglia(FamigliaFiltro famiglia, std::string_view testo)
+{
+    for (const char c : testo) {
+        const int codice = static_cast<unsigned char>(c);
+        if (codice < 32 || FiltraCarattere(famiglia, codice) == 0)
+            return false;
+    }
+    return true;
 }
