@@ -14,8 +14,9 @@ std::string TestoDeltaT(double deltaT)
 
 std::string DidascaliaDeltaT(ModoDeltaT modo, double deltaT)
 {
-    const char* parola = modo == ModoDeltaT::Automatico ? "Delta T automatico " : "Delta T manuale ";
-    return parola + TestoDeltaT(deltaT) + " sec.";
+    if (modo == ModoDeltaT::Automatico)
+        return "Delta T automatico " + TestoDeltaT(deltaT) + " sec.";
+    return "Delta T manuale " + TestoNumeroSemplice(deltaT) + " sec.";
 }
 
 void ImpostazioneDeltaT::Ripristina()

@@ -25,7 +25,11 @@ enum class ModoDeltaT { Automatico = 1, Manuale = 2 };
 // computations keep the value unrounded.
 std::string TestoDeltaT(double deltaT);
 
-// "Delta T automatico " or "Delta T manuale " + TestoDeltaT + " sec.".
+// The caption of the Delta T a time block used. Automatic: "Delta T automatico "
+// + TestoDeltaT (the model value to a tenth of a second) + " sec.". Manual:
+// "Delta T manuale " + the plain number text of the value exactly as it is used
+// (63.25 → "Delta T manuale  63.25 sec."): the navigator sees the correction
+// the computation applies, not a rounding of it.
 std::string DidascaliaDeltaT(ModoDeltaT modo, double deltaT);
 
 // ---- the range of a manual value ---------------------------------------------

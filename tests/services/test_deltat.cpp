@@ -59,21 +59,30 @@ TEST(DidascaliaDeltaT, TestiDelleDueModalita)
     EXPECT_EQ(DidascaliaDeltaT(ModoDeltaT::Manuale, 63.5), "Delta T manuale  63.5 sec.");
 }
 
-// Delta T is shown with at most one decimal, rounded half away from zero; whole
-// seconds stay whole. The point and the leading blank or minus stay.
-TEST(DidascaliaDeltaT, AlPiuUnDecimale)
+// The model's Delta T is shown with at most one decimal, rounded half away from
+// zero; whole seconds stay whole. A manual value is shown as it is used, in its
+// plain number text. The point and the leading blank or minus stay.
+TEST(DidascaliaDeltaT, ModelloAlDecimoManualeComeUsato)
 {
-    struct Caso { double deltaT; const char* testo; } casi[] = {
-        {9868.8030587, " 9868.8"}, {167545.3639540596, " 167545.4"}, {7.1750705303, " 7.2"},
-        {70, " 70"},               {69, " 69"},                      {69.0000000001, " 69"},
-        {63.96, " 64"},            {71.25, " 71.3"},                 {-2.25, "-2.3"},
-        {-0.04, " 0"},             {0.05, " 0.1"},                   {-3, "-3"},
+    struct Caso { double deltaT; const char* automatico; const char* manuale; } casi[] = {
+        {9868.8030587, " 9868.8", " 9868.8030587"},
+        {167545.3639540596, " 167545.4", " 167545.36395406"},
+        {7.1750705303, " 7.2", " 7.1750705303"},
+        {70, " 70", " 70"},
+        {69.0000000001, " 69", " 69.0000000001"},
+        {63.96, " 64", " 63.96"},
+        {63.25, " 63.3", " 63.25"},
+        {71.25, " 71.3", " 71.25"},
+        {-2.25, "-2.3", "-2.25"},
+        {-0.04, " 0", "-0.04"},
+        {0.05, " 0.1", " 0.05"},
+        {-3, "-3", "-3"},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(DidascaliaDeltaT(ModoDeltaT::Automatico, c.deltaT),
-                  std::string("Delta T automatico ") + c.testo + " sec.") << c.deltaT;
-        EXPECT_EQ(DidascaliaDeltaT(ModoDeltaT::Manuale, c.deltaT), std::string("Delta T manuale ") + c.testo + " sec.")
-            << c.deltaT;
+                  std::string("Delta T automatico ") + c.automatico + " sec.") << c.deltaT;
+        EXPECT_EQ(DidascaliaDeltaT(ModoDeltaT::Manuale, c.deltaT),
+                  std::string("Delta T manuale ") + c.manuale + " sec.") << c.deltaT;
     }
 }
 
@@ -112,12 +121,12 @@ TEST(ImpostazioneDeltaT, AutomaticoMostraUnDecimale)
     EXPECT_EQ(i.Testo(), " 9868.8");
     EXPECT_EQ(r.didascalie, std::vector<std::string>{"Delta T automatico  9868.8 sec."});
     EXPECT_EQ(RigheDeltaT(i), (std::vector<std::string>{" 1", " 9868.8"}));
-    // Manual: the typed text stays as typed and is read whole.
+    // Manual: the typed text stays as typed, is read whole and is shown as used.
     i.ScegliManuale();
     i.ImpostaTesto("71.25");
     EXPECT_EQ(i.ApplicaModoDeltaT(64), 71.25);
     EXPECT_EQ(i.Testo(), "71.25");
-    EXPECT_EQ(r.didascalie.back(), "Delta T manuale  71.3 sec.");
+    EXPECT_EQ(r.didascalie.back(), "Delta T manuale  71.25 sec.");
 }
 
 TEST(ImpostazioneDeltaT, ManualeLeggeIlNumeroDelTesto)

@@ -70,6 +70,11 @@ TEST_F(CorniceDT, ManualeLeggeTextdt)
     EXPECT_EQ(Didascalia(Id::Distanze, "Labeldtdis"), "Delta T manuale -3 sec.");
     ASSERT_TRUE(Cornice()->SalvaDeltaT());
     EXPECT_EQ(file.file["DeltaT.txt"], (QStringList{" 2", "-3"}));
+    // The caption shows the value used, not a rounding of it.
+    Textdt()->setText("63.25");
+    EXPECT_EQ(gestore->ApplicaModoDeltaT(64), 63.25);
+    EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T manuale  63.25 sec.");
+    EXPECT_EQ(Didascalia(Id::Distanze, "Labeldtdis"), "Delta T manuale  63.25 sec.");
     Textdt()->setText("abc");
     EXPECT_EQ(gestore->ApplicaModoDeltaT(64), 0) << "no number: Delta T 0, no message";
     EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T manuale  0 sec.");
@@ -200,7 +205,7 @@ TEST_F(CorniceDT, ScrittoELettoAlProssimoAvvio)
     EXPECT_FALSE(Cornice()->Automatico());
     EXPECT_EQ(Textdt()->text(), "71.25");
     EXPECT_TRUE(Textdt()->isEnabled());
-    EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T manuale  71.3 sec.");
+    EXPECT_EQ(Didascalia(Id::Sestante, "Labeldt"), "Delta T manuale  71.25 sec.");
 }
 
 // A failed write changes nothing and is told once (every computation tries
@@ -271,12 +276,13 @@ TEST_F(CorniceDT, LaDidascaliaEntraNellEtichetta)
         Opzione("Option2dt")->click();
         Textdt()->setText("-123456.75");
         gestore->ApplicaModoDeltaT(69);
-        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -123456.8 sec.");
+        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -123456.75 sec.");
         entra("manual");
-        // The widest manual value the box's range lets through.
-        Textdt()->setText("-199999.94");
-        gestore->ApplicaModoDeltaT(69);
-        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -199999.9 sec.");
+        // The widest manual value the box's range lets through: fifteen
+        // significant digits, shown as they are used.
+        Textdt()->setText("-199999.123456789");
+        EXPECT_EQ(gestore->ApplicaModoDeltaT(69), -199999.123456789);
+        EXPECT_EQ(etichette[0]->text(), "Delta T manuale -199999.123456789 sec.");
         entra("manual, widest in range");
         Opzione("Option1dt")->click();
         gestore->ApplicaModoDeltaT(69);
@@ -326,7 +332,7 @@ TEST_F(CorniceDT, PuntoDecimaleAncheInItaliano)
         Opzione("Option2dt")->click();
         Textdt()->setText("-0.25");
         EXPECT_EQ(gestore->ApplicaModoDeltaT(63.5), -0.25) << l;
-        EXPECT_EQ(Didascalia(Id::Distanze, "Labeldtdis"), "Delta T manuale -0.3 sec.") << l;
+        EXPECT_EQ(Didascalia(Id::Distanze, "Labeldtdis"), "Delta T manuale -0.25 sec.") << l;
         ASSERT_TRUE(Cornice()->SalvaDeltaT());
         EXPECT_EQ(file.file["DeltaT.txt"], (QStringList{" 2", "-0.25"})) << l;
     }
