@@ -34,6 +34,7 @@ TEST(DistanzeMotore, AndataERitorno)
         const char* riferimento;
         double anno, mese, giorno, ora, minuto, secondo;
         double lat, lon;
+        double dataDigitata = 0;  // the date typed, in days from the instant's own date
     } casi[] = {
         // Both bodies above the horizon, as a distance is taken: the Sun and
         // the six-day Moon in the local afternoon, Regulus and the Moon in the
@@ -46,6 +47,13 @@ TEST(DistanzeMotore, AndataERitorno)
         {"Regolo, sera", "Regulus (alfa Leonis)", 2024, 3, 15, 23, 40, 17, -20, -40},
         {"Giove, mezzogiorno", "Giove", 2024, 3, 15, 12, 0, 0, 40, 60},
         {"Sole, 2012", "Sole", 2012, 3, 1, 14, 7, 9.8, 41.8, 12.5},
+        // The date typed one day off: the steps from its 00:00 and 01:00 run
+        // back to the evening before, or on to the small hours after.
+        {"Sole, sera, data del giorno dopo", "Sole", 2024, 3, 15, 23, 40, 17, 30, -130, +1},
+        {"Regolo, sera, data del giorno dopo", "Regulus (alfa Leonis)", 2024, 3, 15, 23, 40, 17, -20, -40, +1},
+        {"Sole, mattino presto, data del giorno prima", "Sole", 2024, 3, 15, 0, 20, 0, 30, -140, -1},
+        {"Regolo, mattino presto, data del giorno prima", "Regulus (alfa Leonis)", 2024, 3, 15, 0, 20, 0, 10, -50,
+         -1},
     };
     for (const Caso& c : casi) {
         Motore motore;
@@ -60,9 +68,14 @@ TEST(DistanzeMotore, AndataERitorno)
                                                                   : motore.DatiCorpi(9, rif.Colonna);
         ASSERT_GT(hR, 0) << c.nome;
         const PrevisioneDistanza prev = [&](const DataOraUT& i) { return mt.Predittore(i, oss, rif, -1.5); };
-        const EsitoRicerca e = CercaOraDistanza(prev, c.anno, c.mese, c.giorno, v.Distanza);
+        const EsitoRicerca e = CercaOraDistanza(prev, c.anno, c.mese, c.giorno + c.dataDigitata, v.Distanza);
         EXPECT_TRUE(e.Trovata) << c.nome;
         EXPECT_NEAR((e.GiornoGiulianoDistanza - v.GiornoGiulianoUT) * 86400, 0, 1) << c.nome;
+        // Shown with the instant's own date, whichever was typed.
+        const PartiCalendario mostrate = PartiMostrate(e.GiornoGiulianoDistanza);
+        EXPECT_EQ(mostrate.Anno * 10000 + mostrate.Mese * 100 + mostrate.Giorno,
+                  c.anno * 10000 + c.mese * 100 + c.giorno)
+            << c.nome;
         // What the search leaves in the engine: the last trial instant, 1013 hPa and 15 °C.
         EXPECT_EQ(motore.Osservatore.Pressione, 1013) << c.nome;
         EXPECT_EQ(motore.Osservatore.Temperatura, 15) << c.nome;

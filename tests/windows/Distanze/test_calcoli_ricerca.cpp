@@ -89,14 +89,35 @@ TEST(RicercaOra, IstantiDiProva)
     EXPECT_NEAR((GiornoGiuliano(r.prove[3]).GiornoGiuliano - Jd(2012, 3, 5, 11, 14, 10)) * 86400, 0, 1e-4);
 }
 
+// The steps start from 00:00 and 01:00 UT of the typed date and may run off it
+// on either side: backwards to the evening before, forwards to the small hours
+// after. A time is found from half a day before the date's 00:00 to half a day
+// after its 24:00, and shown with its own date; beyond that it is refused.
 TEST(RicercaOra, IlRisultatoPuoCadereFuoriDallaData)
 {
-    Registro r;
-    r.distanza = Lunare(Jd(2012, 3, 5, 0, 0, 0), 40);
-    const double vero = Jd(2012, 3, 6, 2, 10, 0);
-    const EsitoRicerca e = CercaOraDistanza(r.Previsione(), 2012, 3, 5, r.distanza(vero));
-    EXPECT_TRUE(e.Trovata);
-    EXPECT_EQ(TestoOraDistanza(e.GiornoGiulianoDistanza), "06/03/2012  02hh. 10mm. 00ss. UT");
+    struct Caso {
+        const char* nome;
+        double giorno, ora, minuto, secondo;  // of the instant, March 2012; the date typed is the 5th
+        const char* mostrato;                 // nullptr: no time found
+    } casi[] = {
+        {"la sera prima", 4, 22, 35, 40, "04/03/2012  22hh. 35mm. 40ss. UT"},
+        {"la notte dopo", 6, 2, 10, 0, "06/03/2012  02hh. 10mm. 00ss. UT"},
+        {"12:30 del giorno prima, entro il margine", 4, 12, 30, 0, "04/03/2012  12hh. 30mm. 00ss. UT"},
+        {"11:30 del giorno dopo, entro il margine", 6, 11, 30, 0, "06/03/2012  11hh. 30mm. 00ss. UT"},
+        {"11:30 del giorno prima, oltre il margine", 4, 11, 30, 0, nullptr},
+        {"12:30 del giorno dopo, oltre il margine", 6, 12, 30, 0, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Registro r;
+        r.distanza = Lunare(Jd(2012, 3, 5, 0, 0, 0), 40);
+        const double vero = Jd(2012, 3, c.giorno, c.ora, c.minuto, c.secondo);
+        const EsitoRicerca e = CercaOraDistanza(r.Previsione(), 2012, 3, 5, r.distanza(vero));
+        EXPECT_EQ(e.Trovata, c.mostrato != nullptr);
+        if (!c.mostrato || !e.Trovata) continue;
+        EXPECT_NEAR((e.GiornoGiulianoDistanza - vero) * 86400, 0, 0.01);
+        EXPECT_EQ(TestoOraDistanza(e.GiornoGiulianoDistanza), c.mostrato);
+    }
 }
 
 TEST(RicercaOra, NessunOrarioQuandoLaRicercaNonPuoRiuscire)

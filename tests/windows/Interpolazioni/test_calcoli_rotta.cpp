@@ -49,8 +49,28 @@ bool TuttoFinito(const RisultatoRotta& r)
 
 }  // namespace
 
+// Routes sailed both ways, east and west, across the 180th meridian and
+// clear of it, in both hemispheres: a vertex found on the wrong side of the
+// departure shows tens of degrees off. The reference values are spherical and
+// computed apart from the code, by vectors: the distance is the angle between
+// the two unit vectors, the courses the direction of the great circle in each
+// end's north-east frame, and the vertex the point of the circle farthest from
+// the equator, on the side the initial course heads for; the hand formulas
+// cos φv = cos φ1 |sin C| and tan Δλ = 1 / (tan C sin φ1) agree with them.
 TEST(RottaOrtodromica, CasiDelRisultatoNelleCaselle)
 {
+    // San Francisco 37°48'N 122°25'W and Yokohama 35°27'N 139°39'E: 4472.13 miles,
+    // vertex 48°35.30'N 169°14.94'W.
+    const DatiRotta sanFrancisco = Rotta(Ang(37, 48), W(122, 25), Ang(35, 27), Ang(139, 39));
+    const DatiRotta yokohama = Rotta(Ang(35, 27), Ang(139, 39), Ang(37, 48), W(122, 25));
+    // Ambrose light 40°28'N 73°50'W and the Lizard 49°57'N 5°12'W: 2852.02 miles,
+    // vertex 51°49.78'N 25°56.75'W.
+    const DatiRotta ambrose = Rotta(Ang(40, 28), W(73, 50), Ang(49, 57), W(5, 12));
+    const DatiRotta lizard = Rotta(Ang(49, 57), W(5, 12), Ang(40, 28), W(73, 50));
+    // Sydney 33°51'S 151°13'E and Valparaíso 33°02'S 71°38'W: 6116.10 miles,
+    // southern vertex 61°03.30'S 140°33.41'W.
+    const DatiRotta sydney = Rotta(S(33, 51), Ang(151, 13), S(33, 2), W(71, 38));
+    const DatiRotta valparaiso = Rotta(S(33, 2), W(71, 38), S(33, 51), Ang(151, 13));
     struct Caso {
         const char* nome;
         DatiRotta dati;
@@ -59,6 +79,25 @@ TEST(RottaOrtodromica, CasiDelRisultatoNelleCaselle)
     } casi[] = {
         {"Pacific 40N 140E to 40N 120W", Pacifico(), "052.5\xC2\xB0", "127.5\xC2\xB0", "4311.8",
          "52\xC2\xB0" "32.8' N 170\xC2\xB0" "0.0' W", true},
+        // Eastbound and westbound across the 180th meridian (C0 054.29°, 303.16°).
+        {"Yokohama to San Francisco, east", yokohama, "054.3\xC2\xB0", "123.2\xC2\xB0", "4472.1",
+         "48\xC2\xB0" "35.3' N 169\xC2\xB0" "14.9' W", true},
+        {"San Francisco to Yokohama, west", sanFrancisco, "303.2\xC2\xB0", "234.3\xC2\xB0", "4472.1",
+         "48\xC2\xB0" "35.3' N 169\xC2\xB0" "14.9' W", true},
+        // Westbound from west longitudes to a vertex beyond the 180th meridian,
+        // 39.84° west of the departure: C0 298.21°, 4101.92 miles, 47°32.46'N 170°09.35'E.
+        {"40N 150W to 35N 120E, west", Rotta(Ang(40), W(150), Ang(35), Ang(120)), "298.2\xC2\xB0",
+         "235.5\xC2\xB0", "4101.9", "47\xC2\xB0" "32.5' N 170\xC2\xB0" "9.4' E", true},
+        // Across the Atlantic, clear of the 180th meridian (C0 054.32°, 286.17°).
+        {"Ambrose to the Lizard, east", ambrose, "054.3\xC2\xB0", "106.2\xC2\xB0", "2852.0",
+         "51\xC2\xB0" "49.8' N 25\xC2\xB0" "56.8' W", true},
+        {"the Lizard to Ambrose, west", lizard, "286.2\xC2\xB0", "234.3\xC2\xB0", "2852.0",
+         "51\xC2\xB0" "49.8' N 25\xC2\xB0" "56.8' W", true},
+        // In the south, across the 180th meridian (C0 144.36°, 215.26°).
+        {"Sydney to Valparaiso, east", sydney, "144.4\xC2\xB0", "035.3\xC2\xB0", "6116.1",
+         "61\xC2\xB0" "3.3' S 140\xC2\xB0" "33.4' W", true},
+        {"Valparaiso to Sydney, west", valparaiso, "215.3\xC2\xB0", "324.4\xC2\xB0", "6116.1",
+         "61\xC2\xB0" "3.3' S 140\xC2\xB0" "33.4' W", true},
         {"vertex beyond the arrival", Rotta(Ang(10), Ang(0), Ang(50), Ang(10)), nullptr, nullptr, nullptr,
          TESTO_VERTICE_ESTERNO, false},
         {"equator to the antimeridian", Rotta(Ang(0), Ang(0), Ang(0), Ang(180)), nullptr, nullptr, "10800.0",
