@@ -393,6 +393,10 @@ void frmStrova1::Collega()
     // The date and the time: a change empties the results of the time block.
     for (QLineEdit* c : {txtAnn_, txtMes_, txtData_, txtOra_, txtMin_, txtSec_})
         connect(c, &QLineEdit::textChanged, this, [this] { SvuotaNascoste(); });
+    // A change of the date (typed, or made by a check or a preset) is a new date
+    // for the date check to judge and, if it does not exist, to say so once.
+    for (QLineEdit* c : {txtAnn_, txtMes_, txtData_})
+        connect(c, &QLineEdit::textChanged, this, [this] { dataDaSegnalare_ = true; });
 
     // The range checks: on a loss of focus, and before any computation for the
     // boxes typed into since their last check.
@@ -626,9 +630,20 @@ void frmStrova1::AggiornaPlanetario()
     ::AggiornaPlanetario(stato_, MotoreCondiviso(), vista_, Ingressi(), ImpostazioneDT(), MagnitudiDalCatalogo(),
                          FormatoRegionale());
     ++calcoli_;
-    // The date check speaks, but the computation has gone on with the date as typed.
-    for (const Messaggio& m : stato_.MessaggiData)
-        Messaggi::Attuali().Mostra(m, this);
+    if (!stato_.MessaggiData.empty()) {
+        // The date does not exist: nothing was computed, and the table, the
+        // time block and the sky keep the last instant computed. The check
+        // speaks once for the edit that made the date so; a later focus change
+        // or a change of another box recomputes nothing and says nothing.
+        if (dataDaSegnalare_)
+            for (const Messaggio& m : stato_.MessaggiData)
+                Messaggi::Attuali().Mostra(m, this);
+        dataDaSegnalare_ = false;
+        ProgressBar1_->hide();
+        ApplicaDeltaT();
+        return;
+    }
+    dataDaSegnalare_ = false;
     ApplicaStato();
     ProgressBar1_->hide();
     ApplicaDeltaT();

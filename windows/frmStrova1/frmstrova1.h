@@ -147,6 +147,9 @@ private:
     };
     std::vector<CasellaControllata> controllate_;
     std::vector<QLineEdit*> modificate_;
+    // The date boxes changed since the date check last spoke: an impossible
+    // date is told once for each edit that makes it so, not at every focus change.
+    bool dataDaSegnalare_ = true;
 
     StatoPlanetario stato_;
     VistaPlanetario vista_;

@@ -11,6 +11,7 @@
 #include "ambiente_planetario.h"
 #include "engine/motore.h"
 #include "tests/windows/banco_finestra.h"
+#include "windows/comune/griglia_flex.h"
 
 namespace {
 
@@ -100,6 +101,77 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
         const QSignalBlocker b(casella);
         casella->setText(progetto);
     }
+}
+
+// A date that does not exist is told once, for the edit that made it so, and
+// nothing is computed from it: the table, the time block and the engine keep the
+// last instant computed (not 3 March for 31 February) until the date exists
+// again. Focus changes, a scroll bar or an edit of another box say nothing more.
+TEST_F(Ingressi, DataInesistenteUnMessaggioENessunCalcolo)
+{
+    frmStrova1* w = PlanetarioAttivo();
+    auto* griglia = Controllo<GrigliaFlex>(w, "grdPlanetario");
+    const auto giorno = [griglia] { return griglia->Testo(1, 0).toStdString(); };
+    const auto tabella = [griglia] {
+        QStringList t;
+        for (int r = 0; r < GrigliaPlanetario::Righe; ++r)
+            for (int c = 0; c < GrigliaPlanetario::Colonne; ++c) t << griglia->Testo(r, c);
+        return t;
+    };
+    const auto lascia = [this, w](const char* casella, const char* verso) {
+        Controllo<QWidget>(w, casella)->setFocus(Qt::OtherFocusReason);
+        Elabora();
+        Controllo<QWidget>(w, verso)->setFocus(Qt::TabFocusReason);  // the user leaves the box
+        Elabora();
+    };
+    const auto digitaELascia = [&](const char* casella, const char* testo, const char* verso) {
+        Digita(Controllo(w, casella), testo);
+        Controllo(w, verso)->setFocus(Qt::TabFocusReason);
+        Elabora();
+    };
+
+    digitaELascia("txtMes", "2", "txtAnn");  // 11 February 1999, a Thursday
+    ASSERT_TRUE(messaggi.voci.empty());
+    ASSERT_EQ(griglia->Testo(1, 0), QString::fromUtf8("Giovedì"));
+    const QStringList undiciFebbraio = tabella();
+    const double jd = MotoreCondiviso().Istante.GiornoGiulianoUT;
+
+    digitaELascia("txtData", "31", "txtMes");
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, kDataErrata);
+    EXPECT_EQ(messaggi.voci[0].titolo, "La data non esiste");
+    EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Informazione);
+    EXPECT_EQ(Controllo(w, "txtData")->text(), "31") << "the check changes no box";
+    EXPECT_TRUE(tabella() == undiciFebbraio) << "no table for 3 March; it shows a " << giorno();
+    EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
+
+    // Focus changes alone, into any box, a scroll bar, another box's edit.
+    const int calcoli = w->NumeroCalcoli();
+    lascia("txtMes", "txtAnn");
+    lascia("txtAnn", "txtLatgr");
+    lascia("txtData", "txtOra");
+    lascia("txtOra", "txtAlt");
+    lascia("cboNS", "txtLatgr");
+    w->findChild<QScrollBar*>("scrOre")->setValue(w->findChild<QScrollBar*>("scrOre")->value() + 1);
+    Elabora();
+    digitaELascia("txtLatgr", "42", "txtLatmn");
+    EXPECT_GT(w->NumeroCalcoli(), calcoli + 4) << "each of them asked for a computation";
+    EXPECT_EQ(messaggi.voci.size(), 1u) << TestiMessaggi().join(" | ").toStdString();
+    EXPECT_TRUE(tabella() == undiciFebbraio) << giorno();
+    EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
+
+    // Another edit that leaves the date impossible is told again, once.
+    digitaELascia("txtData", "30", "txtMes");
+    lascia("txtMes", "txtAnn");
+    EXPECT_EQ(messaggi.voci.size(), 2u);
+    EXPECT_TRUE(tabella() == undiciFebbraio) << giorno();
+
+    // A date that exists again is computed, with the edits made meanwhile.
+    digitaELascia("txtData", "28", "txtMes");
+    EXPECT_EQ(messaggi.voci.size(), 2u);
+    EXPECT_EQ(griglia->Testo(1, 0), QString::fromUtf8("Domenica"));
+    EXPECT_NE(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
+    EXPECT_NEAR(w->Stato().LatitudineOss, (42 + 50.0 / 60) * M_PI / 180, 1e-12);
 }
 
 TEST_F(Ingressi, LatitudineRespintaSiCalcolaAZero)

@@ -39,6 +39,11 @@ void AggiornaPlanetario(StatoPlanetario& stato, Motore& motore, VistaPlanetario&
                         const MagnitudiStelle& magnitudini, const FormatoNumeri& formato)
 {
     stato.MessaggiData = ControlloData(ingressi.Ann, ingressi.Mes, ingressi.Data);
+    // A date that does not exist (31 February, 10 October 1582) would be
+    // carried into another day by the Julian Day: nothing is computed from it,
+    // and the state keeps the last instant computed.
+    if (!stato.MessaggiData.empty())
+        return;
     motore.Osservatore = OsservatoreDaIngressi(ingressi);
     const RisultatoIstante istante =
         CalcolaIstante(motore, IstanteDaIngressi(ingressi), RegolaDeltaT::Planetario, impostazione);

@@ -138,6 +138,8 @@ struct StatoPlanetario {
     StatoCielo Cielo = StatoCielo::Progetto();
     CaselleNascoste Nascoste;
     // The date check's messages of the last computation, for the window to show.
+    // When there are any, the date does not exist and nothing else was computed:
+    // the rest of the state is still that of the last instant computed.
     std::vector<Messaggio> MessaggiData;
     // The planetarium's own observer and sidereal time of its last computation:
     // the angular distance uses them, whatever another window computed since.
@@ -159,7 +161,9 @@ void EseguiMotorePlanetario(Motore& motore);
 // One whole planetarium computation (progress 1 to 40 through motore.Progresso):
 // date check, observer, time block under the Delta T setting, the engine pass, the
 // display tables (37), the distance step (38), the table, 39, the eclipses and the
-// sky, 40. The window then saves the Delta T setting.
+// sky, 40. The window then saves the Delta T setting. A date the check refuses
+// stops it after the check: the engine, the tables and the rest of the state
+// stay as the last computation left them.
 void AggiornaPlanetario(StatoPlanetario& stato, Motore& motore, VistaPlanetario& vista,
                         const IngressiPlanetario& ingressi, ImpostazioneDeltaT& impostazione,
                         const MagnitudiStelle& magnitudini, const FormatoNumeri& formato);
