@@ -121,3 +121,14 @@ void CorrezioneCoriolis(const InclinazioneOrizzonte& t, double latitudine, doubl
     if (orizzonte == TipoOrizzonte::ArtificialeDiretto)
         s.AltezzaOsservazione = s.AltezzaOsservazione + s.TermineCoriolisOsservazione;
 }
+
+bool ElevazioneAmmessa(double elevazioneMetri)
+{
+    return elevazioneMetri >= 0 && elevazioneMetri <= ElevazioneMassima;
+}
+
+bool ElevazioneDellOsservazioneAmmessa(const OsservazioneLetta& o, GenereCorpo genere)
+{
+    if (genere == GenereCorpo::Gnomone || o.Orizzonte != TipoOrizzonte::Naturale) return true;
+    return ElevazioneAmmessa(o.Elevazione);
+}

@@ -90,6 +90,16 @@ struct SchedaOsservazione {
 // 1.76′ √h (Bowditch, Table 22, with the standard terrestrial refraction).
 double DepressioneOrizzonte(double elevazioneMetri);
 
+// The heights of eye over a sea horizon that the windows compute from, metres:
+// from the water line up to the ceiling of an aircraft sextant's use (at 20 km
+// the dip is already some 4°). A value outside them is a slip of the keyboard.
+inline constexpr double ElevazioneMassima = 20000;
+bool ElevazioneAmmessa(double elevazioneMetri);
+// Whether a sight's height of eye is one to compute from: it is checked over a
+// natural horizon only (an artificial horizon has no dip, its box holds 0), and
+// not for a gnomon, whose box holds the gnomon's length.
+bool ElevazioneDellOsservazioneAmmessa(const OsservazioneLetta& osservazione, GenereCorpo genere);
+
 // Astronomical refraction (rad) at an apparent altitude h in degrees, for
 // pressure in hPa and temperature in °C: Bennett's formula (J. Inst. Navigation
 // 35, 1982) R0 = cot(h + 7.31/(h + 4.4)) arcminutes, his correction

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,40 @@ TEST(InclinazioneOrizzonte, VelocitaSulFondoIntera)
             const double atteso = o == TipoOrizzonte::ArtificialeDiretto ? 0.5 + s.TermineCoriolisOsservazione : 0.5;
             EXPECT_DOUBLE_EQ(s.AltezzaOsservazione, atteso) << c.nome;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The height of eye is a slip of the keyboard below 0 m or above 20000 m, but
+// only where it is one: over a natural horizon. An artificial horizon has no dip
+// and a gnomon's box holds the gnomon's length.
+TEST(ElevazioneAmmessa, SoloSullOrizzonteNaturale)
+{
+    using T = TipoOrizzonte;
+    using G = GenereCorpo;
+    struct Caso {
+        T orizzonte;
+        G genere;
+        double elevazione;
+        bool ammessa;
+    } casi[] = {
+        {T::Naturale, G::Sole, 0, true},          {T::Naturale, G::Stella, 2.5, true},
+        {T::Naturale, G::Luna, 20000, true},      {T::Naturale, G::Pianeta, 20000.001, false},
+        {T::Naturale, G::Sole, -0.001, false},    {T::Naturale, G::Sole, 99999999, false},
+        {T::Naturale, G::Sole, std::numeric_limits<double>::infinity(), false},
+        {T::ArtificialeDiretto, G::Sole, 99999999, true},
+        {T::ArtificialeRiflesso, G::Stella, -1, true},
+        {T::Naturale, G::Gnomone, 30000, true},
+    };
+    for (const Caso& c : casi) {
+        OsservazioneLetta o;
+        o.Orizzonte = c.orizzonte;
+        o.Elevazione = c.elevazione;
+        EXPECT_EQ(ElevazioneDellOsservazioneAmmessa(o, c.genere), c.ammessa)
+            << static_cast<int>(c.orizzonte) << " " << static_cast<int>(c.genere) << " " << c.elevazione;
     }
 }
 

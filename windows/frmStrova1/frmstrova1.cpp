@@ -406,7 +406,8 @@ void frmStrova1::Collega()
                     {txtData_, int(C::Data), nullptr},   {txtMes_, int(C::Mes), nullptr},
                     {txtAnn_, -1, nullptr},              {txtOra_, int(C::Ora), scrOre_},
                     {txtMin_, int(C::Min), scrMin_},     {txtSec_, int(C::Sec), scrSec_},
-                    {txtTemp_, int(C::Temp), nullptr},   {txtPress_, int(C::Press), nullptr}};
+                    {txtAlt_, int(C::Alt), nullptr},     {txtTemp_, int(C::Temp), nullptr},
+                    {txtPress_, int(C::Press), nullptr}};
     for (const CasellaControllata& c : controllate_) {
         QLineEdit* casella = c.casella;
         connect(casella, &QLineEdit::textEdited, this, [this, casella] {
@@ -418,7 +419,6 @@ void frmStrova1::Collega()
         else
             ControllaAllaPerdita(casella);
     }
-    AllaPerditaFuoco(txtAlt_, [this] { RicalcolaPlanetario(); });
 
     // A scroll bar's change: its box takes the value, then the recompute.
     const std::pair<QScrollBar*, QLineEdit*> barre[] = {{scrOre_, txtOra_}, {scrMin_, txtMin_}, {scrSec_, txtSec_}};

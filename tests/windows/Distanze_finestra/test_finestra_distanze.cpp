@@ -924,6 +924,9 @@ TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
         {"Text12", "60", true},
         {"Text18", "60", false},
         {"Text13", "-273", false},
+        {"Text9", "20001", false},
+        {"Text24", "99999999", false},
+        {"Text24", "-1", false},
     };
     for (const Caso& c : casi) {
         for (const char* pulsante : {"Command1", "cmdCalcol"}) {

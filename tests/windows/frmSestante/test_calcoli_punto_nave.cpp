@@ -347,6 +347,8 @@ TEST(CalcolaPuntoNave, DatiMancantiOIncorretti)
         {"minuti 60", [](OsservazioneLetta& o) { o.Minuti = 60; }},
         {"secondi 75", [](OsservazioneLetta& o) { o.Secondi = 75; }},
         {"temperatura -273", [](OsservazioneLetta& o) { o.Temperatura = -273; }},
+        {"elevazione 20001 m", [](OsservazioneLetta& o) { o.Elevazione = 20001; }},
+        {"elevazione negativa", [](OsservazioneLetta& o) { o.Elevazione = -0.5; }},
     };
     for (int quale = 0; quale < 2; ++quale) {
         for (const auto& c : casi) {

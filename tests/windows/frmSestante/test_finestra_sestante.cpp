@@ -473,7 +473,12 @@ TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
         {"a pasted year -4714", {{"Text1", "-4714"}}, true},
         {"altitude minutes 60", {{"Text8", "60"}}, true},
         {"temperature -273", {{"Text10", "-273"}}, true},
+        {"height of eye 20001 m", {{"Text12", "20001"}}, true},
+        {"height of eye 99999999 m", {{"Text12", "99999999"}}, true},
+        {"a pasted negative height of eye", {{"Text12", "-1"}}, true},
         {"DR latitude 90 exactly, minutes 0", {{"Text13", "89"}, {"Text14", "59.999"}}, false},
+        {"height of eye 20000 m", {{"Text12", "20000"}}, false},
+        {"height of eye 0 m", {{"Text12", "0"}}, false},
         {"year 10000", {{"Text1", "10000"}}, false},
         {"temperature -272", {{"Text10", "-272"}}, false},
     };

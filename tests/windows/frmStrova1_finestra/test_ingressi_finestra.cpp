@@ -66,6 +66,9 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
          "-4713"},
         {"txtAnn", "2024", {}, "2024"},
         // The refraction divides by 273 + t: at −273 °C and below the air has no meaning.
+        {"txtAlt", "20001", {"Il valore deve essere compreso tra 0 e 20000!"}, ""},
+        {"txtAlt", "99999999", {"Il valore deve essere compreso tra 0 e 20000!"}, ""},
+        {"txtAlt", "20000", {}, "20000"},
         {"txtTemp", "-273", {"Il valore deve essere maggiore di -273!"}, ""},
         {"txtTemp", "-272.5", {}, "-272.5"},
         {"txtTemp", "45", {}, "45"},
@@ -345,6 +348,7 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
          {"Non inserire un valore maggiore di 10000.",
           "Non è garantita l'esattezza di tutti i valori per gli anni prima del 1901 e dopo il 2099."},
          "10000", true},
+        {"txtAlt", "99999999", {"Il valore deve essere compreso tra 0 e 20000!"}, "", false},
         {"txtTemp", "-273", {"Il valore deve essere maggiore di -273!"}, "", false},
         {"txtPress", "1000000", {"Il valore deve essere compreso tra 0 e 1100!"}, "", false},
         {"Textdt", "1000000000000000000000000000", {"Il valore deve essere compreso tra -200000 e 200000!"}, "",
@@ -447,6 +451,9 @@ TEST_F(Ingressi, ValoriIncollatiInOgniCasella)
                 EXPECT_LE(std::fabs(m.Osservatore.LatitudineOss), M_PI / 2);
                 EXPECT_LE(std::fabs(m.Osservatore.LongitudineOss), M_PI);
                 EXPECT_GT(m.Osservatore.Temperatura, -273);
+                // The dip of a height of eye of at most 20000 m: 1.76' x 141.4.
+                EXPECT_GE(m.Osservatore.DepressioneOrizzonte, 0);
+                EXPECT_LE(m.Osservatore.DepressioneOrizzonte, 1.76 * std::sqrt(20000.0) / 60 * M_PI / 180 + 1e-12);
                 EXPECT_GE(m.Osservatore.Pressione, 0);
                 EXPECT_LE(m.Osservatore.Pressione, 1100);
                 EXPECT_LE(std::fabs(m.Istante.DeltaT), 200000);

@@ -5,6 +5,7 @@
 #include "engine/angoli.h"
 #include "navigazione/effemeridi_motore.h"
 #include "navigazione/moto.h"
+#include "navigazione/osservazione.h"
 #include "navigazione/punto_osservato.h"
 #include "navigazione/testo_punto.h"
 #include "services/testi.h"
@@ -173,7 +174,8 @@ RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, std::span<cons
         const OsservazioneLetta& o = in.Osservazioni[n];
         corpi[n] = RiconosciCorpo(o.Corpo, nomi);
         if (corpi[n].Genere == GenereCorpo::Sconosciuto || corpi[n].Genere == GenereCorpo::Gnomone ||
-            o.AltezzaMancante || !(o.Primi >= 0 && o.Primi < 60) || !(o.Temperatura > -273))
+            o.AltezzaMancante || !(o.Primi >= 0 && o.Primi < 60) || !(o.Temperatura > -273) ||
+            !ElevazioneDellOsservazioneAmmessa(o, corpi[n].Genere))
             completi = false;
     }
     if (!completi) return Fallimento(r, MessaggioDatiIncorretti());

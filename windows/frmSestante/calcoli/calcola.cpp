@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/motore.h"     // RhoDaLatitudine
-#include "services/ingresso.h"  // DataEsistente, AnnoAmmesso
+#include "engine/motore.h"             // RhoDaLatitudine
+#include "navigazione/osservazione.h"  // ElevazioneDellOsservazioneAmmessa
+#include "services/ingresso.h"        // DataEsistente, AnnoAmmesso
 
 bool OsservazioneCompleta(const OsservazioneLetta& o, const CorpoScelto& corpo)
 {
@@ -17,6 +18,7 @@ bool OsservazioneCompleta(const OsservazioneLetta& o, const CorpoScelto& corpo)
     if (!(o.Ora >= 0 && o.Ora < 24 && o.Minuti >= 0 && o.Minuti < 60 && o.Secondi >= 0 && o.Secondi < 60))
         return false;
     if (!(o.Temperatura > -273)) return false;
+    if (!ElevazioneDellOsservazioneAmmessa(o, corpo.Genere)) return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "navigazione/file_stima.h"
+#include "navigazione/osservazione.h"
 #include "services/famiglia_filtro.h"
 #include "services/testi.h"
 
@@ -33,6 +34,10 @@ EsitoControllo ControllaCampo(CampoPlanetario campo, std::string_view testo)
     case CampoPlanetario::Temp:
         if (LeggiNumero(testo) > -273) return {{}, std::string(testo)};
         return {{Avviso("Il valore deve essere maggiore di -273!")}, ""};
+    case CampoPlanetario::Alt:
+        massimo = ElevazioneMassima;
+        messaggio = "Il valore deve essere compreso tra 0 e 20000!";
+        break;
     case CampoPlanetario::Press: massimo = 1100; messaggio = "Il valore deve essere compreso tra 0 e 1100!"; break;
     }
     const double v = LeggiNumero(testo);

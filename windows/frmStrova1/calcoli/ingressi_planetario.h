@@ -13,7 +13,7 @@
 
 // ---- range checks on focus loss ----------------------------------------------------
 
-enum class CampoPlanetario { Latgr, Latmn, Lgtgr, Lgtmn, Data, Mes, Ora, Min, Sec, Temp, Press };
+enum class CampoPlanetario { Latgr, Latmn, Lgtgr, Lgtmn, Data, Mes, Ora, Min, Sec, Alt, Temp, Press };
 
 // The outcome of a check: the messages to show, in order (title "Inserire i dati
 // corretti", exclamation), and the text the box holds afterwards.
@@ -23,7 +23,8 @@ struct EsitoControllo {
 };
 
 // A box's range check, bounds included, on the number read from its text; a
-// failure empties the box. The temperature must lie above −273 °C (the
+// failure empties the box. The height of eye must lie within 0–20000 m (the
+// dip grows with its square root), the temperature above −273 °C (the
 // refraction divides by 273 + t) and the pressure within 0–1100 hPa.
 EsitoControllo ControllaCampo(CampoPlanetario campo, std::string_view testo);
 // The year's four tests in order, each on the text as it then stands: above
