@@ -635,11 +635,11 @@ void frmStrova1::AggiornaPlanetario()
         // time block and the sky keep the last instant computed. The check
         // speaks once for the edit that made the date so; a later focus change
         // or a change of another box recomputes nothing and says nothing.
+        ProgressBar1_->hide();
         if (dataDaSegnalare_)
             for (const Messaggio& m : stato_.MessaggiData)
                 Messaggi::Attuali().Mostra(m, this);
         dataDaSegnalare_ = false;
-        ProgressBar1_->hide();
         ApplicaDeltaT();
         return;
     }
