@@ -118,9 +118,12 @@ void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& ar
         area.isValid() ? RettangoloPixelSemplice{area.left(), area.top(), area.width(), area.height()}
                        : RettangoloPixelSemplice{},
         {telaio.left(), telaio.top(), telaio.right(), telaio.bottom()});
-    // A fixed size: the window manager then offers no maximize (a size hint is
-    // the one every window manager honours; some ignore the maximize-button hint).
-    finestra->setFixedSize(cliente.larghezza, cliente.altezza);
+    // A sizable border, but never larger than this client: the maximum size is a
+    // hint every window manager honours, so a maximize (offered by those that
+    // ignore the missing maximize-button hint) cannot grow the window or push its
+    // frame past the area. Smaller by hand, down to Qt's own minimum.
+    finestra->setMaximumSize(cliente.larghezza, cliente.altezza);
+    finestra->resize(cliente.larghezza, cliente.altezza);
     // A window's position is that of its frame.
     finestra->move(cliente.sinistra - telaio.left(), cliente.alto - telaio.top());
 }
