@@ -1,8 +1,8 @@
 // What the four windows share: a top-level window with a sizable border and no
 // maximize button, whose frame lies inside the desktop's available area and
 // whose maximum size is the client the layout fitted there (a maximize that the
-// window manager offers all the same cannot make it larger; a resize by hand
-// neither moves nor scales the controls), its design client size, the navigation buttons that show the
+// window manager offers all the same is withdrawn and changes nothing; a resize
+// by hand neither moves nor scales the controls), its design client size, the navigation buttons that show the
 // other windows, the "&Esci" button that is its cancel button (Esc anywhere in
 // the window presses it), and the load that applies the common layout.
 //
@@ -59,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     bool event(QEvent* evento) override;
 
 private:

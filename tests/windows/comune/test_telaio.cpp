@@ -1,10 +1,11 @@
 // The window manager's frame: each window's frame (title bar and borders) lies
 // inside the desktop's available area once the frame is known; the border is
 // sizable, but no window grows past the client the layout fitted into the area
-// (its maximum size, which a window manager's maximize keeps to), and a resize
-// by hand neither moves nor scales a control.
+// (its maximum size), a window manager's maximize is withdrawn, and a resize by
+// hand neither moves nor scales a control.
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include <map>
 
@@ -109,6 +110,29 @@ TEST_F(Telaio, UnRidimensionamentoAManoNonToccaIControlli)
         EXPECT_EQ(f->size(), disposta) << nome << ": no larger than laid out";
         EXPECT_TRUE(statoControlli(f) == prima) << nome;
     }
+}
+
+// A window manager that maximizes a window all the same (Openbox offers it) has
+// the state withdrawn: the window stays where it was, as large as it was.
+TEST_F(Telaio, UnaMassimizzazioneNonCambiaNulla)
+{
+    for (const QSize lato : kSchermi)
+        for (IdFinestra id : kQuattroFinestre) {
+            DispostoPer(lato.width(), lato.height());
+            const std::string nome = NomeFinestra(id).toStdString() + " at " +
+                                     std::to_string(lato.width()) + "x" + std::to_string(lato.height());
+            gestore->Mostra(id);
+            Elabora();
+            FinestraStrova* f = gestore->Esistente(id);
+            ASSERT_NE(f, nullptr) << nome;
+            const QRect prima = f->geometry();
+            // The request as the window system delivers it, not the widget's own.
+            f->windowHandle()->setWindowStates(Qt::WindowMaximized);
+            Elabora();
+            EXPECT_FALSE(f->windowState() & Qt::WindowMaximized) << nome;
+            EXPECT_EQ(f->geometry(), prima) << nome;
+            EXPECT_TRUE(gestore->areaDisponibile.contains(f->frameGeometry())) << nome;
+        }
 }
 
 // Once the window manager has framed a shown window, the client shrinks by the
