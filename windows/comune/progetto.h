@@ -5,8 +5,9 @@
 // laid out for 800 x 600 pixels) and its design font with Progetta(). The layout
 // rule ApplicaDisposizione() then places the window on the common rectangle and
 // scales every recorded control from its design values: position and size by
-// FattoreScala (pixels = twips x FattoreScala / 15), font size by FattoreScala.
-// Because the scaled values are always computed from the recorded design values,
+// FattoreScala (pixels = twips x FattoreScala / 15), font size by FattoreScala,
+// and the indicator of an option button or a check box (the style's own size by
+// FattoreScala, through the control's style sheet). Because the scaled values are always computed from the recorded design values,
 // applying the rule again never scales twice; and because every control gets its
 // own complete font, no scaled font is inherited and scaled again by a child.
 #pragma once
