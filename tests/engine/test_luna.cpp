@@ -440,7 +440,7 @@ TEST(PosizioneLuna, LunaNuovaEPienaSenzaLembo)
         Motore m = LunaAlloZenit(c.elongazione, 0.02);
         EXPECT_GT(RadInGradi(m.DatiCorpi(RigaCorpi::Altezza, Luna)), 80) << c.elongazione;
         EXPECT_EQ(m.FaseLunare, c.fase) << c.elongazione;
-        if (c.lembo) EXPECT_EQ(m.LemboLunare, c.lembo) << c.elongazione;
+        if (c.lembo) { EXPECT_EQ(m.LemboLunare, c.lembo) << c.elongazione; }
         else EXPECT_TRUE(m.LemboLunare == "Superiore" || m.LemboLunare == "Inferiore") << c.elongazione;
     }
 }
@@ -510,9 +510,9 @@ TEST(PosizioneLuna, RifrazioneConIlTaglioDellaLuna)
         const double r = RifrazioneAllAltezza(m, 0.02, c.altezza, airless);
         ASSERT_NEAR(RadInGradi(airless), c.altezza, 1e-9) << c.altezza;
         EXPECT_NEAR(r, RifrazioneMotore(airless, 1010, 10, 5.109), 1e-15) << c.altezza;
-        if (!std::isnan(c.attesoPrimi)) EXPECT_NEAR(RadInGradi(r) * 60, c.attesoPrimi, 0.001) << c.altezza;
-        if (c.attesoPrimi == 0) EXPECT_EQ(m.DatiCorpi(RigaCorpi::Altezza, Luna), airless) << c.altezza;
-        if (c.altezza < -1) EXPECT_EQ(m.LemboLunare, "") << "disc below the horizon at " << c.altezza;
+        if (!std::isnan(c.attesoPrimi)) { EXPECT_NEAR(RadInGradi(r) * 60, c.attesoPrimi, 0.001) << c.altezza; }
+        if (c.attesoPrimi == 0) { EXPECT_EQ(m.DatiCorpi(RigaCorpi::Altezza, Luna), airless) << c.altezza; }
+        if (c.altezza < -1) { EXPECT_EQ(m.LemboLunare, "") << "disc below the horizon at " << c.altezza; }
     }
 }
 

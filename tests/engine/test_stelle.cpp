@@ -313,7 +313,7 @@ TEST_F(Stelle, RifrazioneDelleStelle)
         m.PosizioniStelle(0.2);
         const double aggiunta = RadInGradi(m.DatiStelle(RigaStelle::Altezza, k) - senzaAria) * 60;
         EXPECT_NEAR(aggiunta, c.rifrazionePrimi, c.tolleranza) << "airless altitude " << c.altezzaGradi;
-        if (c.rifrazionePrimi == 0) EXPECT_EQ(m.DatiStelle(RigaStelle::Altezza, k), senzaAria) << c.altezzaGradi;
+        if (c.rifrazionePrimi == 0) { EXPECT_EQ(m.DatiStelle(RigaStelle::Altezza, k), senzaAria) << c.altezzaGradi; }
     }
     // Every star below −5.109° keeps its airless altitude.
     Motore senzaAria = m;

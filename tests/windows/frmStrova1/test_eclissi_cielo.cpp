@@ -107,7 +107,7 @@ TEST(Eclissi, GeometriaComeNumeri)
         EXPECT_EQ(g.LemboSu, c.lemboSu);
         EXPECT_NEAR(g.Distanza[1], c.D, 1e-12);
         EXPECT_EQ(g.Oscuramento.has_value(), c.oscuramento >= 0);
-        if (g.Oscuramento) EXPECT_NEAR(*g.Oscuramento, c.oscuramento, 1e-4);
+        if (g.Oscuramento) { EXPECT_NEAR(*g.Oscuramento, c.oscuramento, 1e-4); }
     }
 }
 

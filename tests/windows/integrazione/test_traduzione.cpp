@@ -37,8 +37,9 @@ TEST(TraduzioneQt, SenzaIlFileDiTraduzioneSiParteLoStesso)
     EXPECT_FALSE(CaricaTraduzioneQt(*QCoreApplication::instance(), vuota.path()));
     EXPECT_FALSE(CaricaTraduzioneQt(*QCoreApplication::instance(), vuota.filePath("non_esiste")));
     // A failed load leaves what was loaded before in place.
-    if (TraduzioneInstallata())
+    if (TraduzioneInstallata()) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
+    }
 }
 
 }  // namespace
