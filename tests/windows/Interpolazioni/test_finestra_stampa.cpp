@@ -67,7 +67,7 @@ TEST_F(StampaRottaSuCarta, PosizioniECaratteri)
     double yTitoli = -1;
     for (const auto& v : s.voci) {
         if (v.testo == "Rotta" && yTitoli < 0) yTitoli = v.y;
-        if (v.testo == "Distanza:") EXPECT_NEAR(v.y, yTitoli + 11 * 0.9, 1e-9);
+        if (v.testo == "Distanza:") { EXPECT_NEAR(v.y, yTitoli + 11 * 0.9, 1e-9); }
     }
     for (const auto& v : s.voci)
         if (v.x + s.LarghezzaCelle(v.testo) == 10 && v.y > yTitoli) ++righeTabella;

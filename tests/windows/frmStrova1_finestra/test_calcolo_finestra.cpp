@@ -44,10 +44,11 @@ TEST_F(Calcolo, IstanteDiProgettoRiempieLaGriglia)
             for (int col = 0; col < 15; ++col) {
                 if (r == 0 && col == 0) continue;
                 EXPECT_EQ(g->Testo(r, col).toStdString(), s.Testo(r, col)) << r << "," << col;
-                if (s(r, col).Sfondo && !s(r, col).Sfondo->SfondoFinestra)
+                if (s(r, col).Sfondo && !s(r, col).Sfondo->SfondoFinestra) {
                     EXPECT_EQ(g->Sfondo(r, col),
                               QColor(s(r, col).Sfondo->Rosso, s(r, col).Sfondo->Verde, s(r, col).Sfondo->Blu))
                         << r << "," << col;
+                }
             }
         EXPECT_EQ(g->Testo(62, 0), "Nunki (sigma Sagittarii)");
         EXPECT_EQ(g->Testo(5, 0), "Sole");

@@ -294,7 +294,7 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
             Elabora();
             EXPECT_EQ(TestiMessaggi(), c.messaggi);
             for (const auto& v : messaggi.voci)
-                if (v.titolo != "La data non esiste") EXPECT_EQ(v.titolo, dati);
+                if (v.titolo != "La data non esiste") { EXPECT_EQ(v.titolo, dati); }
             EXPECT_EQ(casella->text(), QString::fromUtf8(c.testoDopo));
             EXPECT_GT(w->NumeroCalcoli(), calcoli);
             // Nothing out of range reached the engine or the files.
