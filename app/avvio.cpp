@@ -14,6 +14,77 @@
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/frmstrova1.h"
 
+namespace {
+
+// The print dialog's texts that Debian's Italian file for Qt 6.4 (qtbase_it.qm)
+// has none for, by Qt's context and English source text: on the options page,
+// in the printer properties, and in the messages about the pages typed and about
+// conflicting settings.
+struct TestoDiQt {
+    const char* contesto;
+    const char* originale;
+    const char* italiano;
+};
+
+constexpr TestoDiQt kTestiSenzaTraduzione[] = {
+    {"QPrintSettingsOutput", "Pages", "Pagine"},
+    {"QPrintSettingsOutput", "Double Sided Printing", "Stampa fronte/retro"},
+    {"QPrintSettingsOutput", "Off", "Disattivata"},
+    {"QPrintSettingsOutput", "Long side binding", "Rilegatura sul lato lungo"},
+    {"QPrintSettingsOutput", "Short side binding", "Rilegatura sul lato corto"},
+    {"QPrintSettingsOutput",
+     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by "
+     "a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+     "Indicare pagine o intervalli separati da virgole; un intervallo è dato da due numeri separati "
+     "da un trattino. Per esempio 3,5-7,9 stampa le pagine 3, 5, 6, 7 e 9."},
+    {"QPrintPropertiesWidget", "Advanced", "Avanzate"},
+    {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+     "Alcune opzioni sono in conflitto tra loro: correggerle."},
+    {"QPrintDialog", "Invalid Pages Definition", "Pagine indicate non valide"},
+    {"QPrintDialog",
+     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to "
+     "define ranges and make sure ranges do not intersect with each other.",
+     "%1 non è scritto correttamente. Usare ',' per separare intervalli e pagine e '-' per "
+     "indicare un intervallo, senza che gli intervalli si sovrappongano."},
+    {"QPrintDialog", "Duplex Settings Conflicts", "Impostazioni fronte/retro in conflitto"},
+    {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
+     "Le impostazioni fronte/retro sono in conflitto. Correggerle?"},
+    {"QPrintPropertiesDialog", "Page Setup Conflicts", "Impostazioni della pagina in conflitto"},
+    {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
+     "Le impostazioni della pagina sono in conflitto. Correggerle?"},
+    {"QPrintPropertiesDialog", "Advanced Option Conflicts", "Opzioni avanzate in conflitto"},
+    {"QPrintPropertiesDialog", "There are conflicts in some advanced options. Do you want to fix them?",
+     "Alcune opzioni avanzate sono in conflitto. Correggerle?"},
+};
+
+// Qt's Italian file, completed with the texts above where it has none of its
+// own: one translator, asked by Qt like the file itself.
+class TraduzioneQtItaliana : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool Carica(const QString& cartella) { return file_.load(QStringLiteral("qtbase_it"), cartella); }
+
+    QString translate(const char* contesto, const char* originale, const char* distinzione,
+                      int n) const override
+    {
+        const QString delFile = file_.translate(contesto, originale, distinzione, n);
+        if (!delFile.isEmpty() || !contesto || !originale || (distinzione && *distinzione))
+            return delFile;
+        for (const TestoDiQt& t : kTestiSenzaTraduzione)
+            if (qstrcmp(contesto, t.contesto) == 0 && qstrcmp(originale, t.originale) == 0)
+                return QString::fromUtf8(t.italiano);
+        return delFile;
+    }
+
+    bool isEmpty() const override { return file_.isEmpty(); }
+
+private:
+    QTranslator file_;
+};
+
+}  // namespace
+
 void RegistraFinestre(GestoreFinestre& g)
 {
     // The planetarium keeps the Delta T setting of its frame and its place, each
@@ -27,9 +98,8 @@ void RegistraFinestre(GestoreFinestre& g)
 
 bool CaricaTraduzioneQt(QCoreApplication& app, const QString& cartella)
 {
-    auto* traduttore = new QTranslator(&app);
-    if (!traduttore->load(QStringLiteral("qtbase_it"), cartella) ||
-        !QCoreApplication::installTranslator(traduttore)) {
+    auto* traduttore = new TraduzioneQtItaliana(&app);
+    if (!traduttore->Carica(cartella) || !QCoreApplication::installTranslator(traduttore)) {
         delete traduttore;
         return false;
     }

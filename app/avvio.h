@@ -15,6 +15,8 @@ void RegistraFinestre(GestoreFinestre& gestore);
 void PreparaApplicazione(QApplication& app);
 
 // Installs Qt's Italian translation (qtbase_it.qm) from the given folder, so that
-// Qt's own dialogs and buttons speak Italian whatever the system's locale. False,
-// and nothing changed, when the file is missing or unreadable.
+// Qt's own dialogs and buttons speak Italian whatever the system's locale; the
+// print dialog's few texts the file has no Italian for are completed from a table
+// of the application's. False, and nothing changed, when the file is missing or
+// unreadable.
 bool CaricaTraduzioneQt(QCoreApplication& app, const QString& cartella);

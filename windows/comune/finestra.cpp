@@ -77,6 +77,21 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
+void FinestraStrova::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    // No window can be maximized. A window manager that maximizes it all the same
+    // (Openbox offers it in the title bar's menu and on a double click) could not
+    // make it larger than its maximum size, but would move it to the area's
+    // corner: the state is withdrawn, and the window manager puts the window
+    // back where it was.
+    if (evento->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowMaximized)
+                setWindowState(windowState() & ~Qt::WindowMaximized);
+        });
+}
+
 void FinestraStrova::AdattaAlTelaio(const QMargins& telaio)
 {
     const QRect fuori = RettangoloComune(this);

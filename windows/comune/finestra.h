@@ -1,6 +1,8 @@
-// What the four windows share: a top-level window of a fixed size (so that no
-// window manager offers to maximize it) whose frame lies inside the desktop's
-// available area, its design client size, the navigation buttons that show the
+// What the four windows share: a top-level window with a sizable border and no
+// maximize button, whose frame lies inside the desktop's available area and
+// whose maximum size is the client the layout fitted there (a maximize that the
+// window manager offers all the same is withdrawn and changes nothing; a resize
+// by hand neither moves nor scales the controls), its design client size, the navigation buttons that show the
 // other windows, the "&Esci" button that is its cancel button (Esc anywhere in
 // the window presses it), and the load that applies the common layout.
 //
@@ -36,8 +38,8 @@ public:
 
     // Places the window again for a frame of the window manager now known (its
     // margins around the client area): the whole frame inside the available
-    // area, its corner at the common rectangle's, the client at a fixed size. The
-    // controls keep their places. Done by the window itself the first time it
+    // area, its corner at the common rectangle's, the client at the size left,
+    // which is also its maximum size. The controls keep their places. Done by the window itself the first time it
     // learns its frame.
     void AdattaAlTelaio(const QMargins& telaio);
 
@@ -57,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     bool event(QEvent* evento) override;
 
 private:

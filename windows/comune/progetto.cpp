@@ -1,8 +1,12 @@
 #include "windows/comune/progetto.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QMargins>
+#include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 
@@ -63,6 +67,30 @@ QRectF RettangoloProgetto(const QWidget* controllo)
     return controllo->property(kRettangolo).toRectF();
 }
 
+// The indicator of an option button or a check box at the scale of its caption:
+// the style would draw it at its own size whatever the font. Its native size is
+// the application style's, so that a second layout does not scale it twice.
+static void ScalaIndicatore(QWidget* w, double f)
+{
+    const bool opzione = qobject_cast<QRadioButton*>(w) != nullptr;
+    if (!opzione && !qobject_cast<QCheckBox*>(w))
+        return;
+    const QStyle* stile = QApplication::style();
+    const int larghezza = stile->pixelMetric(
+        opzione ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+    const int altezza = stile->pixelMetric(
+        opzione ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight);
+    const int larghezzaScalata = qRound(larghezza * f), altezzaScalata = qRound(altezza * f);
+    if (larghezzaScalata == larghezza && altezzaScalata == altezza) {
+        w->setStyleSheet(QString());  // the style's own indicator
+        return;
+    }
+    w->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %3px; }")
+                         .arg(opzione ? QLatin1String("QRadioButton") : QLatin1String("QCheckBox"))
+                         .arg(larghezzaScalata)
+                         .arg(altezzaScalata));
+}
+
 static void ScalaUno(QWidget* w, double f)
 {
     const QVariant r = w->property(kRettangolo);
@@ -82,6 +110,7 @@ static void ScalaUno(QWidget* w, double f)
             font.setStretch(90);
         w->setFont(font);
     }
+    ScalaIndicatore(w, f);
     const QRectF t = r.toRectF();
     const int x = Pixel(t.left(), f), y = Pixel(t.top(), f);
     const int larghezza = Pixel(t.width(), f);
@@ -118,9 +147,12 @@ void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& ar
         area.isValid() ? RettangoloPixelSemplice{area.left(), area.top(), area.width(), area.height()}
                        : RettangoloPixelSemplice{},
         {telaio.left(), telaio.top(), telaio.right(), telaio.bottom()});
-    // A fixed size: the window manager then offers no maximize (a size hint is
-    // the one every window manager honours; some ignore the maximize-button hint).
-    finestra->setFixedSize(cliente.larghezza, cliente.altezza);
+    // A sizable border, but never larger than this client: the maximum size is a
+    // hint every window manager honours, so a maximize (offered by those that
+    // ignore the missing maximize-button hint) cannot grow the window or push its
+    // frame past the area. Smaller by hand, down to Qt's own minimum.
+    finestra->setMaximumSize(cliente.larghezza, cliente.altezza);
+    finestra->resize(cliente.larghezza, cliente.altezza);
     // A window's position is that of its frame.
     finestra->move(cliente.sinistra - telaio.left(), cliente.alto - telaio.top());
 }

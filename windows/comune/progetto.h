@@ -5,8 +5,9 @@
 // laid out for 800 x 600 pixels) and its design font with Progetta(). The layout
 // rule ApplicaDisposizione() then places the window on the common rectangle and
 // scales every recorded control from its design values: position and size by
-// FattoreScala (pixels = twips x FattoreScala / 15), font size by FattoreScala.
-// Because the scaled values are always computed from the recorded design values,
+// FattoreScala (pixels = twips x FattoreScala / 15), font size by FattoreScala,
+// and the indicator of an option button or a check box (the style's own size by
+// FattoreScala, through the control's style sheet). Because the scaled values are always computed from the recorded design values,
 // applying the rule again never scales twice; and because every control gets its
 // own complete font, no scaled font is inherited and scaled again by a child.
 #pragma once
@@ -53,7 +54,8 @@ void Progetta(QWidget* controllo, double sinistra, double alto, double larghezza
 QRectF RettangoloProgetto(const QWidget* controllo);
 
 // The layout rule for one window: its outer rectangle from the common layout
-// (kept inside the available area), the client at a fixed size within it, then
+// (kept inside the available area), the client within it at its largest size
+// (PosizionaNelTelaio), then
 // every recorded control scaled; combo boxes keep the height their scaled font
 // gives them. areaDisponibile: the desktop's available area in pixels (empty:
 // not known, no correction).
@@ -69,8 +71,11 @@ QRect RettangoloComune(const QWidget* finestra);
 QMargins MarginiTelaioAttuali(const QWidget* finestra);
 
 // Places a window so that its frame, of the given margins, takes the outer
-// rectangle kept inside the available area; the client gets the rest, at a fixed
-// size. Only the window moves: its controls are not scaled again.
+// rectangle kept inside the available area; the client gets the rest, which is
+// also its maximum size: the border stays sizable (smaller by hand), while a
+// maximize can neither grow the window nor push its frame out of the area. The
+// maximize-button hint stays off. Only the window moves and sizes: its controls
+// are not moved or scaled again.
 void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& area,
                         const QMargins& telaio);
 

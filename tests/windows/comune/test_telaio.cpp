@@ -1,8 +1,13 @@
 // The window manager's frame: each window's frame (title bar and borders) lies
-// inside the desktop's available area once the frame is known, and no window
-// can be maximized (a fixed size is the one hint every window manager reads so).
+// inside the desktop's available area once the frame is known; the border is
+// sizable, but no window grows past the client the layout fitted into the area
+// (its maximum size), a window manager's maximize is withdrawn, and a resize by
+// hand neither moves nor scales a control.
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
+
+#include <map>
 
 #include "ambiente.h"
 #include "qt_gtest.h"
@@ -34,21 +39,100 @@ TEST(RettangoloClienteNellArea, IlTelaioStaNellAreaDisponibile)
         EXPECT_EQ(RettangoloClienteNellArea(c.esterno, c.area, c.telaio), c.cliente) << c.nome;
 }
 
-class Telaio : public AmbienteFinestre {};
+class Telaio : public AmbienteFinestre {
+protected:
+    // The manager laid out for a screen of the given size without a panel.
+    void DispostoPer(int larghezza, int altezza)
+    {
+        NuovoGestore();
+        schermo.misura = MisuraSchermo{true, larghezza, altezza, std::nullopt};
+        gestore->disposizione =
+            GeometriaSchermo(MisuraPerDisposizione{larghezza, altezza, std::nullopt}).disposizione;
+        gestore->areaDisponibile = QRect(0, 0, larghezza, altezza);
+    }
+};
 
-TEST_F(Telaio, NessunaFinestraSiPuoMassimizzare)
+constexpr IdFinestra kQuattroFinestre[] = {IdFinestra::Planetario, IdFinestra::Sestante,
+                                           IdFinestra::Distanze, IdFinestra::Interpolazioni};
+constexpr QSize kSchermi[] = {{1024, 768}, {1920, 1080}};
+
+// Shown and framed, each window may be made smaller than the layout's size but
+// no larger: its maximum size is the client the layout left inside the area.
+TEST_F(Telaio, BordoRidimensionabileMaiPiuGrandeDellaDisposizione)
 {
-    for (IdFinestra id : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze,
-                          IdFinestra::Interpolazioni}) {
+    for (const QSize lato : kSchermi)
+        for (IdFinestra id : kQuattroFinestre) {
+            DispostoPer(lato.width(), lato.height());
+            const std::string nome = NomeFinestra(id).toStdString() + " at " +
+                                     std::to_string(lato.width()) + "x" + std::to_string(lato.height());
+            gestore->Mostra(id);
+            Elabora();
+            FinestraStrova* f = gestore->Esistente(id);
+            ASSERT_NE(f, nullptr) << nome;
+            EXPECT_LT(f->minimumWidth(), f->maximumWidth()) << nome;
+            EXPECT_LT(f->minimumHeight(), f->maximumHeight()) << nome;
+            EXPECT_EQ(f->size(), f->maximumSize()) << nome << ": the laid-out size is the largest";
+            EXPECT_TRUE(gestore->areaDisponibile.contains(f->frameGeometry())) << nome;
+            EXPECT_FALSE(f->windowFlags() & Qt::WindowMaximizeButtonHint) << nome;
+        }
+}
+
+// A resize by hand changes the window only: every control keeps its place, its
+// size and its font; a request beyond the maximum stops at it.
+TEST_F(Telaio, UnRidimensionamentoAManoNonToccaIControlli)
+{
+    struct Stato {
+        QRect posto;
+        double punti;
+        bool operator==(const Stato&) const = default;
+    };
+    const auto statoControlli = [](const QWidget* f) {
+        std::map<const QWidget*, Stato> r;
+        for (const QWidget* w : f->findChildren<QWidget*>())
+            r[w] = {w->geometry(), w->font().pointSizeF()};
+        return r;
+    };
+    for (IdFinestra id : kQuattroFinestre) {
+        DispostoPer(1920, 1080);
         const std::string nome = NomeFinestra(id).toStdString();
         gestore->Mostra(id);
         Elabora();
         FinestraStrova* f = gestore->Esistente(id);
         ASSERT_NE(f, nullptr) << nome;
-        EXPECT_EQ(f->minimumSize(), f->maximumSize()) << nome;
-        EXPECT_EQ(f->size(), f->maximumSize()) << nome;
-        EXPECT_FALSE(f->windowFlags() & Qt::WindowMaximizeButtonHint) << nome;
+        const QSize disposta = f->size();
+        const auto prima = statoControlli(f);
+        f->resize(disposta * 2 / 3);
+        Elabora();
+        EXPECT_EQ(f->size(), disposta * 2 / 3) << nome << ": smaller by hand";
+        EXPECT_TRUE(statoControlli(f) == prima) << nome << ": the controls stay as laid out";
+        f->resize(disposta + QSize(200, 200));
+        Elabora();
+        EXPECT_EQ(f->size(), disposta) << nome << ": no larger than laid out";
+        EXPECT_TRUE(statoControlli(f) == prima) << nome;
     }
+}
+
+// A window manager that maximizes a window all the same (Openbox offers it) has
+// the state withdrawn: the window stays where it was, as large as it was.
+TEST_F(Telaio, UnaMassimizzazioneNonCambiaNulla)
+{
+    for (const QSize lato : kSchermi)
+        for (IdFinestra id : kQuattroFinestre) {
+            DispostoPer(lato.width(), lato.height());
+            const std::string nome = NomeFinestra(id).toStdString() + " at " +
+                                     std::to_string(lato.width()) + "x" + std::to_string(lato.height());
+            gestore->Mostra(id);
+            Elabora();
+            FinestraStrova* f = gestore->Esistente(id);
+            ASSERT_NE(f, nullptr) << nome;
+            const QRect prima = f->geometry();
+            // The request as the window system delivers it, not the widget's own.
+            f->windowHandle()->setWindowStates(Qt::WindowMaximized);
+            Elabora();
+            EXPECT_FALSE(f->windowState() & Qt::WindowMaximized) << nome;
+            EXPECT_EQ(f->geometry(), prima) << nome;
+            EXPECT_TRUE(gestore->areaDisponibile.contains(f->frameGeometry())) << nome;
+        }
 }
 
 // Once the window manager has framed a shown window, the client shrinks by the
@@ -74,7 +158,8 @@ TEST_F(Telaio, IlTelaioNotoRiportaLaFinestraNellArea)
         f->AdattaAlTelaio(QMargins(1, 20, 1, 1));
         EXPECT_EQ(f->size(), QSize(1022, 747)) << volta;
         EXPECT_EQ(f->pos(), QPoint(0, 0)) << "the frame's corner at the rectangle's, " << volta;
-        EXPECT_EQ(f->minimumSize(), f->maximumSize()) << volta;
+        EXPECT_EQ(f->maximumSize(), QSize(1022, 747)) << "no larger than the client left, " << volta;
+        EXPECT_LT(f->minimumWidth(), f->maximumWidth()) << volta;
         EXPECT_EQ(calcola->geometry(), posto) << volta;
         EXPECT_DOUBLE_EQ(calcola->font().pointSizeF(), punti) << "not scaled twice, " << volta;
     }
