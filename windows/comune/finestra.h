@@ -2,9 +2,10 @@
 // maximize button, whose frame lies inside the desktop's available area and
 // whose maximum size is the client the layout fitted there (a maximize that the
 // window manager offers all the same is withdrawn and changes nothing; a resize
-// by hand neither moves nor scales the controls), its design client size, the navigation buttons that show the
-// other windows, the "&Esci" button that is its cancel button (Esc anywhere in
-// the window presses it), and the load that applies the common layout.
+// by hand neither moves nor scales the controls), its design client size, the
+// navigation buttons that show the other windows, the "&Esci" button that is its
+// cancel button (Esc anywhere in the window presses it), and the load that
+// applies the common layout.
 //
 // A window class derives from FinestraStrova, creates its controls in its
 // constructor (each placed with Progetta() in design twips, with its object name
@@ -39,8 +40,8 @@ public:
     // Places the window again for a frame of the window manager now known (its
     // margins around the client area): the whole frame inside the available
     // area, its corner at the common rectangle's, the client at the size left,
-    // which is also its maximum size. The controls keep their places. Done by the window itself the first time it
-    // learns its frame.
+    // which is also its maximum size. The controls keep their places. Done by the
+    // window itself the first time it learns its frame.
     void AdattaAlTelaio(const QMargins& telaio);
 
     // A button that shows another window (design place in twips).

@@ -7,9 +7,10 @@
 // scales every recorded control from its design values: position and size by
 // FattoreScala (pixels = twips x FattoreScala / 15), font size by FattoreScala,
 // and the indicator of an option button or a check box (the style's own size by
-// FattoreScala, through the control's style sheet). Because the scaled values are always computed from the recorded design values,
-// applying the rule again never scales twice; and because every control gets its
-// own complete font, no scaled font is inherited and scaled again by a child.
+// FattoreScala, through the control's style sheet). Because the scaled values
+// are always computed from the recorded design values, applying the rule again
+// never scales twice; and because every control gets its own complete font, no
+// scaled font is inherited and scaled again by a child.
 #pragma once
 
 #include <QMargins>
@@ -55,9 +56,8 @@ QRectF RettangoloProgetto(const QWidget* controllo);
 
 // The layout rule for one window: its outer rectangle from the common layout
 // (kept inside the available area), the client within it at its largest size
-// (PosizionaNelTelaio), then
-// every recorded control scaled; combo boxes keep the height their scaled font
-// gives them. areaDisponibile: the desktop's available area in pixels (empty:
+// (PosizionaNelTelaio), then every recorded control scaled; combo boxes keep the
+// height their scaled font gives them. areaDisponibile: the desktop's available area in pixels (empty:
 // not known, no correction).
 void ApplicaDisposizione(QWidget* finestra, const DisposizioneFinestre& d,
                          const QRect& areaDisponibile = QRect());

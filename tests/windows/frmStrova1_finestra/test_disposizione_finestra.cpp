@@ -127,7 +127,8 @@ TEST_F(Disposizione, ColonneDellaTabellaInScalaDopoOgniCalcolo)
     controlla();
 }
 
-// xvfb-run -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb STROVA_SCHERMATE=/tmp \
+// Run by hand, on one line:
+//   xvfb-run -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb STROVA_SCHERMATE=/tmp
 //   planetario_finestra_tests --gtest_also_run_disabled_tests --gtest_filter='*Schermate*'
 TEST_F(Disposizione, DISABLED_Schermate)
 {
