@@ -50,6 +50,17 @@ protected:
             GeometriaSchermo(MisuraPerDisposizione{larghezza, altezza, std::nullopt}).disposizione;
         gestore->areaDisponibile = QRect(0, 0, larghezza, altezza);
     }
+    // The window laid out for that screen, shown and framed; its name for the
+    // messages in `nome`.
+    FinestraStrova* MostrataPer(QSize lato, IdFinestra id, std::string& nome)
+    {
+        DispostoPer(lato.width(), lato.height());
+        nome = NomeFinestra(id).toStdString() + " at " + std::to_string(lato.width()) + "x" +
+               std::to_string(lato.height());
+        gestore->Mostra(id);
+        Elabora();
+        return gestore->Esistente(id);
+    }
 };
 
 constexpr IdFinestra kQuattroFinestre[] = {IdFinestra::Planetario, IdFinestra::Sestante,
@@ -62,12 +73,8 @@ TEST_F(Telaio, BordoRidimensionabileMaiPiuGrandeDellaDisposizione)
 {
     for (const QSize lato : kSchermi)
         for (IdFinestra id : kQuattroFinestre) {
-            DispostoPer(lato.width(), lato.height());
-            const std::string nome = NomeFinestra(id).toStdString() + " at " +
-                                     std::to_string(lato.width()) + "x" + std::to_string(lato.height());
-            gestore->Mostra(id);
-            Elabora();
-            FinestraStrova* f = gestore->Esistente(id);
+            std::string nome;
+            FinestraStrova* f = MostrataPer(lato, id, nome);
             ASSERT_NE(f, nullptr) << nome;
             EXPECT_LT(f->minimumWidth(), f->maximumWidth()) << nome;
             EXPECT_LT(f->minimumHeight(), f->maximumHeight()) << nome;
@@ -93,11 +100,8 @@ TEST_F(Telaio, UnRidimensionamentoAManoNonToccaIControlli)
         return r;
     };
     for (IdFinestra id : kQuattroFinestre) {
-        DispostoPer(1920, 1080);
-        const std::string nome = NomeFinestra(id).toStdString();
-        gestore->Mostra(id);
-        Elabora();
-        FinestraStrova* f = gestore->Esistente(id);
+        std::string nome;
+        FinestraStrova* f = MostrataPer({1920, 1080}, id, nome);
         ASSERT_NE(f, nullptr) << nome;
         const QSize disposta = f->size();
         const auto prima = statoControlli(f);
@@ -118,12 +122,8 @@ TEST_F(Telaio, UnaMassimizzazioneNonCambiaNulla)
 {
     for (const QSize lato : kSchermi)
         for (IdFinestra id : kQuattroFinestre) {
-            DispostoPer(lato.width(), lato.height());
-            const std::string nome = NomeFinestra(id).toStdString() + " at " +
-                                     std::to_string(lato.width()) + "x" + std::to_string(lato.height());
-            gestore->Mostra(id);
-            Elabora();
-            FinestraStrova* f = gestore->Esistente(id);
+            std::string nome;
+            FinestraStrova* f = MostrataPer(lato, id, nome);
             ASSERT_NE(f, nullptr) << nome;
             const QRect prima = f->geometry();
             // The request as the window system delivers it, not the widget's own.
