@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/file_testo.h"
+#include "tests/platform/salvataggio_ucciso.h"
 
 namespace {
 
@@ -253,21 +254,7 @@ TEST_F(FileTestoTest, SiRimuovonoSoloITemporaneiDelSalvataggio)
 // A save's temporary file is the hidden name the clean-up knows.
 TEST_F(FileTestoTest, IlTemporaneoHaIlNomeCheLAvvioRiconosce)
 {
-    const pid_t figlio = fork();
-    ASSERT_NE(figlio, -1);
-    if (figlio == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);  // killed by the first write beyond 8 bytes
-        const rlimit nessunCore{0, 0}, limite{8, 8};
-        setrlimit(RLIMIT_CORE, &nessunCore);
-        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
-            _exit(3);
-        FileTestoDisco d;
-        d.ScriviRighe("DeltaT.txt", {" 2", "-3.25", "e una riga in piu"});
-        _exit(0);
-    }
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFSIGNALED(stato));
+    ASSERT_TRUE(SalvataggioUcciso("DeltaT.txt", {" 2", "-3.25", "e una riga in piu"}, 8));
     const QStringList lasciati = QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(lasciati.size(), 1);
     EXPECT_TRUE(QRegularExpression("^\\.DeltaT\\.txt\\.strova-salvataggio-[A-Za-z0-9]{6}$")

@@ -287,10 +287,8 @@ void Distanze::PreparaDistanze()
     QLineEdit* caselle[kCaselleNumeroFileStima] = {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_,
                                                    text36_,   text37_,   text38_,   text39_};
     // Each number line comes back if its box can hold it as typed.
-    FamiglieFileStima famiglie{};
-    for (int i = 0; i < kCaselleNumeroFileStima; ++i)
-        FamigliaInstallata(caselle[i], &famiglie[i]);
-    const ValoriFileStima v = ValoriDaFileStima(RigheDelFile(kNomeCoordLun, kRigheFileStima), famiglie);
+    const ValoriFileStima v =
+        ValoriDaFileStima(RigheDelFile(kNomeCoordLun, kRigheFileStima), FamiglieInstallate(caselle));
     const int righeCaselle[8] = {0, 1, 3, 4, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker blocco(caselle[i]);

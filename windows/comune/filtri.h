@@ -10,6 +10,8 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <cstddef>
 
 #include "services/famiglia_filtro.h"
 
@@ -38,3 +40,13 @@ private:
 void InstallaFiltro(QLineEdit* casella, FamigliaFiltro famiglia);
 // The family installed on a box, if any.
 bool FamigliaInstallata(const QLineEdit* casella, FamigliaFiltro* famiglia);
+// The families installed on boxes, in their order: what a window's file may give
+// each of them back (a box without a filter counts as one of whole numbers).
+template <std::size_t N>
+std::array<FamigliaFiltro, N> FamiglieInstallate(QLineEdit* const (&caselle)[N])
+{
+    std::array<FamigliaFiltro, N> famiglie{};
+    for (std::size_t i = 0; i < N; ++i)
+        FamigliaInstallata(caselle[i], &famiglie[i]);
+    return famiglie;
+}

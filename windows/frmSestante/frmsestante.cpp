@@ -252,10 +252,8 @@ void frmSestante::Carica()
 void frmSestante::LeggiCoordSes()
 {
     // Each number line comes back if its box can hold it as typed.
-    FamiglieFileStima famiglie{};
-    for (int i = 0; i < kCaselleNumeroFileStima; ++i)
-        FamigliaInstallata(stima_[i], &famiglie[i]);
-    const ValoriFileStima v = ValoriDaFileStima(RigheDelFile(kNomeCoordSes, kRigheFileStima), famiglie);
+    const ValoriFileStima v =
+        ValoriDaFileStima(RigheDelFile(kNomeCoordSes, kRigheFileStima), FamiglieInstallate(stima_));
     stima_[0]->setText(Q(v[0]));
     stima_[1]->setText(Q(v[1]));
     combo1_->setCurrentText(Q(v[2]));

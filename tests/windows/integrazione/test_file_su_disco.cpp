@@ -16,11 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -29,6 +25,7 @@
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
+#include "tests/platform/salvataggio_ucciso.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/frmStrova1/splash.h"
 
@@ -384,21 +381,9 @@ TEST_F(FileSuDisco, AllAvvioSparisceSoloIlTemporaneoDiUnSalvataggioUcciso)
     for (const auto& [nome, byte] : dellUtente) Scrivi(nome, byte);
     const QStringList primaDelSalvataggio = FileDellaCartella();
 
-    const pid_t figlio = fork();
-    ASSERT_NE(figlio, -1);
-    if (figlio == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit nessunCore{0, 0}, limite{16, 16};
-        setrlimit(RLIMIT_CORE, &nessunCore);
-        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
-            _exit(3);
-        FileTestoDisco d;
-        d.ScriviRighe("CoordSes.txt", {"12", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"});
-        _exit(0);
-    }
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << "the save was not killed";
+    ASSERT_TRUE(SalvataggioUcciso("CoordSes.txt",
+                                  {"12", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"}, 16))
+        << "the save was not killed";
     QStringList lasciati = FileDellaCartella();
     for (const QString& n : primaDelSalvataggio) lasciati.removeOne(n);
     ASSERT_EQ(lasciati.size(), 1) << "the killed save left no temporary file";
