@@ -9,10 +9,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/motore.h"
 #include "platform/file_testo.h"
@@ -393,10 +395,6 @@ void frmStrova1::Collega()
     // The date and the time: a change empties the results of the time block.
     for (QLineEdit* c : {txtAnn_, txtMes_, txtData_, txtOra_, txtMin_, txtSec_})
         connect(c, &QLineEdit::textChanged, this, [this] { SvuotaNascoste(); });
-    // A change of the date (typed, or made by a check or a preset) is a new date
-    // for the date check to judge and, if it does not exist, to say so once.
-    for (QLineEdit* c : {txtAnn_, txtMes_, txtData_})
-        connect(c, &QLineEdit::textChanged, this, [this] { dataDaSegnalare_ = true; });
 
     // The range checks: on a loss of focus, and before any computation for the
     // boxes typed into since their last check.
@@ -456,8 +454,11 @@ void frmStrova1::OraAllaPerdita(QLineEdit* casella, QScrollBar* barra)
         ControllaCasella(casella);
         RicalcolaPlanetario();
         // The bar follows the box; when its value changes, the bar's own
-        // reaction rewrites the box and recomputes once more.
+        // reaction rewrites the box and recomputes once more, as part of the
+        // same edit.
+        const bool prima = std::exchange(taciDataRipetuta_, true);
         barra->setValue(ValoreBarra(S(casella->text())));
+        taciDataRipetuta_ = prima;
     });
 }
 
@@ -499,19 +500,65 @@ bool frmStrova1::ControllaModificate()
     return cornice_->ControllaSeModificato(this) || messaggio;
 }
 
+namespace {
+
+// An input that moves a scroll bar: a mouse button pressed on it, the wheel, or
+// a key that steps it.
+bool PassoDiBarra(const QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress:
+        switch (static_cast<const QKeyEvent*>(evento)->key()) {
+        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 bool frmStrova1::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // A message box shown while the mouse holds a scroll bar's arrow would keep
     // the bar stepping behind it (its release goes to the box), to the end of
     // its range. So the checks a computation runs first run at the press; when
     // one speaks, the press is spent like a loss of focus: the window recomputes
-    // with the box as the check left it, and the bar does not move.
-    const QEvent::Type tipo = evento->type();
-    if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) && ControllaModificate()) {
-        RicalcolaPlanetario();
-        return true;
+    // with the box as the check left it, and the bar does not move. A date that
+    // does not exist is answered the same way: each step asked for is told so,
+    // and none is taken, since no time of that date can be computed.
+    if (PassoDiBarra(evento)) {
+        if (ControllaModificate()) {
+            RicalcolaPlanetario();
+            return true;
+        }
+        if (!DataEsiste()) {
+            const bool prima = std::exchange(segnalaDataComunque_, true);
+            RicalcolaPlanetario();
+            segnalaDataComunque_ = prima;
+            return true;
+        }
     }
     return FinestraStrova::eventFilter(oggetto, evento);
+}
+
+bool frmStrova1::DataEsiste() const
+{
+    return ControlloData(S(txtAnn_->text()), S(txtMes_->text()), S(txtData_->text())).empty();
+}
+
+frmStrova1::Richiesta frmStrova1::RichiestaAttuale() const
+{
+    const bool automatico = cornice_->Automatico();
+    return {Ingressi(), automatico, automatico ? QString() : cornice_->Testo()};
 }
 
 void frmStrova1::SvuotaNascoste()
@@ -623,27 +670,29 @@ void frmStrova1::ApplicaDeltaT()
 
 void frmStrova1::AggiornaPlanetario()
 {
-    // No value the user typed reaches the engine before its box's check.
+    // No value the user typed reaches the engine before its box's check; the
+    // inputs are then read once, for the computation and for what speaks of it.
     ControllaModificate();
+    const Richiesta richiesta = RichiestaAttuale();
+    const bool cambiata = ultimaRichiesta_ != richiesta;
+    ultimaRichiesta_ = richiesta;
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
-    ::AggiornaPlanetario(stato_, MotoreCondiviso(), vista_, Ingressi(), ImpostazioneDT(), MagnitudiDalCatalogo(),
-                         FormatoRegionale());
+    ::AggiornaPlanetario(stato_, MotoreCondiviso(), vista_, richiesta.ingressi, ImpostazioneDT(),
+                         MagnitudiDalCatalogo(), FormatoRegionale());
     ++calcoli_;
     if (!stato_.MessaggiData.empty()) {
         // The date does not exist: nothing was computed, and the table, the
-        // time block and the sky keep the last instant computed. The check
-        // speaks once for the edit that made the date so; a later focus change
-        // or a change of another box recomputes nothing and says nothing.
+        // time block and the sky keep the last instant computed. Each edit that
+        // asks for a computation is told so once; a focus change alone asks
+        // with nothing changed and is told nothing.
         ProgressBar1_->hide();
-        if (dataDaSegnalare_)
+        if ((cambiata && !taciDataRipetuta_) || segnalaDataComunque_)
             for (const Messaggio& m : stato_.MessaggiData)
                 Messaggi::Attuali().Mostra(m, this);
-        dataDaSegnalare_ = false;
         ApplicaDeltaT();
         return;
     }
-    dataDaSegnalare_ = false;
     ApplicaStato();
     ProgressBar1_->hide();
     ApplicaDeltaT();
@@ -793,7 +842,11 @@ void frmStrova1::ImpostaEclisse()
     }
     if (p.Trovato)
         SalvaCoordPla();
+    // The button asks for a computation: a date that still does not exist
+    // (no entry of that text) is told so.
+    const bool prima = std::exchange(segnalaDataComunque_, true);
     RicalcolaPlanetario();
+    segnalaDataComunque_ = prima;
 }
 
 // ---- printing -----------------------------------------------------------------------
@@ -802,8 +855,9 @@ void frmStrova1::StampaGriglia()
 {
     std::unique_ptr<StampanteCaratteri> stampante =
         fabbricaStampante ? fabbricaStampante() : std::make_unique<StampanteQt>();
-    const ImpaginazioneStampa pagine =
-        ImpaginaGriglia(stato_.Griglia, Ingressi(), TitoloStampaPlanetario(kVersioneStrova));
+    // The table as last computed, under the place and instant it was computed
+    // for (not texts typed since, which a date that does not exist left uncomputed).
+    const ImpaginazioneStampa pagine = ImpaginaGriglia(stato_, TitoloStampaPlanetario(kVersioneStrova));
     EseguiStampa(*stampante, this, TestoStampanteNonPronta(), [&](StampanteCaratteri& s) {
         s.Posiziona(pagine.XIniziale, pagine.YIniziale);
         for (const RigaStampa& riga : pagine.Righe) {

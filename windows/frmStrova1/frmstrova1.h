@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "services/visualizzazione.h"
@@ -96,8 +97,10 @@ private:
     // showed a message.
     bool ControllaModificate();
     void ApplicaStato();
-    // A press on a time scroll bar while a typed box waits for its check: the
-    // check runs first, and when it speaks the press is spent on it.
+    // A press on a time scroll bar (a click, the wheel, a key that steps it)
+    // while a typed box waits for its check, or while the date does not exist:
+    // the check runs first, and when it or the date check speaks the press is
+    // spent on it.
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void ApplicaDeltaT();
     ImpostazioneDeltaT& ImpostazioneDT();
@@ -147,9 +150,26 @@ private:
     };
     std::vector<CasellaControllata> controllate_;
     std::vector<QLineEdit*> modificate_;
-    // The date boxes changed since the date check last spoke: an impossible
-    // date is told once for each edit that makes it so, not at every focus change.
-    bool dataDaSegnalare_ = true;
+    // What the last computation was asked with: the input texts and the Delta T
+    // setting as the frame shows it. While the date does not exist, a request
+    // that comes with something changed since (a box edited and left, a check
+    // that emptied a box, an option chosen) is told so once; a focus change
+    // alone asks again with the same inputs and is told nothing.
+    struct Richiesta {
+        IngressiPlanetario ingressi;
+        bool automatico = true;
+        QString testoDeltaT;  // the manual value; in automatic mode the model's, not an input
+        bool operator==(const Richiesta&) const = default;
+    };
+    Richiesta RichiestaAttuale() const;
+    bool DataEsiste() const;
+    std::optional<Richiesta> ultimaRichiesta_;
+    // A request the date check answers even with nothing changed: a scroll-bar
+    // step or a preset, which the user makes to compute.
+    bool segnalaDataComunque_ = false;
+    // The second recompute of one edit (a time box's bar set from the box):
+    // the edit has been told already.
+    bool taciDataRipetuta_ = false;
 
     StatoPlanetario stato_;
     VistaPlanetario vista_;

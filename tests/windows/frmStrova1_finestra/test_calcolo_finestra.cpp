@@ -223,7 +223,7 @@ TEST_F(Calcolo, NellaStampaINomiNonToccanoLAzimut)
     frmStrova1* w = Planetario();
     QTemporaryDir cartella;
     auto stampante = StampanteQt::PerPdf(cartella.filePath("misura.pdf"));
-    const ImpaginazioneStampa p = ImpaginaGriglia(w->Stato().Griglia, w->Ingressi(), "Strova");
+    const ImpaginazioneStampa p = ImpaginaGriglia(w->Stato(), "Strova");
     int righe = 0;
     for (const RigaStampa& riga : p.Righe) {
         if (riga.Voci.size() != 7 || riga.Voci[0].Testo.rfind("t. siderale", 0) == 0) continue;
@@ -317,10 +317,79 @@ TEST_F(Calcolo, StampaPdfDiDuePagine)
     EXPECT_EQ(PaginePdf(pdf), 2);
     EXPECT_TRUE(messaggi.voci.empty());
     // The page model the printer walked: the second page starts at Nunki.
-    const ImpaginazioneStampa p = ImpaginaGriglia(w->Stato().Griglia, w->Ingressi(), "Strova");
+    const ImpaginazioneStampa p = ImpaginaGriglia(w->Stato(), "Strova");
     auto nuova = std::find_if(p.Righe.begin(), p.Righe.end(), [](const RigaStampa& r) { return r.NuovaPagina; });
     ASSERT_NE(nuova, p.Righe.end());
     EXPECT_EQ(nuova->Voci.at(0).Testo, "Nunki (sigma Sagittarii)");
+}
+
+// The printout is the table as last computed, under the place and instant it was
+// computed for. A date that does not exist computes nothing, and the texts typed
+// while it stands (the month, a latitude) are no heading of rows computed for
+// another place and day; once the date exists again, the new computation prints
+// under its own.
+TEST_F(Calcolo, LaStampaIntestaIlLuogoEIstanteDelCalcolo)
+{
+    frmStrova1* w = PlanetarioAttivo();
+    const auto digitaELascia = [w](const char* casella, const char* testo) {
+        Digita(Controllo(w, casella), testo);
+        Controllo(w, "txtPress")->setFocus(Qt::TabFocusReason);  // the user leaves the box
+        Elabora();
+    };
+    // The texts printed, in order, on a recording printer.
+    const auto stampa = [w] {
+        QStringList testi;
+        w->fabbricaStampante = [&testi]() -> std::unique_ptr<StampanteCaratteri> {
+            struct Copia : StampanteRegistrata {
+                QStringList* fuori;
+                ~Copia() override
+                {
+                    for (const Voce& v : voci) *fuori << v.testo;
+                }
+            };
+            auto s = std::make_unique<Copia>();
+            s->fuori = &testi;
+            return s;
+        };
+        Controllo<QPushButton>(w, "Command5")->click();
+        Elabora();
+        return testi;
+    };
+    const auto modello = [](const GrigliaPlanetario& g, const IngressiPlanetario& i) {
+        QStringList testi;
+        for (const RigaStampa& r : ImpaginaGriglia(g, i, "Strova").Righe)
+            for (const VoceStampa& v : r.Voci) testi << QString::fromStdString(v.Testo);
+        return testi;
+    };
+    const char* const intestazione31Gennaio =
+        "Latit.= 41° 50' Nord Longit.= 11° 50' Est  alle 10hh.35mm.56ss. UT del 31/1/2026 "
+        "Elev.= 0 m. Temp.= 15 Press.= 1013 hPa.";
+
+    digitaELascia("txtAnn", "2026");
+    digitaELascia("txtMes", "1");
+    digitaELascia("txtData", "31");
+    messaggi.Svuota();
+    const GrigliaPlanetario calcolata = w->Stato().Griglia;
+    IngressiPlanetario gennaio = w->Ingressi();
+    ASSERT_EQ(calcolata.Testo(1, 0), "Sabato");
+
+    digitaELascia("txtMes", "2");
+    digitaELascia("txtLatgr", "60");
+    ASSERT_EQ(messaggi.voci.size(), 2u) << "31 February is told at each edit";
+    QStringList testi = stampa();
+    ASSERT_GT(testi.size(), 2);
+    EXPECT_EQ(testi[1], QString::fromUtf8(intestazione31Gennaio));
+    EXPECT_TRUE(testi.mid(2) == modello(calcolata, gennaio).mid(2)) << "the rows of 31 January at 41° N";
+    EXPECT_EQ(messaggi.voci.size(), 2u) << "printing computes nothing and says nothing";
+
+    digitaELascia("txtMes", "1");  // the date exists again: 31 January at 60° N
+    EXPECT_EQ(messaggi.voci.size(), 2u);
+    testi = stampa();
+    ASSERT_GT(testi.size(), 2);
+    EXPECT_EQ(testi[1].toStdString(), std::string(intestazione31Gennaio).replace(8, 2, "60"));
+    gennaio.Latgr = "60";
+    EXPECT_TRUE(testi.mid(2) == modello(w->Stato().Griglia, gennaio).mid(2));
+    EXPECT_NE(w->Stato().Griglia.Testo(5, 2), calcolata.Testo(5, 2)) << "the Sun's altitude at 60° N";
 }
 
 TEST_F(Calcolo, AnnullareLaStampaNonStampaNulla)

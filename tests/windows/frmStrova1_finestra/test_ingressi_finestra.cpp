@@ -106,14 +106,18 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
     }
 }
 
-// A date that does not exist is told once, for the edit that made it so, and
-// nothing is computed from it: the table, the time block and the engine keep the
-// last instant computed (not 3 March for 31 February) until the date exists
-// again. Focus changes, a scroll bar or an edit of another box say nothing more.
-TEST_F(Ingressi, DataInesistenteUnMessaggioENessunCalcolo)
+// A date that does not exist computes nothing: the table, the time block and the
+// engine keep the last instant computed (not 3 March for 31 February) until the
+// date exists again. The window still answers: every edit that asks for a
+// computation (a box changed and left, a step of a time scroll bar) is told
+// "La data non esiste" once, beginning with the edit that made the date so; a
+// focus change alone is told nothing. A step asked for is not taken: the bar
+// stays where it was.
+TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
 {
     frmStrova1* w = PlanetarioAttivo();
     auto* griglia = Controllo<GrigliaFlex>(w, "grdPlanetario");
+    auto* ore = Controllo<QScrollBar>(w, "scrOre");
     const auto giorno = [griglia] { return griglia->Testo(1, 0).toStdString(); };
     const auto tabella = [griglia] {
         QStringList t;
@@ -121,15 +125,19 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioENessunCalcolo)
             for (int c = 0; c < GrigliaPlanetario::Colonne; ++c) t << griglia->Testo(r, c);
         return t;
     };
-    const auto lascia = [this, w](const char* casella, const char* verso) {
+    const auto lascia = [w](const char* casella, const char* verso) {
         Controllo<QWidget>(w, casella)->setFocus(Qt::OtherFocusReason);
         Elabora();
         Controllo<QWidget>(w, verso)->setFocus(Qt::TabFocusReason);  // the user leaves the box
         Elabora();
     };
-    const auto digitaELascia = [&](const char* casella, const char* testo, const char* verso) {
+    const auto digitaELascia = [w](const char* casella, const char* testo, const char* verso) {
         Digita(Controllo(w, casella), testo);
         Controllo(w, verso)->setFocus(Qt::TabFocusReason);
+        Elabora();
+    };
+    const auto freccia = [ore] {
+        QTest::mouseClick(ore, Qt::LeftButton, {}, QPoint(ore->width() - 3, ore->height() / 2));
         Elabora();
     };
 
@@ -138,43 +146,96 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioENessunCalcolo)
     ASSERT_EQ(griglia->Testo(1, 0), QString::fromUtf8("Giovedì"));
     const QStringList undiciFebbraio = tabella();
     const double jd = MotoreCondiviso().Istante.GiornoGiulianoUT;
+    const int ora = ore->value();
 
-    digitaELascia("txtData", "31", "txtMes");
-    ASSERT_EQ(messaggi.voci.size(), 1u);
-    EXPECT_EQ(messaggi.voci[0].testo, kDataErrata);
-    EXPECT_EQ(messaggi.voci[0].titolo, "La data non esiste");
-    EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Informazione);
-    EXPECT_EQ(Controllo(w, "txtData")->text(), "31") << "the check changes no box";
-    EXPECT_TRUE(tabella() == undiciFebbraio) << "no table for 3 March; it shows a " << giorno();
-    EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
-
-    // Focus changes alone, into any box, a scroll bar, another box's edit.
-    const int calcoli = w->NumeroCalcoli();
-    lascia("txtMes", "txtAnn");
-    lascia("txtAnn", "txtLatgr");
-    lascia("txtData", "txtOra");
-    lascia("txtOra", "txtAlt");
-    lascia("cboNS", "txtLatgr");
-    w->findChild<QScrollBar*>("scrOre")->setValue(w->findChild<QScrollBar*>("scrOre")->value() + 1);
-    Elabora();
-    digitaELascia("txtLatgr", "42", "txtLatmn");
-    EXPECT_GT(w->NumeroCalcoli(), calcoli + 4) << "each of them asked for a computation";
-    EXPECT_EQ(messaggi.voci.size(), 1u) << TestiMessaggi().join(" | ").toStdString();
-    EXPECT_TRUE(tabella() == undiciFebbraio) << giorno();
-    EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
-
-    // Another edit that leaves the date impossible is told again, once.
-    digitaELascia("txtData", "30", "txtMes");
-    lascia("txtMes", "txtAnn");
-    EXPECT_EQ(messaggi.voci.size(), 2u);
-    EXPECT_TRUE(tabella() == undiciFebbraio) << giorno();
+    struct Passo {
+        const char* nome;
+        std::function<void()> azione;
+        std::size_t messaggi;  // told so far
+    } passi[] = {
+        {"31 typed into the day and left", [&] { digitaELascia("txtData", "31", "txtMes"); }, 1},
+        {"the month left unchanged", [&] { lascia("txtMes", "txtAnn"); }, 1},
+        {"the year left unchanged", [&] { lascia("txtAnn", "txtLatgr"); }, 1},
+        {"the day left unchanged", [&] { lascia("txtData", "txtOra"); }, 1},
+        {"the hour left unchanged", [&] { lascia("txtOra", "txtAlt"); }, 1},
+        {"the hemisphere left unchanged", [&] { lascia("cboNS", "txtLatgr"); }, 1},
+        {"a click on the hour's arrow", freccia, 2},
+        {"another click on it", freccia, 3},
+        {"the latitude changed and left", [&] { digitaELascia("txtLatgr", "42", "txtLatmn"); }, 4},
+        {"the latitude minutes left unchanged", [&] { lascia("txtLatmn", "txtLgtgr"); }, 4},
+        {"the pressure changed and left", [&] { digitaELascia("txtPress", "990", "txtAlt"); }, 5},
+        {"the seconds changed and left", [&] { digitaELascia("txtSec", "7", "txtAlt"); }, 6},
+        {"a range check that empties the hour", [&] { digitaELascia("txtOra", "24", "txtAlt"); }, 7},
+        {"30 typed into the day and left", [&] { digitaELascia("txtData", "30", "txtMes"); }, 8},
+        {"the month left unchanged again", [&] { lascia("txtMes", "txtAnn"); }, 8},
+    };
+    // The messages of the date check, apart from the hour's own range check.
+    const auto dataNonEsiste = [this] {
+        std::size_t n = 0;
+        for (const auto& v : messaggi.voci) {
+            if (v.testo == "Il valore deve essere compreso tra 0 e 23!") continue;
+            EXPECT_EQ(v.testo, kDataErrata);
+            EXPECT_EQ(v.titolo, "La data non esiste");
+            EXPECT_EQ(v.icona, IconaMessaggio::Informazione);
+            ++n;
+        }
+        return n;
+    };
+    // The progress bar of a computation the date stopped is hidden before the
+    // message, and stays hidden.
+    int barraMostrata = 0;
+    messaggi.duranteIlMessaggio = [&] { barraMostrata += !Controllo<QWidget>(w, "ProgressBar1")->isHidden(); };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        p.azione();
+        EXPECT_EQ(barraMostrata, 0);
+        EXPECT_EQ(dataNonEsiste(), p.messaggi) << TestiMessaggi().join(" | ").toStdString();
+        EXPECT_TRUE(tabella() == undiciFebbraio) << "nothing computed; the table shows a " << giorno();
+        EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
+        EXPECT_TRUE(Controllo<QWidget>(w, "ProgressBar1")->isHidden());
+        if (std::string(p.nome).find("arrow") != std::string::npos) {
+            EXPECT_EQ(ore->value(), ora) << "the step asked for is not taken";
+            EXPECT_EQ(Controllo(w, "txtOra")->text(), QString::number(ora));
+        }
+    }
+    messaggi.duranteIlMessaggio = nullptr;
+    EXPECT_EQ(Controllo(w, "txtData")->text(), "30") << "the check changes no box";
+    EXPECT_EQ(ore->value(), 0) << "the emptied hour's bar follows its box";
 
     // A date that exists again is computed, with the edits made meanwhile.
     digitaELascia("txtData", "28", "txtMes");
-    EXPECT_EQ(messaggi.voci.size(), 2u);
+    EXPECT_EQ(dataNonEsiste(), 8u);
     EXPECT_EQ(griglia->Testo(1, 0), QString::fromUtf8("Domenica"));
     EXPECT_NE(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
     EXPECT_NEAR(w->Stato().LatitudineOss, (42 + 50.0 / 60) * M_PI / 180, 1e-12);
+    EXPECT_EQ(MotoreCondiviso().Istante.OraOss, 0);
+    EXPECT_EQ(MotoreCondiviso().Istante.SecondoOss, 7);
+}
+
+// A date made impossible in a box not yet left, then the hour's arrow held: the
+// date check speaks at the press, and the press is spent on it. The bar does not
+// step on behind the message box (whose loop would otherwise let the arrow's
+// auto-repeat run it to the end of its range).
+TEST_F(Ingressi, LaBarraNonCorreDietroAlMessaggioDellaData)
+{
+    frmStrova1* w = PlanetarioAttivo();
+    auto* ore = Controllo<QScrollBar>(w, "scrOre");
+    ore->setValue(15);
+    Elabora();
+    Digita(Controllo(w, "txtData"), "30");
+    Digita(Controllo(w, "txtMes"), "2");  // 30 February, the focus still in the month
+    messaggi.Svuota();
+    // The message box's own loop: the mouse is still down on the arrow.
+    messaggi.duranteIlMessaggio = [] { QTest::qWait(1200); };
+    const QPoint freccia(ore->width() - 3, ore->height() / 2);
+    QTest::mousePress(ore, Qt::LeftButton, {}, freccia);
+    QTest::qWait(1200);
+    QTest::mouseRelease(ore, Qt::LeftButton, {}, freccia);
+    messaggi.duranteIlMessaggio = nullptr;
+    Elabora();
+    EXPECT_EQ(TestiMessaggi(), QStringList{kDataErrata});
+    EXPECT_EQ(ore->value(), 15);
+    EXPECT_EQ(Controllo(w, "txtOra")->text(), "15");
 }
 
 TEST_F(Ingressi, LatitudineRespintaSiCalcolaAZero)

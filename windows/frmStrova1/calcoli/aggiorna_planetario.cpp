@@ -44,6 +44,7 @@ void AggiornaPlanetario(StatoPlanetario& stato, Motore& motore, VistaPlanetario&
     // and the state keeps the last instant computed.
     if (!stato.MessaggiData.empty())
         return;
+    stato.Ingressi = ingressi;
     motore.Osservatore = OsservatoreDaIngressi(ingressi);
     const RisultatoIstante istante =
         CalcolaIstante(motore, IstanteDaIngressi(ingressi), RegolaDeltaT::Planetario, impostazione);

@@ -65,6 +65,11 @@ ImpaginazioneStampa ImpaginaGriglia(const GrigliaPlanetario& g, const IngressiPl
     return p;
 }
 
+ImpaginazioneStampa ImpaginaGriglia(const StatoPlanetario& stato, std::string_view titolo)
+{
+    return ImpaginaGriglia(stato.Griglia, stato.Ingressi, titolo);
+}
+
 namespace {
 
 // The largest size, in quarter points and not above the line's own, at which a

@@ -41,6 +41,9 @@ std::string TitoloStampaPlanetario(std::string_view versione);
 // (refracted altitude above 8°).
 ImpaginazioneStampa ImpaginaGriglia(const GrigliaPlanetario& griglia, const IngressiPlanetario& ingressi,
                                     std::string_view titolo);
+// The printout of the last computation: its table under the place and instant
+// it was computed for, whatever the boxes hold now.
+ImpaginazioneStampa ImpaginaGriglia(const StatoPlanetario& stato, std::string_view titolo);
 
 // The width of a text in character cells at a font size and weight, as the
 // printer measures it in its own type.

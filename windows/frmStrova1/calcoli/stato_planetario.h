@@ -122,6 +122,7 @@ struct IngressiPlanetario {
     std::string Alt = "0", Temp = "15", Press = "1013";
 
     TestiLuogo Luogo() const { return {Latgr, Latmn, NS, Lgtgr, Lgtmn, EO}; }
+    bool operator==(const IngressiPlanetario&) const = default;
 };
 
 // The observer state that IngressiPlanetario gives (a negative height of eye,
@@ -145,6 +146,11 @@ struct StatoPlanetario {
     // the angular distance uses them, whatever another window computed since.
     double LatitudineOss = 0, LongitudineOss = 0, TempoSideraleApparente = 0;
     double DepressioneOrizzonte = 0;
+    // The place, instant and conditions the table was computed for, as the
+    // boxes held them then. The boxes may show other texts since (typed after
+    // a date that does not exist, which computes nothing): what speaks of the
+    // table, its printout's heading, reads these.
+    IngressiPlanetario Ingressi;
     bool Calcolato = false;
 };
 
@@ -163,7 +169,7 @@ void EseguiMotorePlanetario(Motore& motore);
 // display tables (37), the distance step (38), the table, 39, the eclipses and the
 // sky, 40. The window then saves the Delta T setting. A date the check refuses
 // stops it after the check: the engine, the tables and the rest of the state
-// stay as the last computation left them.
+// (its Ingressi included) stay as the last computation left them.
 void AggiornaPlanetario(StatoPlanetario& stato, Motore& motore, VistaPlanetario& vista,
                         const IngressiPlanetario& ingressi, ImpostazioneDeltaT& impostazione,
                         const MagnitudiStelle& magnitudini, const FormatoNumeri& formato);
