@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <functional>
@@ -161,13 +162,26 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
         {"the hemisphere left unchanged", [&] { lascia("cboNS", "txtLatgr"); }, 1},
         {"a click on the hour's arrow", freccia, 2},
         {"another click on it", freccia, 3},
-        {"the latitude changed and left", [&] { digitaELascia("txtLatgr", "42", "txtLatmn"); }, 4},
-        {"the latitude minutes left unchanged", [&] { lascia("txtLatmn", "txtLgtgr"); }, 4},
-        {"the pressure changed and left", [&] { digitaELascia("txtPress", "990", "txtAlt"); }, 5},
-        {"the seconds changed and left", [&] { digitaELascia("txtSec", "7", "txtAlt"); }, 6},
-        {"a range check that empties the hour", [&] { digitaELascia("txtOra", "24", "txtAlt"); }, 7},
-        {"30 typed into the day and left", [&] { digitaELascia("txtData", "30", "txtMes"); }, 8},
-        {"the month left unchanged again", [&] { lascia("txtMes", "txtAnn"); }, 8},
+        {"the arrow key on the hour's bar", [&] {
+             ore->setFocus(Qt::TabFocusReason);
+             Elabora();
+             QTest::keyClick(ore, Qt::Key_Right);
+             Elabora();
+         }, 4},
+        {"the wheel on the hour's bar", [&] {
+             const QPointF centro(ore->width() / 2.0, ore->height() / 2.0);
+             QWheelEvent rotella(centro, ore->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(ore, &rotella);
+             Elabora();
+         }, 5},
+        {"the latitude changed and left", [&] { digitaELascia("txtLatgr", "42", "txtLatmn"); }, 6},
+        {"the latitude minutes left unchanged", [&] { lascia("txtLatmn", "txtLgtgr"); }, 6},
+        {"the pressure changed and left", [&] { digitaELascia("txtPress", "990", "txtAlt"); }, 7},
+        {"the seconds changed and left", [&] { digitaELascia("txtSec", "7", "txtAlt"); }, 8},
+        {"a range check that empties the hour", [&] { digitaELascia("txtOra", "24", "txtAlt"); }, 9},
+        {"30 typed into the day and left", [&] { digitaELascia("txtData", "30", "txtMes"); }, 10},
+        {"the month left unchanged again", [&] { lascia("txtMes", "txtAnn"); }, 10},
     };
     // The messages of the date check, apart from the hour's own range check.
     const auto dataNonEsiste = [this] {
@@ -193,7 +207,7 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
         EXPECT_TRUE(tabella() == undiciFebbraio) << "nothing computed; the table shows a " << giorno();
         EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
         EXPECT_TRUE(Controllo<QWidget>(w, "ProgressBar1")->isHidden());
-        if (std::string(p.nome).find("arrow") != std::string::npos) {
+        if (std::string(p.nome).find("hour's") != std::string::npos) {
             EXPECT_EQ(ore->value(), ora) << "the step asked for is not taken";
             EXPECT_EQ(Controllo(w, "txtOra")->text(), QString::number(ora));
         }
@@ -204,7 +218,7 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
 
     // A date that exists again is computed, with the edits made meanwhile.
     digitaELascia("txtData", "28", "txtMes");
-    EXPECT_EQ(dataNonEsiste(), 8u);
+    EXPECT_EQ(dataNonEsiste(), 10u);
     EXPECT_EQ(griglia->Testo(1, 0), QString::fromUtf8("Domenica"));
     EXPECT_NE(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
     EXPECT_NEAR(w->Stato().LatitudineOss, (42 + 50.0 / 60) * M_PI / 180, 1e-12);
