@@ -166,6 +166,35 @@ TEST(RicercaOra, PendenzaDellaPrimaOraIngannevole)
     EXPECT_GT(e.Previsioni, 6);
 }
 
+// The hourly scan covers every hour of the typed date, from 00-01 h to 23-24 h
+// UT (the last one ends at 00:00 of the next day). Same shape as above: a first
+// hour that misleads the steps from 00:00 and 01:00, then a distance falling
+// through the day; the measured distance is reached at hh:31:32, and at the
+// last minute of the day.
+TEST(RicercaOra, OgniOraDellaDataNellaScansione)
+{
+    const double jd0 = Jd(2024, 3, 15, 0, 0, 0);
+    const auto distanza = [=](double jd) {
+        const double o = (jd - jd0) * 24;
+        return GradiInRad(o < 1 ? 91.38 - 0.004 * o : 91.376 - 30 * std::sin(2 * PI_STROVA * (o - 1) / 708));
+    };
+    struct Caso {
+        double ora, minuto, secondo;
+    };
+    std::vector<Caso> casi;
+    for (int ora = 0; ora < 24; ++ora) casi.push_back({double(ora), 31, 32});
+    casi.push_back({23, 59, 30});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.ora << " h " << c.minuto << " min " << c.secondo << " s");
+        Registro r;
+        r.distanza = distanza;
+        const double vero = Jd(2024, 3, 15, c.ora, c.minuto, c.secondo);
+        const EsitoRicerca e = CercaOraDistanza(r.Previsione(), 2024, 3, 15, r.distanza(vero));
+        EXPECT_TRUE(e.Trovata);
+        EXPECT_NEAR((e.GiornoGiulianoDistanza - vero) * 86400, 0, 0.01);
+    }
+}
+
 TEST(RicercaOra, DistanzaMisurataInRadianti)
 {
     EXPECT_NEAR(DistanzaMisurata(45, 30), GradiInRad(45.5), 1e-15);

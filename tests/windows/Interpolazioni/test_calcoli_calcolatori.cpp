@@ -46,6 +46,43 @@ TEST(Corrente, EsempioECopiaVersoLaPrua)
     }
 }
 
+// The time run is hours plus minutes: 1 h 30 min, 0 h 90 min and 1.5 h are one
+// run, and the minutes count as sixtieths of an hour. Steering 090° at 10 kn from
+// 40°N 10°E to the fix 39°50'N 10°30'E, the drift and the set change with the
+// time run (reference values by the great-circle formulas): read as hours only,
+// 1 h 30 min would give the 16.4 kn of one hour; minutes read as hundredths the
+// 10.9 kn of 1.3 h.
+TEST(Corrente, OreEMinutiDelTempoImpiegato)
+{
+    struct Caso {
+        const char* nome;
+        double ore, minuti;
+        double derivaNodi;
+        const char *intensita, *direzione;
+    } casi[] = {
+        {"2 h 0 min", 2, 0, 5.195, "5.2", "163"},
+        {"1 h 30 min", 1, 30, 8.520, "8.5", "141"},
+        {"0 h 90 min", 0, 90, 8.520, "8.5", "141"},
+        {"1.5 h", 1.5, 0, 8.520, "8.5", "141"},
+        {"2 h 45 min", 2, 45, 3.961, "4.0", "205"},
+        {"0 h 45 min", 0, 45, 24.590, "24.6", "123"},
+        {"1 h 15 min", 1, 15, 11.586, "11.6", "133"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DatiCorrente d = CorrenteDiEsempio();
+        d.ore = c.ore;
+        d.minuti = c.minuti;
+        const RisultatoCorrente r = CalcolaCorrente(d, '.');
+        EXPECT_TRUE(r.intensitaNodi.has_value());
+        EXPECT_NEAR(r.intensitaNodi.value_or(0), c.derivaNodi, 0.001);
+        EXPECT_EQ(r.intensita, c.intensita);
+        EXPECT_EQ(r.direzione, c.direzione + G);
+        EXPECT_EQ(r.distanza, "25.1") << "the distance made good does not depend on the time";
+        EXPECT_TRUE(r.messaggi.empty());
+    }
+}
+
 TEST(Corrente, TempoNulloNessunValoreInfinito)
 {
     DatiCorrente d = CorrenteDiEsempio();

@@ -460,6 +460,31 @@ TEST_F(Finestra, StampaSoloDiUnaTabellaCompleta)
     EXPECT_EQ(messaggi.voci[0].titolo, "Partenza ed arrivo agli antipodi");
 }
 
+// The time run is read from both boxes, hours (Text53) and minutes (Text54):
+// 1 h 30 min and 0 h 90 min are the run of an hour and a half.
+TEST_F(Finestra, CorrenteConOreEMinuti)
+{
+    Crea();
+    Scrivi("Text43", "40"); Scrivi("Text44", "0"); Scrivi("Text45", "10"); Scrivi("Text46", "0");
+    Scrivi("Text47", "39"); Scrivi("Text48", "50"); Scrivi("Text49", "10"); Scrivi("Text50", "30");
+    Scrivi("Text51", "90"); Scrivi("Text52", "10");
+    struct Caso { const char *ore, *minuti, *intensita, *direzione; } casi[] = {
+        {"1", "30", "8.5", "141"},
+        {"0", "90", "8.5", "141"},
+        {"2", "45", "4.0", "205"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.ore << " h " << c.minuti << " min");
+        Scrivi("Text53", c.ore);
+        Scrivi("Text54", c.minuti);
+        Clic("Command2");
+        EXPECT_EQ(T("Text55")->text(), c.intensita);
+        EXPECT_EQ(T("Text56")->text(), QString::fromUtf8(c.direzione) + QString::fromUtf8("°"));
+        EXPECT_EQ(T("Text57")->text(), "25.1");
+        EXPECT_EQ(T("Text63")->text(), c.intensita) << "copied into the heading calculator";
+    }
+}
+
 TEST_F(Finestra, CorrenteEPruaConImpostazioniItaliane)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -180,26 +180,49 @@ TEST(TreOsservazioni, CerchiPerUnPunto)
     EXPECT_EQ(r.Label62, "Alle  09 . 20 . 30");
 }
 
+// The fix by bisectors needs the three sights within 15 minutes of one another:
+// each of the three intervals is checked, whichever sight lies apart from the
+// others and whatever the order in which they were taken (sight 2 may be the
+// last or the first); exactly 15 minutes still passes.
 TEST(TreOsservazioni, AvvisiDelleBisettrici)
 {
     struct Caso {
         const char* nome;
-        double az2, ore3;
+        double az2, ore2, ore3;  // sight 1 at 100 h
         bool label60, label61;
     } casi[] = {
-        {"terza 20 minuti dopo la prima", 150, 100 + 20.0 / 60, true, false},
-        {"terza 20 minuti prima della prima", 150, 100 - 20.0 / 60, true, false},
-        {"primo e secondo a 40°", 70, 100.1, false, true},
-        {"entrambi", 70, 100.5, true, true},
+        {"terza 20 minuti dopo la prima", 150, 100.05, 100 + 20.0 / 60, true, false},
+        {"terza 20 minuti prima della prima", 150, 100.05, 100 - 20.0 / 60, true, false},
+        {"primo e secondo a 40°", 70, 100.05, 100.1, false, true},
+        {"entrambi", 70, 100.05, 100.5, true, true},
+        // One interval over 15 minutes, the other two within.
+        {"solo 1-3 oltre: 9, 9 e 18 minuti", 150, 100.15, 100.3, true, false},
+        {"solo 1-2 oltre: la seconda 18 minuti dopo la prima, 12 dopo la terza", 150, 100.3, 100.1, true, false},
+        {"solo 2-3 oltre: la seconda 12 minuti prima della prima, 18 prima della terza", 150, 99.8, 100.1, true,
+         false},
+        // Sight 2 apart from both others, the first and the third close together.
+        {"seconda 26 minuti dopo la prima, 20 dopo la terza", 150, 100 + 26.0 / 60, 100.1, true, false},
+        {"seconda 20 minuti prima della prima, 26 prima della terza", 150, 100 - 20.0 / 60, 100.1, true, false},
+        // All within: no notice, whatever the order.
+        {"seconda dopo la terza, tutte entro 15 minuti", 150, 100.2, 100.1, false, false},
+        {"seconda prima della prima, tutte entro 15 minuti", 150, 99.9, 100.1, false, false},
+        {"1-2 esattamente 15 minuti", 150, 100.25, 100.125, false, false},
+        {"2-3 esattamente 15 minuti", 150, 99.875, 100.125, false, false},
+        {"1-3 esattamente 15 minuti", 150, 100.125, 100.25, false, false},
     };
     for (const auto& c : casi) {
-        SchedaOsservazione s[3] = {Verso(kLat, kLon, 30, 40, 100, 1), Verso(kLat, kLon, c.az2, 30, 100.05, 1),
+        SchedaOsservazione s[3] = {Verso(kLat, kLon, 30, 40, 100, 1), Verso(kLat, kLon, c.az2, 30, c.ore2, 1),
                                    Verso(kLat, kLon, 270, 50, c.ore3, 1)};
         const auto r = PuntoNave(NumeroOsservazioni::Tre, Stima(), s, kOrari, '.');
         ASSERT_TRUE(r.Riuscito) << c.nome;
         EXPECT_EQ(r.Label60, c.label60) << c.nome;
         EXPECT_EQ(r.Label61, c.label61) << c.nome;
-        EXPECT_EQ(r.Text47, "") << c.nome;
+        EXPECT_EQ(r.BisettriciDisponibili, !c.label60 && !c.label61) << c.nome;
+        if (c.label60 || c.label61) {
+            EXPECT_EQ(r.Text47, "") << c.nome;
+        } else {
+            EXPECT_NE(r.Text47, "") << c.nome;
+        }
         EXPECT_NE(r.Text46, "") << c.nome << ": the radius stays shown";
         EXPECT_NE(r.Text45, "") << c.nome;
     }

@@ -259,7 +259,14 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
     r.LatitudineBisettrici = latB;
     r.LongitudineBisettrici = lonB;
     r.BisettriciDisponibili = true;
-    if (std::fabs(corsa.IntervalloOsservazioni13) > 0.25) {
+    // The bisectors meet where the three lines of position share one error only
+    // while the sights are close in time: every pair of sights within 15
+    // minutes, whichever was taken first (sight 2 may fall after the third or
+    // before the first).
+    const double intervalloMassimo =
+        std::max({std::fabs(corsa.IntervalloOsservazioni), std::fabs(corsa.IntervalloOsservazioni13),
+                  std::fabs(corsa.IntervalloOsservazioni23)});
+    if (intervalloMassimo > 0.25) {
         r.Label60 = true;
         r.Text47.clear();
         r.BisettriciDisponibili = false;
