@@ -127,6 +127,11 @@ bool ElevazioneAmmessa(double elevazioneMetri)
     return elevazioneMetri >= 0 && elevazioneMetri <= ElevazioneMassima;
 }
 
+bool TemperaturaAmmessa(double temperatura)
+{
+    return temperatura >= TemperaturaMinima && temperatura <= TemperaturaMassima;
+}
+
 bool ElevazioneDellOsservazioneAmmessa(const OsservazioneLetta& o, GenereCorpo genere)
 {
     if (genere == GenereCorpo::Gnomone || o.Orizzonte != TipoOrizzonte::Naturale) return true;

@@ -100,6 +100,14 @@ bool ElevazioneAmmessa(double elevazioneMetri);
 // not for a gnomon, whose box holds the gnomon's length.
 bool ElevazioneDellOsservazioneAmmessa(const OsservazioneLetta& osservazione, GenereCorpo genere);
 
+// The air temperatures the windows compute the refraction for, °C, bounds
+// included: wider than any air a sight is taken in (the coldest and the hottest
+// ever measured lie near −90 °C and +57 °C). Beyond them the refraction's factor
+// 283/(273 + t) is meaningless, and near −273 °C it grows without bound.
+inline constexpr double TemperaturaMinima = -100;
+inline constexpr double TemperaturaMassima = 100;
+bool TemperaturaAmmessa(double temperatura);
+
 // Astronomical refraction (rad) at an apparent altitude h in degrees, for
 // pressure in hPa and temperature in °C: Bennett's formula (J. Inst. Navigation
 // 35, 1982) R0 = cot(h + 7.31/(h + 4.4)) arcminutes, his correction

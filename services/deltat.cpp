@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "services/famiglia_filtro.h"
 #include "services/ingresso.h"
 #include "services/testi.h"
 
@@ -101,6 +102,12 @@ std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione)
     return {c.ModoDeltaT, valore};
 }
 
+bool TestoDellaCasellaDeltaT(std::string_view testo)
+{
+    if (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
+    return TestoDellaFamiglia(FamigliaFiltro::FiltroDecimaliSegno, testo);
+}
+
 bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std::string>* righe)
 {
     if (!righe || righe->size() < 2 || !IniziaConNumero((*righe)[0])) {
@@ -109,7 +116,7 @@ bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std:
     }
     const ContenutoDeltaT c{(*righe)[0], (*righe)[1]};
     const double modo = LeggiNumero(c.ModoDeltaT);
-    if (modo == 2 && !DeltaTAmmesso(c.ValoreDeltaT)) {
+    if (modo == 2 && !(TestoDellaCasellaDeltaT(c.ValoreDeltaT) && DeltaTAmmesso(c.ValoreDeltaT))) {
         impostazione.ScegliAutomatico();
         return false;
     }

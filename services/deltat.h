@@ -119,12 +119,20 @@ ContenutoDeltaT ContenutoDaImpostazione(const ImpostazioneDeltaT& impostazione);
 // platform's text files.
 std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione);
 
+// Whether the Delta T box could hold the text: what its key filter (the signed
+// decimals, FiltroDecimaliSegno) lets a user type, after the blank that stands
+// in the sign's place of the plain number text the box is given in automatic
+// mode (" 63.5" and, typed into, " 63.55" or " -"; "" too). A text only pasting
+// puts into the box ("nan", "1e5", "6 3", "63,5", "65°") does not.
+bool TestoDellaCasellaDeltaT(std::string_view testo);
+
 // Puts the lines read from the file into the setting (nullptr: a missing or
 // unreadable file): mode 2 → the value text, then manual; mode 1 → automatic;
 // another number → the setting stays as it is. A missing, short or unreadable
-// file, a first line without a number, or in mode 2 a value out of range (an
-// unusable line, as a missing one) gives the automatic mode: start-up goes on
-// without a message. Gives false in those cases.
+// file, a first line without a number, or in mode 2 a value the box could not
+// hold as typed (TestoDellaCasellaDeltaT) or one out of range (an unusable
+// line, as a missing one) gives the automatic mode: start-up goes on without
+// a message. Gives false in those cases.
 bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std::string>* righe);
 // The same for the lines as the window's file reader gives them: an unusable line
 // (binary, over-long) ends the reading, and it and the lines after it count as

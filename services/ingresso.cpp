@@ -96,11 +96,17 @@ std::vector<Messaggio> ControlloData(double annoDigitato, double mese, double gi
     const std::string correggi = "Inserire i dati corretti";
     const auto info = IconaMessaggio::Informazione;
 
+    // Years and months are counted whole: a pasted "2.5" is no month between
+    // February and March, and the day would be carried into another month. The
+    // day keeps its fractions, the time of day.
+    const auto intero = [](double x) { return std::isfinite(x) && x == std::floor(x); };
+
     std::vector<Messaggio> messaggi;
     if (anno < -4712) {
         messaggi.push_back({"Anno non compatibile col programma", "Impossibile calcolare il giorno", info});
     }
-    if (mese < 1 || mese > 12) messaggi.push_back({correggi, nonEsiste, info});
+    if (!intero(annoDigitato)) messaggi.push_back({correggi, nonEsiste, info});
+    if (mese < 1 || mese > 12 || !intero(mese)) messaggi.push_back({correggi, nonEsiste, info});
     const bool mese31 = mese == 1 || mese == 3 || mese == 5 || mese == 7 || mese == 8 ||
                         mese == 10 || mese == 12;
     const bool mese30 = mese == 4 || mese == 6 || mese == 9 || mese == 11;

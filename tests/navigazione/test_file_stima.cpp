@@ -24,6 +24,7 @@ TEST(FileStima, ValoriRestituitiDalFile)
         const char* nome;
         std::optional<Righe> righe;
         ValoriFileStima attesi;
+        const FamiglieFileStima* famiglie = &kSestante;
     } casi[] = {
         {"nessun file", std::nullopt, progetto},
         {"valori di progetto", Righe{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}, progetto},
@@ -43,8 +44,19 @@ TEST(FileStima, ValoriRestituitiDalFile)
          {"41", "2", "Nord", "4", "5", "Ovest", "7", "8", "9", "0"}},
         {"solo cio che la casella tiene digitato", Righe{"12", ".5", "Sud", "1 2", "-5", "Est", "4x", "1.2.3", "+3", "0,25"},
          {"12", ".5", "Sud", "11", "50", "Est", "0", "1.2.3", "0", "0"}},
+        // After an unusable line (binary, a NUL) each line keeps its own box's
+        // family: a point passes in a decimal box and not in a whole-number one.
+        {"dopo una riga inutilizzabile, la famiglia della propria casella",
+         Righe{std::nullopt, "3.5", "Sud", "170", std::nullopt, "Ovest", "4.5", "2.5", "200", "1.5"},
+         {"41", "3.5", "Sud", "170", "50", "Ovest", "0", "2.5", "200", "1.5"}},
+        {"dopo una riga inutilizzabile, un punto in una casella intera",
+         Righe{"12", std::nullopt, "Sud", "17.5", "59.9", "Ovest", std::nullopt, "2.5", "20.5", "1.5"},
+         {"12", "50", "Sud", "11", "59.9", "Ovest", "0", "2.5", "0", "1.5"}},
+        {"distanze: dopo una riga inutilizzabile, la famiglia della propria casella",
+         Righe{"12.5", "3.5", "Nord", "170.5", "59.9", "Est", std::nullopt, "2.5", "4.5", "1.5"},
+         {"12.5", "3.5", "Nord", "170.5", "59.9", "Est", "0", "2.5", "0", "1.5"}, &kDistanze},
     };
-    for (const auto& c : casi) EXPECT_EQ(ValoriDaFileStima(c.righe, kSestante), c.attesi) << c.nome;
+    for (const auto& c : casi) EXPECT_EQ(ValoriDaFileStima(c.righe, *c.famiglie), c.attesi) << c.nome;
 }
 
 // A line comes back unchanged when its box's key filter lets a user type it:

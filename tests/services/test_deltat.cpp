@@ -240,18 +240,21 @@ TEST(RigheDeltaT, ContenutoDopoUnCalcoloAutomatico)
 }
 
 // A manual setting written and read at the next start comes back as the same
-// Delta T; a pasted value with line breaks keeps the file at two lines, and a
-// comma ends the number as it does in the box.
+// Delta T when the box could hold its text as typed; a pasted value with line
+// breaks keeps the file at two lines, and a comma ends the number as it does in
+// the box. A text only pasting gives (a comma, a blank between digits, a
+// character beyond the filter) is written as it stands, and read back as no
+// value: the automatic mode.
 TEST(RigheDeltaT, ManualeScrittoERiletto)
 {
-    struct Caso { const char* testo; const char* riga2; double deltaT; } casi[] = {
-        {"-3", "-3", -3},
-        {"65°", "65°", 65},
-        {" 63.5", " 63.5", 63.5},
-        {"7\r\n5", "75", 75},
-        {"70\n 2\n", "70 2", 702},
-        {"12,5", "12,5", 12},
-        {"68,\r\n1", "68,1", 68},
+    struct Caso { const char* testo; const char* riga2; double deltaT; bool riletto; } casi[] = {
+        {"-3", "-3", -3, true},
+        {" 63.5", " 63.5", 63.5, true},
+        {"7\r\n5", "75", 75, true},
+        {"65°", "65°", 65, false},
+        {"70\n 2\n", "70 2", 702, false},
+        {"12,5", "12,5", 12, false},
+        {"68,\r\n1", "68,1", 68, false},
     };
     for (const auto& c : casi) {
         ImpostazioneDeltaT i;
@@ -263,11 +266,34 @@ TEST(RigheDeltaT, ManualeScrittoERiletto)
         EXPECT_EQ(righe, (std::vector<std::string>{" 2", c.riga2})) << c.testo;
 
         ImpostazioneDeltaT letta;
-        EXPECT_TRUE(ApplicaRigheDeltaT(letta, &righe)) << c.testo;
-        EXPECT_EQ(letta.Modo(), ModoDeltaT::Manuale) << c.testo;
-        EXPECT_EQ(letta.Testo(), c.riga2) << c.testo;
-        EXPECT_EQ(letta.ApplicaModoDeltaT(64), c.deltaT) << c.testo;
+        EXPECT_EQ(ApplicaRigheDeltaT(letta, &righe), c.riletto) << c.testo;
+        if (c.riletto) {
+            EXPECT_EQ(letta.Modo(), ModoDeltaT::Manuale) << c.testo;
+            EXPECT_EQ(letta.Testo(), c.riga2) << c.testo;
+            EXPECT_EQ(letta.ApplicaModoDeltaT(64), c.deltaT) << c.testo;
+        } else {
+            EXPECT_EQ(letta.Modo(), ModoDeltaT::Automatico) << c.testo;
+            EXPECT_EQ(letta.ApplicaModoDeltaT(64), 64) << c.testo;
+        }
     }
+}
+
+// The texts the Delta T box holds as typed: the signed-decimal filter's
+// characters, after the blank the plain number text puts before a number that
+// is not negative.
+TEST(RigheDeltaT, TestoDellaCasella)
+{
+    const std::string lunga(32767, '9');
+    struct Caso { const char* testo; bool tenuto; } casi[] = {
+        {"", true},       {" 63.25", true}, {"-3", true},     {"63", true},    {"12.5.3", true},
+        {"5-3", true},    {" ", true},      {" -", true},     {".", true},     {lunga.c_str(), true},
+        {"nan", false},   {" nan", false},  {"inf", false},   {"-inf", false}, {"1e5", false},
+        {"6 3", false},   {"  63", false},  {"63 ", false},   {"63,5", false}, {"+5", false},
+        {"65\xB0", false}, {"0x1A", false}, {"\t63", false},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(TestoDellaCasellaDeltaT(c.testo), c.tenuto) << '"' << c.testo << '"';
+    const std::string nul("6\0" "3", 3);
+    EXPECT_FALSE(TestoDellaCasellaDeltaT(nul));
 }
 
 // The rules of the lines as the platform's text files read them (a missing or
@@ -290,6 +316,15 @@ TEST(RigheDeltaT, LetturaEScritturaPerRighe)
         {"manual out of range", true, {" 2", "1000000000000000000000000000"}, false, ModoDeltaT::Automatico, "x"},
         {"manual just out of range", true, {" 2", "-200001"}, false, ModoDeltaT::Automatico, "x"},
         {"manual at the limit", true, {" 2", "200000"}, true, ModoDeltaT::Manuale, "200000"},
+        // A value line only pasting could give is no value either.
+        {"manual, the program's own text", true, {" 2", " 63.25"}, true, ModoDeltaT::Manuale, " 63.25"},
+        {"manual, an empty value", true, {" 2", ""}, true, ModoDeltaT::Manuale, ""},
+        {"manual nan", true, {" 2", "nan"}, false, ModoDeltaT::Automatico, "x"},
+        {"manual inf", true, {" 2", "inf"}, false, ModoDeltaT::Automatico, "x"},
+        {"manual 1e5", true, {" 2", "1e5"}, false, ModoDeltaT::Automatico, "x"},
+        {"manual 6 3", true, {" 2", "6 3"}, false, ModoDeltaT::Automatico, "x"},
+        {"manual 63,5", true, {" 2", "63,5"}, false, ModoDeltaT::Automatico, "x"},
+        {"automatic with nan", true, {" 1", "nan"}, true, ModoDeltaT::Automatico, "x"},
     };
     for (const auto& c : casi) {
         ImpostazioneDeltaT letta;

@@ -101,6 +101,18 @@ TEST(ControlloData, MessaggiPerOgniControllo)
         {-4713, 1, 1, {}},                // astronomical −4712: the first computable year
         {-4714, 1, 1, {kAnnoAntico}},
         {-4714, 2, 30, {kAnnoAntico, kDatiCorretti}},
+        // Years and months are whole; only the day takes fractions.
+        {2024, 2.5, 31, {kDatiCorretti}},  // not 16 March
+        {2024, 1.5, 10, {kDatiCorretti}},
+        {2024, 11.999, 1, {kDatiCorretti}},
+        {2024.5, 3, 1, {kDatiCorretti}},
+        {-1.5, 3, 1, {kDatiCorretti}},     // astronomical −0.5
+        {2024.5, 2.5, 31, {kDatiCorretti, kDatiCorretti}},
+        {2024.5, 2, 29, {kDatiCorretti, kNonBisestile}},  // each check on its own
+        {2024, 2, 28.75, {}},
+        {2024, 12, 30.5, {}},
+        {2024, 12, 31.5, {kDatiCorretti}},  // past the end of the month
+        {-1, 12, 1.25, {}},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(ControlloData(c.anno, c.mese, c.giorno), c.attesi)
@@ -114,6 +126,11 @@ TEST(ControlloData, DaiTestiDelleCaselle)
     EXPECT_EQ(ControlloData("1900", "2", "29"), std::vector<Messaggio>{kNonBisestile});
     EXPECT_TRUE(ControlloData("2024", "2", "28.75").empty());
     EXPECT_EQ(ControlloData("2024", "2", "29.75"), std::vector<Messaggio>{kDatiCorretti});  // fractions count
+    // What only pasting puts into the whole-number boxes of the month and the year.
+    EXPECT_EQ(ControlloData("2024", "2.5", "31"), std::vector<Messaggio>{kDatiCorretti});
+    EXPECT_EQ(ControlloData("2024.5", "3", "1"), std::vector<Messaggio>{kDatiCorretti});
+    EXPECT_EQ(ControlloData("-44.5", "3", "15"), std::vector<Messaggio>{kDatiCorretti});
+    EXPECT_TRUE(ControlloData("2024.", "2.", "28.75").empty()) << "a point with no fraction after it is whole";
 }
 
 TEST(ControlloData, AnnoBisestile)

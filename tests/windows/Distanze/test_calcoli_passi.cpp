@@ -231,6 +231,20 @@ TEST(QuattroPassi, PassiFinitiCoiMessaggiDellaFinestra)
          "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
         {"altezza mancante", [](IngressoDistanze& in) { in.Osservazioni[0].AltezzaMancante = true; },
          "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
+        // The air of each sight, −100 to 100 °C: near −273 °C the refraction grows without bound.
+        {"temperatura -272.999 nella prima", [](IngressoDistanze& in) { in.Osservazioni[0].Temperatura = -272.999; },
+         "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
+        {"temperatura -100.001 nella prima", [](IngressoDistanze& in) { in.Osservazioni[0].Temperatura = -100.001; },
+         "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
+        {"temperatura 100.001 nella seconda", [](IngressoDistanze& in) { in.Osservazioni[1].Temperatura = 100.001; },
+         "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
+        {"temperatura -272.999 nella seconda", [](IngressoDistanze& in) { in.Osservazioni[1].Temperatura = -272.999; },
+         "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
+        // Months and years are whole: only pasting types a point into their boxes.
+        {"mese 2.5", [](IngressoDistanze& in) { in.Mese = 2.5; },
+         "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
+        {"anno 2012.5", [](IngressoDistanze& in) { in.Anno = 2012.5; },
+         "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
     };
     for (const Caso& c : casi) {
         Cielo cielo;
@@ -247,6 +261,24 @@ TEST(QuattroPassi, PassiFinitiCoiMessaggiDellaFinestra)
         EXPECT_EQ(r.Text35, "") << c.nome;
         EXPECT_EQ(r.Text25, c.text25Vuoto ? "" : "05/03/2012  10hh. 50mm. 10ss. UT") << c.nome;
         EXPECT_EQ(cielo.previsioni > 0, c.predizioni) << c.nome;
+    }
+}
+
+// The bounds of the air are temperatures to compute with, in either sight.
+TEST(QuattroPassi, TemperatureAiLimitiAccettate)
+{
+    const auto nomi = Nomi();
+    const double temperature[][2] = {{-100, 15}, {15, 100}, {100, -100}};
+    for (const auto& t : temperature) {
+        SCOPED_TRACE(std::to_string(t[0]) + ", " + std::to_string(t[1]));
+        Cielo cielo;
+        IngressoDistanze in = Ingresso(cielo, Scenario{}, nomi);
+        in.Osservazioni[0].Temperatura = t[0];
+        in.Osservazioni[1].Temperatura = t[1];
+        const RisultatoDistanze r = PuntoDistanzeLunari(in, nomi, cielo.Motori(), '.');
+        EXPECT_TRUE(r.Riuscito);
+        EXPECT_FALSE(r.Avviso.has_value());
+        EXPECT_NE(r.Text34, "");
     }
 }
 

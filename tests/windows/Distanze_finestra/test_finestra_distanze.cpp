@@ -923,7 +923,13 @@ TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
         {"txtAnn", "99999", true},
         {"Text12", "60", true},
         {"Text18", "60", false},
+        {"txtMes", "2.5", true},     // pasted: the boxes take whole numbers
+        {"txtAnn", "2024.5", true},
         {"Text13", "-273", false},
+        {"Text13", "-272.999", false},
+        {"Text13", "-100.001", false},
+        {"Text22", "100.001", false},
+        {"Text22", "-272.999", false},
         {"Text9", "20001", false},
         {"Text24", "99999999", false},
         {"Text24", "-1", false},
@@ -947,6 +953,26 @@ TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
             EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, giorno);
             EXPECT_EQ(x.l("Labeldtdis")->text(), didascalia);
         }
+    }
+}
+
+// The bounds of the air, −100 and 100 °C, in either sight: the fix is computed.
+TEST(CalcolaConIlMotore, TemperatureAiLimitiAccettate)
+{
+    Esercizio es;
+    es.moto = {0, 0, 0, 0};
+    es.scarto = 0;
+    const std::pair<const char*, const char*> temperature[] = {{"-100", "15"}, {"15", "100"}, {"100", "-100"}};
+    for (const auto& [prima, seconda] : temperature) {
+        SCOPED_TRACE(std::string(prima) + ", " + seconda);
+        Banco x;
+        ScriviEsercizio(x, es);
+        x.t("Text13")->setText(QString::fromLatin1(prima));
+        x.t("Text22")->setText(QString::fromLatin1(seconda));
+        x.Clic("cmdCalcol");
+        EXPECT_TRUE(x.messaggi.voci.empty());
+        EXPECT_NE(x.t("Text34")->text(), "");
+        EXPECT_NE(x.t("Text25")->text(), "");
     }
 }
 

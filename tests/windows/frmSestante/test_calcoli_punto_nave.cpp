@@ -369,7 +369,13 @@ TEST(CalcolaPuntoNave, DatiMancantiOIncorretti)
         {"ora 24", [](OsservazioneLetta& o) { o.Ora = 24; }},
         {"minuti 60", [](OsservazioneLetta& o) { o.Minuti = 60; }},
         {"secondi 75", [](OsservazioneLetta& o) { o.Secondi = 75; }},
+        {"mese 2.5", [](OsservazioneLetta& o) { o.Mese = 2.5; o.Giorno = 31; }},
+        {"anno 2024.5", [](OsservazioneLetta& o) { o.Anno = 2024.5; }},
         {"temperatura -273", [](OsservazioneLetta& o) { o.Temperatura = -273; }},
+        {"temperatura -272.999", [](OsservazioneLetta& o) { o.Temperatura = -272.999; }},
+        {"temperatura -272", [](OsservazioneLetta& o) { o.Temperatura = -272; }},
+        {"temperatura -100.001", [](OsservazioneLetta& o) { o.Temperatura = -100.001; }},
+        {"temperatura 100.001", [](OsservazioneLetta& o) { o.Temperatura = 100.001; }},
         {"elevazione 20001 m", [](OsservazioneLetta& o) { o.Elevazione = 20001; }},
         {"elevazione negativa", [](OsservazioneLetta& o) { o.Elevazione = -0.5; }},
     };
@@ -402,7 +408,8 @@ TEST(CalcolaPuntoNave, DatiMancantiOIncorretti)
     for (auto guasta : {+[](OsservazioneLetta& o) { o.Mese = 2; o.Giorno = 29; o.Anno = 2000; },
                         +[](OsservazioneLetta& o) { o.Ora = 23; o.Minuti = 59; o.Secondi = 59; },
                         +[](OsservazioneLetta& o) { o.Anno = 1582; o.Mese = 10; o.Giorno = 15; },
-                        +[](OsservazioneLetta& o) { o.Temperatura = -272; }}) {
+                        +[](OsservazioneLetta& o) { o.Temperatura = -100; },
+                        +[](OsservazioneLetta& o) { o.Temperatura = 100; }}) {
         OsservazioneLetta o = Buona();
         guasta(o);
         EXPECT_TRUE(OsservazioneCompleta(o, RiconosciCorpo(o.Corpo, Nomi())));

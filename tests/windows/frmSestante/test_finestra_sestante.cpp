@@ -472,7 +472,13 @@ TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
         {"year 10001", {{"Text1", "10001"}}, true},
         {"a pasted year -4714", {{"Text1", "-4714"}}, true},
         {"altitude minutes 60", {{"Text8", "60"}}, true},
+        {"a pasted month 2.5, day 31", {{"Text2", "2.5"}, {"Text3", "31"}}, true},
+        {"a pasted year 2024.5", {{"Text1", "2024.5"}}, true},
         {"temperature -273", {{"Text10", "-273"}}, true},
+        {"temperature -272.999", {{"Text10", "-272.999"}}, true},
+        {"temperature -272", {{"Text10", "-272"}}, true},
+        {"temperature -100.001", {{"Text10", "-100.001"}}, true},
+        {"temperature 100.001", {{"Text10", "100.001"}}, true},
         {"height of eye 20001 m", {{"Text12", "20001"}}, true},
         {"height of eye 99999999 m", {{"Text12", "99999999"}}, true},
         {"a pasted negative height of eye", {{"Text12", "-1"}}, true},
@@ -480,7 +486,8 @@ TEST(CalcolaConIlMotore, DatiImpossibiliRespinti)
         {"height of eye 20000 m", {{"Text12", "20000"}}, false},
         {"height of eye 0 m", {{"Text12", "0"}}, false},
         {"year 10000", {{"Text1", "10000"}}, false},
-        {"temperature -272", {{"Text10", "-272"}}, false},
+        {"temperature -100", {{"Text10", "-100"}}, false},
+        {"temperature 100", {{"Text10", "100"}}, false},
     };
     for (const Caso& c : casi) {
         Banco b(QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"});

@@ -3,6 +3,9 @@
 // preset of that day.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "services/deltat.h"
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
@@ -72,6 +75,49 @@ TEST(AggiornaPlanetario, IstanteDiProgetto)
 
     // The Delta T setting, as the window saves it after the computation.
     EXPECT_EQ(RigheDeltaT(p.deltaT), (std::vector<std::string>{" 1", " 64"}));
+}
+
+// A date that does not exist (a month or a year that is not whole, which only
+// pasting can type, and a day beyond its month) is told by the date check and
+// nothing is computed from it: no step of the engine, the instant and the table
+// of the last computation stay. A fractional day is a time of that day.
+TEST(AggiornaPlanetario, DataInesistenteNonSiCalcola)
+{
+    const Messaggio nonEsiste{"Inserire i dati corretti", "La data non esiste", IconaMessaggio::Informazione};
+    struct Caso {
+        const char *data, *mese, *anno;
+        std::vector<Messaggio> messaggi;
+        double giornoGiuliano;  // of the computation, when one is made (0 h UT of the date, then the time)
+    } casi[] = {
+        {"31", "2.5", "2024", {nonEsiste}, 0},
+        {"1", "3", "2024.5", {nonEsiste}, 0},
+        {"10", "1.5", "-44.5", {nonEsiste, nonEsiste}, 0},
+        {"31", "2", "2024", {nonEsiste}, 0},
+        {"28.75", "2", "2024", {}, 2460368.5 + 0.75},
+        {"1", "3", "2024", {}, 2460370.5},
+        {"31", "12.", "2024.", {}, 2460675.5},
+    };
+    const double ora = (10 * 3600 + 35 * 60 + 56) / 86400.0;  // the design time, 10:35:56 UT
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.data) + "/" + c.mese + "/" + c.anno);
+        Planetario p;
+        p.Aggiorna(IngressiPlanetario{});
+        const double prima = p.motore.Istante.GiornoGiulianoUT;
+        const std::string giornoPrima = p.stato.Nascoste.txtGiorno, cellaPrima = p.stato.Griglia.Testo(1, 0);
+        IngressiPlanetario i;
+        i.Data = c.data, i.Mes = c.mese, i.Ann = c.anno;
+        p.Aggiorna(i);
+        EXPECT_EQ(p.stato.MessaggiData, c.messaggi);
+        if (!c.messaggi.empty()) {
+            EXPECT_TRUE(p.passi.empty()) << "the engine ran";
+            EXPECT_EQ(p.motore.Istante.GiornoGiulianoUT, prima);
+            EXPECT_EQ(p.stato.Nascoste.txtGiorno, giornoPrima);
+            EXPECT_EQ(p.stato.Griglia.Testo(1, 0), cellaPrima);
+        } else {
+            EXPECT_EQ(p.passi.size(), 40u);
+            EXPECT_NEAR(p.motore.Istante.GiornoGiulianoUT, c.giornoGiuliano + ora, 1e-8);
+        }
+    }
 }
 
 TEST(AggiornaPlanetario, EclisseTotaleDel1999)

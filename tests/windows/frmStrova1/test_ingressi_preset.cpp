@@ -22,6 +22,8 @@ TEST(ControlliSuPerditaDelFuoco, Intervalli)
     const char* lon = "Il valore deve essere compreso tra 0 e 180!";
     const char* ore = "Il valore deve essere compreso tra 0 e 23!";
     const char* ms = "Il valore deve essere compreso tra 0 e 59!";
+    const char* alt = "Il valore deve essere compreso tra 0 e 20000!";
+    const char* temp = "Il valore deve essere compreso tra -100 e 100!";
     const Caso casi[] = {
         {CampoPlanetario::Latgr, "90", nullptr}, {CampoPlanetario::Latgr, "95", lat},
         {CampoPlanetario::Latgr, "", nullptr},   {CampoPlanetario::Latmn, "59.999", nullptr},
@@ -32,6 +34,16 @@ TEST(ControlliSuPerditaDelFuoco, Intervalli)
         {CampoPlanetario::Mes, "13", "Il mese non è esatto!"}, {CampoPlanetario::Mes, "", "Il mese non è esatto!"},
         {CampoPlanetario::Ora, "23", nullptr},   {CampoPlanetario::Ora, "24", ore},
         {CampoPlanetario::Min, "59", nullptr},   {CampoPlanetario::Sec, "75", ms},
+        // The height of eye: from the water line up; a minus only pasting types.
+        {CampoPlanetario::Alt, "0", nullptr},    {CampoPlanetario::Alt, "20000", nullptr},
+        {CampoPlanetario::Alt, "-5", alt},       {CampoPlanetario::Alt, "-0.001", alt},
+        {CampoPlanetario::Alt, "20000.001", alt},
+        // The air the refraction is computed for, −100 to 100 °C.
+        {CampoPlanetario::Temp, "-100", nullptr}, {CampoPlanetario::Temp, "100", nullptr},
+        {CampoPlanetario::Temp, "15-", nullptr},  {CampoPlanetario::Temp, "", nullptr},
+        {CampoPlanetario::Temp, "-100.001", temp}, {CampoPlanetario::Temp, "100.001", temp},
+        {CampoPlanetario::Temp, "-272.999", temp}, {CampoPlanetario::Temp, "-273", temp},
+        {CampoPlanetario::Temp, "-300", temp},
     };
     for (const Caso& c : casi) {
         const EsitoControllo e = ControllaCampo(c.campo, c.testo);
@@ -135,6 +147,13 @@ TEST(CoordPla, LetturaConRipieghi)
          {"41", "52.5", "Nord", "151", "50", "Ovest"}},
         {"lines the file layer found unusable", Righe{std::nullopt, "52.5", "Sud", std::nullopt},
          {"41", "52.5", "Sud", "11", "50", "Est"}},
+        // After an unusable line each line keeps its own box's range: minutes
+        // below 60 whatever the degrees' range before them.
+        {"after an unusable line, minutes of 75", Righe{std::nullopt, "75", "Sud", std::nullopt, "75", "Ovest"},
+         {"41", "50", "Sud", "11", "50", "Ovest"}},
+        {"after an unusable line, values in their own ranges",
+         Righe{std::nullopt, "59.5", std::nullopt, "120", std::nullopt, "Ovest"},
+         {"41", "59.5", "Nord", "120", "50", "Ovest"}},
         {"empty file", Righe{}, {"41", "50", "Nord", "11", "50", "Est"}},
     };
     for (const Caso& c : casi)

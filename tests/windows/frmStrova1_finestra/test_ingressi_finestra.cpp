@@ -1,16 +1,21 @@
 // The planetarium window's inputs: range checks when the user leaves a box
 // (through real focus-out events), the load from CoordPla.txt, the hemispheres
 // saved as soon as they are picked, and the picks that run only their own step.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "ambiente_planetario.h"
 #include "engine/motore.h"
+#include "services/ingresso.h"
 #include "tests/windows/banco_finestra.h"
 #include "windows/comune/griglia_flex.h"
 
@@ -20,6 +25,25 @@ class Ingressi : public AmbientePlanetario {};
 
 const char* const kTitolo = "Inserire i dati corretti";
 const char* const kDataErrata = "Inserire i dati corretti";  // the date check's prompt
+const char* const kAltezza = "Il valore deve essere compreso tra 0 e 20000!";
+const char* const kTemperatura = "Il valore deve essere compreso tra -100 e 100!";
+
+// The user clicks into a box and pastes over its text through the clipboard
+// (Ctrl+V): no key filter sees the characters (the focus stays there).
+void Incolla(QLineEdit* casella, const char* testo)
+{
+    casella->setFocus(Qt::OtherFocusReason);
+    Elabora();
+    casella->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(testo));
+    // Ctrl+V as the keyboard gives it: the control character 22, which the key
+    // filters let through like every control key.
+    QKeyEvent premuto(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QKeyEvent lasciato(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(casella, &premuto);
+    QApplication::sendEvent(casella, &lasciato);
+    ASSERT_EQ(casella->text(), QString::fromUtf8(testo)) << "the paste";
+}
 
 // The texts the window shows that hold a number that is none: those of its
 // controls, and those of its table's cells, which are painted and no controls.
@@ -40,6 +64,7 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
         const char* digitato;
         QStringList messaggi;  // the check's, then those of the date check at the recompute
         const char* testoDopo;
+        bool incollato = false;  // pasted, past the key filter
     } casi[] = {
         {"txtLatgr", "95", {"Il valore deve essere compreso tra 0 e 90!"}, ""},
         {"txtLatgr", "90", {}, "90"},
@@ -66,12 +91,23 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
           "Non è garantita l'esattezza di tutti i valori per gli anni prima del 1901 e dopo il 2099."},
          "-4713"},
         {"txtAnn", "2024", {}, "2024"},
-        // The refraction divides by 273 + t: at −273 °C and below the air has no meaning.
-        {"txtAlt", "20001", {"Il valore deve essere compreso tra 0 e 20000!"}, ""},
-        {"txtAlt", "99999999", {"Il valore deve essere compreso tra 0 e 20000!"}, ""},
+        {"txtAlt", "20001", {kAltezza}, ""},
+        {"txtAlt", "99999999", {kAltezza}, ""},
         {"txtAlt", "20000", {}, "20000"},
-        {"txtTemp", "-273", {"Il valore deve essere maggiore di -273!"}, ""},
-        {"txtTemp", "-272.5", {}, "-272.5"},
+        // A minus only pasting puts into the height of eye: below the sea, no dip.
+        {"txtAlt", "-5", {kAltezza}, "", true},
+        {"txtAlt", "-0.5", {kAltezza}, "", true},
+        {"txtAlt", "12", {}, "12", true},
+        // The refraction divides by 273 + t: only the air of the Earth, −100 to 100 °C.
+        {"txtTemp", "-273", {kTemperatura}, ""},
+        {"txtTemp", "-272.999", {kTemperatura}, ""},
+        {"txtTemp", "-272.999", {kTemperatura}, "", true},
+        {"txtTemp", "-100.001", {kTemperatura}, ""},
+        {"txtTemp", "100.001", {kTemperatura}, ""},
+        {"txtTemp", "100.001", {kTemperatura}, "", true},
+        {"txtTemp", "-100", {}, "-100"},
+        {"txtTemp", "-100", {}, "-100", true},
+        {"txtTemp", "100", {}, "100"},
         {"txtTemp", "45", {}, "45"},
         {"txtPress", "1101", {"Il valore deve essere compreso tra 0 e 1100!"}, ""},
         {"txtPress", "1000000", {"Il valore deve essere compreso tra 0 e 1100!"}, ""},
@@ -84,7 +120,12 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
         auto* casella = Controllo(w, c.casella);
         auto* altrove = Controllo(w, std::string(c.casella) == "txtPress" ? "txtAlt" : "txtPress");
         const QString progetto = casella->text();
-        Digita(casella, c.digitato);
+        if (c.incollato) {
+            SCOPED_TRACE("pasted");
+            Incolla(casella, c.digitato);
+        } else {
+            Digita(casella, c.digitato);
+        }
         messaggi.Svuota();
         const int prima = w->NumeroCalcoli();
         altrove->setFocus(Qt::TabFocusReason);  // the user leaves the box
@@ -391,17 +432,19 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
 {
     struct Avvio {
         const char* nome;
-        std::function<void(frmStrova1*)> azione;
+        std::function<void(frmStrova1*, bool parla)> azione;
     };
     // A message box over a held arrow would keep the bar stepping behind it: the
-    // press is spent on the check, the bar stays, the window recomputes.
-    const Avvio barra{"a click on the hour's scroll bar", [](frmStrova1* w) {
+    // press is spent on the check, the bar stays, the window recomputes. A check
+    // with nothing to say leaves the click to the bar.
+    const Avvio barra{"a click on the hour's scroll bar", [](frmStrova1* w, bool parla) {
                           auto* b = w->findChild<QScrollBar*>("scrOre");
                           const int prima = b->value();
                           QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
-                          EXPECT_EQ(b->value(), prima) << "the press went to the check, not to the bar";
+                          EXPECT_EQ(b->value(), parla ? prima : prima + 1)
+                              << (parla ? "the press went to the check, not to the bar" : "the bar steps");
                       }};
-    const Avvio preset{"the preset's access key", [](frmStrova1* w) {
+    const Avvio preset{"the preset's access key", [](frmStrova1* w, bool) {
                            QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
                            QTest::qWait(300);  // the button's animated click
                        }};
@@ -412,6 +455,7 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
         QStringList messaggi;  // the box's check, then the date check of the computation
         const char* testoDopo;
         bool scrittaDalPreset;  // the preset replaces the box's text: its own value is checked
+        bool incollato = false;  // pasted, past the key filter
     } casi[] = {
         {"txtLatgr", "95", {"Il valore deve essere compreso tra 0 e 90!"}, "", true},
         {"txtLgtgr", "99999999999999999999", {"Il valore deve essere compreso tra 0 e 180!"}, "", true},
@@ -423,8 +467,15 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
          {"Non inserire un valore maggiore di 10000.",
           "Non è garantita l'esattezza di tutti i valori per gli anni prima del 1901 e dopo il 2099."},
          "10000", true},
-        {"txtAlt", "99999999", {"Il valore deve essere compreso tra 0 e 20000!"}, "", false},
-        {"txtTemp", "-273", {"Il valore deve essere maggiore di -273!"}, "", false},
+        {"txtAlt", "99999999", {kAltezza}, "", false},
+        {"txtAlt", "-5", {kAltezza}, "", false, true},
+        {"txtTemp", "-273", {kTemperatura}, "", false},
+        {"txtTemp", "-272.999", {kTemperatura}, "", false},
+        {"txtTemp", "-272.999", {kTemperatura}, "", false, true},
+        {"txtTemp", "100.001", {kTemperatura}, "", false},
+        {"txtTemp", "-100.001", {kTemperatura}, "", false, true},
+        {"txtTemp", "-100", {}, "-100", false},
+        {"txtTemp", "100", {}, "100", false, true},
         {"txtPress", "1000000", {"Il valore deve essere compreso tra 0 e 1100!"}, "", false},
         {"Textdt", "1000000000000000000000000000", {"Il valore deve essere compreso tra -200000 e 200000!"}, "",
          false},
@@ -438,10 +489,15 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
             SCOPED_TRACE(std::string(avvio->nome) + ", " + c.casella + " <- " + c.digitato);
             auto* casella = Controllo(w, c.casella);
             const QString prima = casella->text();
-            Digita(casella, c.digitato);
+            if (c.incollato) {
+                SCOPED_TRACE("pasted");
+                Incolla(casella, c.digitato);
+            } else {
+                Digita(casella, c.digitato);
+            }
             messaggi.Svuota();
             const int calcoli = w->NumeroCalcoli();
-            avvio->azione(w);
+            avvio->azione(w, !c.messaggi.isEmpty());
             Elabora();
             EXPECT_EQ(TestiMessaggi(), c.messaggi);
             for (const auto& v : messaggi.voci)
@@ -452,10 +508,17 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
             const Motore& m = MotoreCondiviso();
             EXPECT_LE(std::fabs(m.Osservatore.LatitudineOss), M_PI / 2);
             EXPECT_LE(std::fabs(m.Osservatore.LongitudineOss), M_PI);
-            EXPECT_GT(m.Osservatore.Temperatura, -273);
+            EXPECT_GE(m.Osservatore.Temperatura, -100);
+            EXPECT_LE(m.Osservatore.Temperatura, 100);
             EXPECT_LE(m.Osservatore.Pressione, 1100);
             EXPECT_LE(std::fabs(m.Istante.DeltaT), 200000);
             EXPECT_LE(m.Istante.AnnoOss, 10000);
+            // What was left in the boxes is what the engine computed with.
+            EXPECT_EQ(m.Osservatore.Temperatura, LeggiNumero(Controllo(w, "txtTemp")->text().toStdString()));
+            const double h = LeggiNumero(Controllo(w, "txtAlt")->text().toStdString());
+            EXPECT_GE(h, 0);
+            EXPECT_NEAR(m.Osservatore.DepressioneOrizzonte, 1.76 * std::sqrt(std::max(h, 0.0)) / 60 * M_PI / 180,
+                        1e-15);
             const QStringList luogo{Controllo(w, "txtLatgr")->text(), Controllo(w, "txtLatmn")->text(),
                                     Controllo<QComboBox>(w, "cboNS")->currentText(),
                                     Controllo(w, "txtLgtgr")->text(), Controllo(w, "txtLgtmn")->text(),
@@ -525,7 +588,8 @@ TEST_F(Ingressi, ValoriIncollatiInOgniCasella)
                 const Motore& m = MotoreCondiviso();
                 EXPECT_LE(std::fabs(m.Osservatore.LatitudineOss), M_PI / 2);
                 EXPECT_LE(std::fabs(m.Osservatore.LongitudineOss), M_PI);
-                EXPECT_GT(m.Osservatore.Temperatura, -273);
+                EXPECT_GE(m.Osservatore.Temperatura, -100);
+                EXPECT_LE(m.Osservatore.Temperatura, 100);
                 // The dip of a height of eye of at most 20000 m: 1.76' x 141.4.
                 EXPECT_GE(m.Osservatore.DepressioneOrizzonte, 0);
                 EXPECT_LE(m.Osservatore.DepressioneOrizzonte, 1.76 * std::sqrt(20000.0) / 60 * M_PI / 180 + 1e-12);
@@ -548,7 +612,8 @@ TEST_F(Ingressi, AriaImpossibileRespinta)
     frmStrova1* w = PlanetarioAttivo();
     const QString cielo = Controllo<QLabel>(w, "lblSole")->text();
     struct Caso { const char* casella; const char* digitato; } casi[] = {
-        {"txtTemp", "-273"}, {"txtTemp", "-300"}, {"txtPress", "1000000"},
+        {"txtTemp", "-273"}, {"txtTemp", "-300"}, {"txtTemp", "-272.999"}, {"txtTemp", "100.001"},
+        {"txtPress", "1000000"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.casella) + " <- " + c.digitato);

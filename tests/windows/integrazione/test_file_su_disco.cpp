@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "services/deltat.h"
 #include "services/ingresso.h"
 #include "tests/platform/salvataggio_ucciso.h"
+#include "tests/windows/banco_finestra.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/frmStrova1/splash.h"
 
@@ -136,6 +138,31 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
           {"cboEO", "Ovest"}, {"Text36", "45"}, {"Text37", "0"}, {"Text38", "200"}, {"Text39", "1.5"}}, {}},
         {"lunar distances: an over-long hemisphere", "CoordLun.txt", "12\r\n30\r\nSud" + lunga + "\r\n",
          IdFinestra::Distanze, {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Nord"}}, {}},
+        // After an unusable line each line keeps its own box's family: a point
+        // passes in a decimal box, not in a whole-number one.
+        {"sextant: a decimal line after a binary line, a whole-number line after a NUL", "CoordSes.txt",
+         Byte("\x01\xFF\r\n3.5\r\nSud\r\n170\r\n\x00\r\nOvest\r\n4.5\r\n2.5\r\n200\r\n1.5\r\n"),
+         IdFinestra::Sestante,
+         {{"Text13", "41"}, {"Text14", "3.5"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Text18", "50"},
+          {"Combo2", "Ovest"}, {"Text15", "0"}, {"Text16", "2.5"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}},
+        {"sextant: a point in a whole-number line after a NUL", "CoordSes.txt",
+         Byte("12\r\n\x00\r\nSud\r\n17.5\r\n59.9\r\nOvest\r\n\x01\r\n2.5\r\n20.5\r\n1.5\r\n"),
+         IdFinestra::Sestante,
+         {{"Text13", "12"}, {"Text14", "50"}, {"Combo1", "Sud"}, {"Text17", "11"}, {"Text18", "59.9"},
+          {"Combo2", "Ovest"}, {"Text15", "0"}, {"Text16", "2.5"}, {"Text19", "0"}, {"Text20", "1.5"}}, {}},
+        {"lunar distances: decimal and whole-number lines after a NUL", "CoordLun.txt",
+         Byte("12.5\r\n3.5\r\nNord\r\n170.5\r\n59.9\r\nEst\r\n6\x00\r\n2.5\r\n4.5\r\n1.5\r\n"),
+         IdFinestra::Distanze,
+         {{"txtLatgr", "12.5"}, {"txtLatmn", "3.5"}, {"cboNS", "Nord"}, {"txtLgtgr", "170.5"}, {"txtLgtmn", "59.9"},
+          {"cboEO", "Est"}, {"Text36", "0"}, {"Text37", "2.5"}, {"Text38", "0"}, {"Text39", "1.5"}}, {}},
+        {"planetarium: minutes after a binary line keep their own range", "CoordPla.txt",
+         Byte("\x01\xFF\r\n75\r\nSud\r\n\x00\r\n75\r\nOvest\r\n"), IdFinestra::Planetario,
+         {{"txtLatgr", "41"}, {"txtLatmn", "50"}, {"cboNS", "Sud"}, {"txtLgtgr", "11"}, {"txtLgtmn", "50"},
+          {"cboEO", "Ovest"}}, {}},
+        {"planetarium: values after unusable lines in their own ranges", "CoordPla.txt",
+         Byte("\x01\xFF\r\n59.5\r\n\x00\r\n120\r\n\x02\r\nOvest\r\n"), IdFinestra::Planetario,
+         {{"txtLatgr", "41"}, {"txtLatmn", "59.5"}, {"cboNS", "Nord"}, {"txtLgtgr", "120"}, {"txtLgtmn", "50"},
+          {"cboEO", "Ovest"}}, {}},
         {"planetarium: beyond the boxes' own ranges, a control byte", "CoordPla.txt",
          "95\r\n75\r\nSud\r\n181\r\n12\x01\r\nOvest\r\n", IdFinestra::Planetario,
          {{"txtLatgr", "41"}, {"txtLatmn", "50"}, {"cboNS", "Sud"}, {"txtLgtgr", "11"}, {"txtLgtmn", "50"},
@@ -336,14 +363,16 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
     } casi[] = {
         {"Delta T, manual", "DeltaT.txt", manuale("-3"), " 2\r\n-3\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", "-3"}}},
+        // Texts only pasting puts into the box are written as they stand; the
+        // next start takes no such value and chooses the automatic mode.
         {"Delta T, a character beyond ASCII", "DeltaT.txt", manuale("65°"), " 2\r\n65\xB0\r\n",
-         {{"Option2dt", "scelto"}, {"Textdt", "65°"}}},
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},
         {"Delta T, a blank before the number", "DeltaT.txt", manuale(" 63.5"), " 2\r\n 63.5\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", " 63.5"}}},
         {"Delta T, pasted with line breaks", "DeltaT.txt", manuale("7\r\n5"), " 2\r\n75\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", "75"}}},
         {"Delta T, a comma", "DeltaT.txt", manuale("12,5"), " 2\r\n12,5\r\n",
-         {{"Option2dt", "scelto"}, {"Textdt", "12,5"}}},
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},
         {"the planetarium's place", "CoordPla.txt", luogo, "30\r\n54\r\nSud\r\n60\r\n29\r\nOvest\r\n",
          {{"txtLatgr", "30"}, {"txtLatmn", "54"}, {"cboNS", "Sud"}, {"txtLgtgr", "60"}, {"txtLgtmn", "29"},
           {"cboEO", "Ovest"}}},
@@ -365,35 +394,110 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
 }
 
 // A save killed while it writes (the process may not make a file longer than
-// 16 bytes and dies of it, as when it is killed mid-write) leaves its temporary
-// file; the next start removes that one, and no file of the user's: copies named
-// after the four files stay, byte for byte.
+// a few bytes and dies of it, as when it is killed mid-write) leaves its
+// temporary file, whichever of the four files it was saving; the next start
+// removes that one, and no file of the user's: copies named after the four
+// files stay, byte for byte, and the old file gives its values.
 TEST_F(FileSuDisco, AllAvvioSparisceSoloIlTemporaneoDiUnSalvataggioUcciso)
 {
     const std::vector<std::pair<QString, QByteArray>> deiQuattro{
         {"CoordSes.txt", "12\r\n"}, {"CoordLun.txt", "13\r\n"},
-        {"CoordPla.txt", "14\r\n"}, {"DeltaT.txt", " 1\r\n 69\r\n"}};
+        {"CoordPla.txt", "14\r\n"}, {"DeltaT.txt", " 2\r\n-3\r\n"}};
     const std::vector<std::pair<QString, QByteArray>> dellUtente{
         {"CoordSes.txt.backup", "41\r\n50\r\n"}, {"DeltaT.txt.copia1", " 2\r\n-3\r\n"},
         {"DeltaT.txt.orig01", " 1\r\n"}, {"CoordLun.txt.2024ok", "40\r\n"},
-        {"CoordPla.txt.README", "le mie coordinate\n"}};
-    for (const auto& [nome, byte] : deiQuattro) Scrivi(nome, byte);
-    for (const auto& [nome, byte] : dellUtente) Scrivi(nome, byte);
-    const QStringList primaDelSalvataggio = FileDellaCartella();
+        {"CoordPla.txt.README", "le mie coordinate\n"}, {".CoordPla.txt.strova-salvataggio-abc", "corto\n"}};
+    struct Caso {
+        const char* file;
+        QStringList righe;  // what the killed save was writing
+        rlim_t limite;      // the bytes it wrote before it died
+    } casi[] = {
+        {"CoordSes.txt", {"12", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"}, 16},
+        {"CoordLun.txt", {"22", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"}, 16},
+        {"CoordPla.txt", {"33", "3.5", "Sud", "170", "59.9", "Ovest"}, 16},
+        {"DeltaT.txt", {" 2", "-123.25"}, 6},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        NuovaCartella();
+        for (const auto& [nome, byte] : deiQuattro) Scrivi(nome, byte);
+        for (const auto& [nome, byte] : dellUtente) Scrivi(nome, byte);
+        const QStringList primaDelSalvataggio = FileDellaCartella();
 
-    ASSERT_TRUE(SalvataggioUcciso("CoordSes.txt",
-                                  {"12", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"}, 16))
-        << "the save was not killed";
-    QStringList lasciati = FileDellaCartella();
-    for (const QString& n : primaDelSalvataggio) lasciati.removeOne(n);
-    ASSERT_EQ(lasciati.size(), 1) << "the killed save left no temporary file";
-    EXPECT_EQ(Contenuto(lasciati[0]).size(), 16);
+        ASSERT_TRUE(SalvataggioUcciso(QString::fromLatin1(c.file), c.righe, c.limite)) << "the save was not killed";
+        QStringList lasciati = FileDellaCartella();
+        for (const QString& n : primaDelSalvataggio) lasciati.removeOne(n);
+        ASSERT_EQ(lasciati.size(), 1) << "the killed save left no temporary file";
+        EXPECT_TRUE(lasciati[0].startsWith("." + QString::fromLatin1(c.file) + ".strova-salvataggio-"))
+            << lasciati[0].toStdString();
+        EXPECT_EQ(Contenuto(lasciati[0]).size(), static_cast<qsizetype>(c.limite));
 
-    Avvia();
-    EXPECT_EQ(Mostrato(IdFinestra::Sestante, "Text13"), "12");
-    EXPECT_EQ(FileDellaCartella(), primaDelSalvataggio);
-    for (const auto& [nome, byte] : dellUtente) EXPECT_EQ(Contenuto(nome), byte) << nome.toStdString();
-    EXPECT_TRUE(messaggi.voci.empty());
+        Avvia();
+        EXPECT_EQ(FileDellaCartella(), primaDelSalvataggio);
+        for (const auto& [nome, byte] : dellUtente) EXPECT_EQ(Contenuto(nome), byte) << nome.toStdString();
+        // The old files, whole, gave their values.
+        EXPECT_EQ(Mostrato(IdFinestra::Sestante, "Text13"), "12");
+        EXPECT_EQ(Mostrato(IdFinestra::Distanze, "txtLatgr"), "13");
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "txtLatgr"), "14");
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Textdt"), "-3");
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// The value line of DeltaT.txt read at start-up, in manual mode: a text the
+// Delta T box's key filter could give (digits, points, minus signs, after the
+// blank the program writes before a number that is not negative) comes back as
+// it was, and the captions show the number it reads; any other line gives the
+// automatic mode, as an unusable one does. No window ever shows "nan".
+TEST_F(FileSuDisco, IlValoreDiDeltaTTornaSeLaCasellaLoTiene)
+{
+    const QByteArray lunga(40000, '7');
+    struct Caso {
+        const char* nome;
+        QByteArray riga;
+        const char* testo;  // Textdt after start-up; nullptr: the automatic mode
+        const char* didascalia;
+    } casi[] = {
+        {"the program's own text", " 63.25", " 63.25", "Delta T manuale  63.25 sec."},
+        {"a negative value", "-3", "-3", "Delta T manuale -3 sec."},
+        {"an empty line", "", "", "Delta T manuale  0 sec."},
+        {"two points, as typed", "12.5.3", "12.5.3", "Delta T manuale  12.5 sec."},
+        {"a minus in the middle, as typed", "5-3", "5-3", "Delta T manuale  5 sec."},
+        {"the range's bound", "-200000", "-200000", "Delta T manuale -200000 sec."},
+        {"nan", "nan", nullptr, "Delta T automatico  69 sec."},
+        {"a blank and nan", " nan", nullptr, "Delta T automatico  69 sec."},
+        {"inf", "inf", nullptr, "Delta T automatico  69 sec."},
+        {"an exponent", "1e5", nullptr, "Delta T automatico  69 sec."},
+        {"a blank between digits", "6 3", nullptr, "Delta T automatico  69 sec."},
+        {"two blanks before the number", "  63", nullptr, "Delta T automatico  69 sec."},
+        {"a trailing blank", "63 ", nullptr, "Delta T automatico  69 sec."},
+        {"a comma", "63,5", nullptr, "Delta T automatico  69 sec."},
+        {"a plus sign", "+5", nullptr, "Delta T automatico  69 sec."},
+        {"letters", "abc", nullptr, "Delta T automatico  69 sec."},
+        {"a NUL", Byte("6\x00" "3"), nullptr, "Delta T automatico  69 sec."},
+        {"binary bytes", Byte("\x01\xFF\x7F"), nullptr, "Delta T automatico  69 sec."},
+        {"a character beyond ASCII", "65\xB0", nullptr, "Delta T automatico  69 sec."},
+        {"over-long", lunga, nullptr, "Delta T automatico  69 sec."},
+        {"beyond the range", "200001", nullptr, "Delta T automatico  69 sec."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovaCartella();
+        Scrivi("DeltaT.txt", " 2\r\n" + c.riga + "\r\n");
+        Avvia();
+        const bool manuale = c.testo != nullptr;
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Option2dt"), manuale ? "scelto" : "non scelto");
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Option1dt"), manuale ? "non scelto" : "scelto");
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Textdt"), QString::fromLatin1(manuale ? c.testo : " 69"));
+        EXPECT_EQ(Controllo<QLineEdit>(gestore->Esistente(IdFinestra::Planetario), "Textdt")->isEnabled(), manuale);
+        EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text(), c.didascalia);
+        EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Distanze), "Labeldtdis")->text(), c.didascalia);
+        for (IdFinestra id : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze})
+            EXPECT_EQ(banco_finestra::TestiNonNumerici(gestore->Esistente(id)), QStringList()) << NomeFinestra(id).toStdString();
+        EXPECT_EQ(Contenuto("DeltaT.txt"), manuale ? " 2\r\n" + QByteArray(c.testo) + "\r\n" : QByteArray(" 1\r\n 69\r\n"))
+            << "the load's computation rewrote the file";
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
 }
 
 }  // namespace

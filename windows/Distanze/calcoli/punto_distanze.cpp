@@ -174,7 +174,7 @@ RisultatoDistanze PuntoDistanzeLunari(const IngressoDistanze& in, std::span<cons
         const OsservazioneLetta& o = in.Osservazioni[n];
         corpi[n] = RiconosciCorpo(o.Corpo, nomi);
         if (corpi[n].Genere == GenereCorpo::Sconosciuto || corpi[n].Genere == GenereCorpo::Gnomone ||
-            o.AltezzaMancante || !(o.Primi >= 0 && o.Primi < 60) || !(o.Temperatura > -273) ||
+            o.AltezzaMancante || !(o.Primi >= 0 && o.Primi < 60) || !TemperaturaAmmessa(o.Temperatura) ||
             !ElevazioneDellOsservazioneAmmessa(o, corpi[n].Genere))
             completi = false;
     }

@@ -126,8 +126,8 @@ inline constexpr double kAccordoPassi = 0.001;
 // or sight body that names no body, a dead reckoning that is no place on the
 // Earth (latitude above 90°, longitude above 180°, minutes of 60 or more), a
 // date that does not exist or a year outside −4713 to 10000 or 0, distance or
-// altitude minutes of 60 or more, a sight without altitude, a temperature of
-// −273 °C or below; and after the search, a distance whose time cannot be
+// altitude minutes of 60 or more, a sight without altitude, a sight's
+// temperature outside −100 to 100 °C (TemperaturaAmmessa); and after the search, a distance whose time cannot be
 // found or is not reached. "Calcola l'ora" refuses what it reads of these. The
 // intersection's own messages are those of the two-sight fix (the sextant's).
 // On any failure Text1, Text34 and Text35 are empty and Text25 keeps the last

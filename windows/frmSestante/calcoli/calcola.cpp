@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/motore.h"             // RhoDaLatitudine
-#include "navigazione/osservazione.h"  // ElevazioneDellOsservazioneAmmessa
+#include "navigazione/osservazione.h"  // ElevazioneDellOsservazioneAmmessa, TemperaturaAmmessa
 #include "services/ingresso.h"        // DataEsistente, AnnoAmmesso
 
 bool OsservazioneCompleta(const OsservazioneLetta& o, const CorpoScelto& corpo)
@@ -17,7 +17,7 @@ bool OsservazioneCompleta(const OsservazioneLetta& o, const CorpoScelto& corpo)
     if (o.DataMancante || !AnnoAmmesso(o.Anno) || !DataEsistente(o.Anno, o.Mese, o.Giorno)) return false;
     if (!(o.Ora >= 0 && o.Ora < 24 && o.Minuti >= 0 && o.Minuti < 60 && o.Secondi >= 0 && o.Secondi < 60))
         return false;
-    if (!(o.Temperatura > -273)) return false;
+    if (!TemperaturaAmmessa(o.Temperatura)) return false;
     if (!ElevazioneDellOsservazioneAmmessa(o, corpo.Genere)) return false;
     return true;
 }

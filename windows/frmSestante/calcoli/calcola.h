@@ -27,7 +27,8 @@ using FonteEffemeridi = std::function<void(int n, const OsservazioneLetta& osser
 // Whether the values of one sight can be reduced: a known body, an altitude
 // with minutes from 0 to below 60 (or for the gnomon a shadow and a gnomon
 // longer than 0), a date that exists in a year from −4713 to 10000 other than 0,
-// a time of 0–23 h, 0–59 min, 0–59 s, a temperature above −273 °C.
+// a time of 0–23 h, 0–59 min, 0–59 s, a temperature from −100 to 100 °C
+// (TemperaturaAmmessa).
 bool OsservazioneCompleta(const OsservazioneLetta& osservazione, const CorpoScelto& corpo);
 
 // The dead reckoning (a place on the Earth) and the sights in use (one, two or

@@ -30,10 +30,12 @@ EsitoControllo ControllaCampo(CampoPlanetario campo, std::string_view testo)
     case CampoPlanetario::Ora: massimo = 23; messaggio = "Il valore deve essere compreso tra 0 e 23!"; break;
     case CampoPlanetario::Min:
     case CampoPlanetario::Sec: massimo = 59; messaggio = "Il valore deve essere compreso tra 0 e 59!"; break;
-    // Absolute zero and below: the refraction's 283/(273 + t) has no meaning.
+    // The air the refraction's 283/(273 + t) is computed for, as in the sight windows.
     case CampoPlanetario::Temp:
-        if (LeggiNumero(testo) > -273) return {{}, std::string(testo)};
-        return {{Avviso("Il valore deve essere maggiore di -273!")}, ""};
+        minimo = TemperaturaMinima;
+        massimo = TemperaturaMassima;
+        messaggio = "Il valore deve essere compreso tra -100 e 100!";
+        break;
     case CampoPlanetario::Alt:
         massimo = ElevazioneMassima;
         messaggio = "Il valore deve essere compreso tra 0 e 20000!";

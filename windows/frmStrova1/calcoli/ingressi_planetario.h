@@ -24,8 +24,9 @@ struct EsitoControllo {
 
 // A box's range check, bounds included, on the number read from its text; a
 // failure empties the box. The height of eye must lie within 0–20000 m (the
-// dip grows with its square root), the temperature above −273 °C (the
-// refraction divides by 273 + t) and the pressure within 0–1100 hPa.
+// dip grows with its square root), the temperature within −100 to 100 °C (the
+// air the sight windows accept too: the refraction divides by 273 + t) and the
+// pressure within 0–1100 hPa.
 EsitoControllo ControllaCampo(CampoPlanetario campo, std::string_view testo);
 // The year's four tests in order, each on the text as it then stands: above
 // 10000 (becomes "10000"), below −4713 (becomes "−4713"), outside 1901–2099 (a
