@@ -1,11 +1,40 @@
 #include "platform/stampante.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/messaggi.h"
+
+bool SelezioneStampa::Comprende(int pagina) const
+{
+    if (intervalli.empty()) return true;
+    for (const Intervallo& i : intervalli)
+        if (i.da <= pagina && pagina <= i.a) return true;
+    return false;
+}
+
+std::vector<int> FogliDaStampare(const SelezioneStampa& selezione, int pagine)
+{
+    std::vector<int> scelte;
+    for (int p = 1; p <= pagine; ++p)
+        if (selezione.Comprende(p)) scelte.push_back(p);
+    if (selezione.ultimaPerPrima) std::reverse(scelte.begin(), scelte.end());
+    const int copie = std::max(1, selezione.copie);
+    std::vector<int> fogli;
+    if (selezione.fascicolate) {
+        for (int c = 0; c < copie; ++c) fogli.insert(fogli.end(), scelte.begin(), scelte.end());
+    } else {
+        for (int p : scelte) fogli.insert(fogli.end(), copie, p);
+    }
+    return fogli;
+}
+
+// --- the character-cell printer ---
 
 void StampanteCaratteri::StampaRiga(const QString& testo)
 {
@@ -24,14 +53,105 @@ void StampanteCaratteri::StampaDestra(double c, const QString& testo)
     StampaA(c - LarghezzaCelle(testo), testo);
 }
 
+void StampanteCaratteri::Carattere(double punti, bool grassetto)
+{
+    punti_ = punti;
+    grassetto_ = grassetto;
+}
+
+void StampanteCaratteri::Inizia()
+{
+    pagina_ = 1;
+    fogli_ = 0;
+    trattenute_.clear();
+    IniziaPagina();
+}
+
+void StampanteCaratteri::NuovaPagina()
+{
+    ++pagina_;
+    IniziaPagina();
+}
+
+// A page the dialog chose begins a sheet at once when the sheets follow the
+// document; otherwise every page is held, to go out at the end.
+void StampanteCaratteri::IniziaPagina()
+{
+    if (Trattiene()) {
+        trattenute_.resize(static_cast<std::size_t>(pagina_));
+        return;
+    }
+    paginaInStampa_ = selezione_.Comprende(pagina_);
+    if (paginaInStampa_) ApriFoglio();
+}
+
+void StampanteCaratteri::ApriFoglio()
+{
+    if (fogli_ == 0)
+        ApriDocumento();
+    else
+        NuovoFoglio();
+    ++fogli_;
+}
+
+void StampanteCaratteri::Disegna(double x, double y, const QString& testo)
+{
+    Testo t{pagina_, x, y, testo, punti_, grassetto_};
+    if (Trattiene()) {
+        trattenute_.resize(std::max(trattenute_.size(), static_cast<std::size_t>(pagina_)));
+        trattenute_[static_cast<std::size_t>(pagina_ - 1)].push_back(std::move(t));
+    } else if (paginaInStampa_) {
+        ScriviTesto(t);
+    }
+}
+
+void StampanteCaratteri::Fine()
+{
+    if (Trattiene()) {
+        for (int p : FogliDaStampare(selezione_, pagina_)) {
+            ApriFoglio();
+            for (const Testo& t : trattenute_[static_cast<std::size_t>(p - 1)]) ScriviTesto(t);
+        }
+        trattenute_.clear();
+    }
+    // A choice that holds no page of the document opened nothing: nothing is sent.
+    if (fogli_ > 0) ChiudiDocumento();
+}
+
 // --- the desktop printer ---
+
+namespace {
+
+// For a printer, Qt hands the page list ("Pagine") and the odd or even pages to
+// CUPS, which counts the sheets as they arrive: once the program has chosen a
+// range or reversed the order, those are no longer the document's pages (and
+// Qt 6.4 refuses any page list on a printer that had none before). The range
+// from-to does what they would; they are hidden whenever the dialog is shown.
+class NascondiScelteDiCups : public QObject {
+public:
+    explicit NascondiScelteDiCups(QWidget* dialogo) : QObject(dialogo) { Nascondi(dialogo); }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && oggetto == parent()) Nascondi(static_cast<QWidget*>(oggetto));
+        return false;
+    }
+
+private:
+    static void Nascondi(QWidget* dialogo)
+    {
+        for (const char* nome : {"pagesRadioButton", "pagesLineEdit", "pageSetCombo", "pageSetLabel"})
+            if (QWidget* w = dialogo->findChild<QWidget*>(QLatin1String(nome))) w->hide();
+    }
+};
+
+}  // namespace
 
 struct StampanteQt::Dati {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
-    QFont font;
+    QFont font;  // the current font, in which texts are measured
     bool saltaDialogo = false;
-    bool iniziata = false;
 
     double PixelPerCellaX() const { return printer.resolution() * StampanteCaratteri::TwipsColonna / 1440.0; }
     double PixelPerCellaY() const { return printer.resolution() * StampanteCaratteri::TwipsRiga / 1440.0; }
@@ -63,37 +183,64 @@ std::unique_ptr<StampanteQt> StampanteQt::PerPdf(const QString& percorso)
     return s;
 }
 
-bool StampanteQt::Dialogo(QWidget* genitore)
+QPrinter& StampanteQt::Dispositivo() { return d_->printer; }
+
+void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine)
 {
-    if (d_->saltaDialogo)
-        return true;
-    QPrintDialog dialogo(&d_->printer, genitore);
-    return dialogo.exec() == QDialog::Accepted;
+    // A range of pages, copies and their collation, a file: no "selection" or
+    // "current page", which a whole table does not have.
+    dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                       QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    // The range runs over the document's own pages: no page that does not exist
+    // can be asked for.
+    if (pagine > 0) dialogo.setMinMax(1, pagine);
+    // The dialog shows its page set again each time it is shown.
+    dialogo.installEventFilter(new NascondiScelteDiCups(&dialogo));
 }
 
-void StampanteQt::Inizia()
+SelezioneStampa StampanteQt::SelezioneDi(const QPrinter& printer)
+{
+    SelezioneStampa s;
+    if (printer.printRange() == QPrinter::PageRange)
+        for (const QPageRanges::Range& r : printer.pageRanges().toRangeList()) s.intervalli.push_back({r.from, r.to});
+    s.ultimaPerPrima = printer.pageOrder() == QPrinter::LastPageFirst;
+    // CUPS makes a printer's copies itself; a PDF file gets them from the program.
+    s.copie = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    s.fascicolate = printer.collateCopies();
+    return s;
+}
+
+bool StampanteQt::Dialogo(QWidget* genitore, int pagine)
+{
+    if (!d_->saltaDialogo) {
+        QPrintDialog dialogo(&d_->printer, genitore);
+        PreparaDialogo(dialogo, pagine);
+        if (dialogo.exec() != QDialog::Accepted) return false;
+    }
+    ImpostaSelezione(SelezioneDi(d_->printer));
+    return true;
+}
+
+void StampanteQt::ApriDocumento()
 {
     if (!d_->painter.begin(&d_->printer))
         throw ErroreStampante("the printer cannot start the document");
-    d_->iniziata = true;
-    d_->painter.setFont(QFont(d_->font, &d_->printer));
 }
 
 void StampanteQt::Carattere(double punti, bool grassetto)
 {
+    StampanteCaratteri::Carattere(punti, grassetto);
     d_->font.setPointSizeF(punti);
     d_->font.setBold(grassetto);
-    if (d_->painter.isActive())
-        d_->painter.setFont(QFont(d_->font, &d_->printer));
 }
 
-void StampanteQt::NuovaPagina()
+void StampanteQt::NuovoFoglio()
 {
     if (!d_->painter.isActive() || !d_->printer.newPage())
         throw ErroreStampante("a new page failed");
 }
 
-void StampanteQt::Fine()
+void StampanteQt::ChiudiDocumento()
 {
     if (!d_->painter.isActive())
         throw ErroreStampante("no document to end");
@@ -121,22 +268,33 @@ double StampanteQt::AscendenteCelle() const
     return fm.ascent() / d_->PixelPerCellaY();
 }
 
-void StampanteQt::Disegna(double x, double y, const QString& testo)
+void StampanteQt::ScriviTesto(const Testo& t)
 {
     if (!d_->painter.isActive() || d_->printer.printerState() == QPrinter::Error)
         throw ErroreStampante("the printer is not ready");
+    QFont font(d_->font);
+    font.setPointSizeF(t.punti);
+    font.setBold(t.grassetto);
+    d_->painter.setFont(QFont(font, &d_->printer));
     const QFontMetricsF fm(d_->painter.font(), &d_->printer);
-    const QPointF base(x * d_->PixelPerCellaX(), y * d_->PixelPerCellaY() + fm.ascent());
-    d_->painter.drawText(base, testo);
+    const QPointF base(t.x * d_->PixelPerCellaX(), t.y * d_->PixelPerCellaY() + fm.ascent());
+    d_->painter.drawText(base, t.testo);
 }
 
 // --- the recording double ---
 
-void StampanteRegistrata::Disegna(double x, double y, const QString& testo)
+bool StampanteRegistrata::Dialogo(QWidget*, int pagine)
+{
+    pagineNelDialogo = pagine;
+    if (dialogoAccettato) ImpostaSelezione(sceltaDelDialogo);
+    return dialogoAccettato;
+}
+
+void StampanteRegistrata::ScriviTesto(const Testo& t)
 {
     if (fallisceAlTesto == static_cast<int>(voci.size()))
         throw ErroreStampante("recorded failure");
-    voci.push_back({pagina, x, y, testo, punti_, grassetto_});
+    voci.push_back({t.pagina, t.x, t.y, t.testo, t.punti, t.grassetto, Fogli()});
 }
 
 // --- the convention ---
@@ -151,15 +309,15 @@ QString TitoloStampanteNonPronta() { return QStringLiteral("La stampante non è 
 
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
-                         const std::function<void(StampanteCaratteri&)>& contenuto)
+                         const std::function<void(StampanteCaratteri&)>& contenuto, int pagine)
 {
-    if (!stampante.Dialogo(genitore))
+    if (!stampante.Dialogo(genitore, pagine))
         return EsitoStampa::Annullata;
     try {
         stampante.Inizia();
         contenuto(stampante);
         stampante.Fine();
-        return EsitoStampa::Stampata;
+        return stampante.Fogli() > 0 ? EsitoStampa::Stampata : EsitoStampa::NessunaPagina;
     } catch (const std::exception&) {
         Messaggi::Attuali().Mostra(testoErrore, TitoloStampanteNonPronta(),
                                    IconaMessaggio::Esclamazione, genitore);

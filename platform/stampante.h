@@ -8,6 +8,11 @@
 // line height of the current font). Only the size and the weight of the printer's
 // own typeface are chosen. Right alignment measures the text in the printer's own
 // font, so that a column of numbers ends where it should on paper.
+//
+// A printout writes its whole document, page after page; the printer sends to
+// paper only what the print dialog asked for: the chosen pages, in the chosen
+// order, as many copies as the print system does not make itself. A page left
+// out costs no sheet, and the first page printed is the first sheet.
 #pragma once
 
 #include <QString>
@@ -18,27 +23,61 @@
 
 class QWidget;
 class QPrinter;
+class QPrintDialog;
 
 // Any failure of a printing step after the dialog.
 struct ErroreStampante : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What the print dialog asks for: which pages of the document (numbered from 1),
+// whether the last page comes out first, and the copies the program makes itself
+// (1 where the print system makes them), collated (1 2 1 2) or not (1 1 2 2).
+struct SelezioneStampa {
+    struct Intervallo {
+        int da, a;
+    };
+    std::vector<Intervallo> intervalli;  // none: every page
+    bool ultimaPerPrima = false;
+    int copie = 1;
+    bool fascicolate = true;
+
+    bool Comprende(int pagina) const;
+};
+
+// The document pages in the order of the sheets sent, for a document of
+// `pagine` pages.
+std::vector<int> FogliDaStampare(const SelezioneStampa& selezione, int pagine);
+
 class StampanteCaratteri {
 public:
     static constexpr double TwipsColonna = 120;
     static constexpr double TwipsRiga = 240;
 
+    // One text as it goes to paper: its document page, its place and its font.
+    struct Testo {
+        int pagina;
+        double x, y;
+        QString testo;
+        double punti;
+        bool grassetto;
+    };
+
     virtual ~StampanteCaratteri() = default;
 
-    // The print dialog; false when the user cancels it (nothing is printed).
-    virtual bool Dialogo(QWidget* genitore) = 0;
-    // The document begins; throws ErroreStampante when the printer cannot start.
-    virtual void Inizia() = 0;
-    virtual void Carattere(double punti, bool grassetto) = 0;
-    virtual void NuovaPagina() = 0;
-    // The end of the document, which sends it to the printer.
-    virtual void Fine() = 0;
+    // The print dialog, told how many pages the document has (0: not known) so
+    // that it offers only those; false when the user cancels it (nothing is
+    // printed). Accepted, it leaves its choices in Selezione().
+    virtual bool Dialogo(QWidget* genitore, int pagine) = 0;
+    // The document begins at page 1; throws ErroreStampante when the printer
+    // cannot start the first sheet.
+    void Inizia();
+    virtual void Carattere(double punti, bool grassetto);
+    // The next page of the document begins.
+    void NuovaPagina();
+    // The end of the document: the chosen pages go out (when they had to wait
+    // for the end, last first or copied) and the document is sent to the printer.
+    void Fine();
     // Width of a text and height of one line in the current font, in cells.
     virtual double LarghezzaCelle(const QString& testo) const = 0;
     virtual double AltezzaRigaCelle() const = 0;
@@ -49,6 +88,8 @@ public:
     double X() const { return x_; }
     double Y() const { return y_; }
     void Posiziona(double x, double y) { x_ = x; y_ = y; }
+    double Punti() const { return punti_; }
+    bool Grassetto() const { return grassetto_; }
 
     // Prints at the current position and moves to the start of the next line.
     void StampaRiga(const QString& testo);
@@ -60,80 +101,121 @@ public:
     // An empty line.
     void ACapo() { x_ = 0; y_ += AltezzaRigaCelle(); }
 
+    // The page of the document being written, from 1.
+    int Pagina() const { return pagina_; }
+    // The sheets sent to the printer so far.
+    int Fogli() const { return fogli_; }
+    const SelezioneStampa& Selezione() const { return selezione_; }
+    void ImpostaSelezione(SelezioneStampa selezione) { selezione_ = std::move(selezione); }
+
 protected:
-    virtual void Disegna(double x, double y, const QString& testo) = 0;
+    // The sheets that reach the printer: the first opens the document, each
+    // next one follows a new page; texts go to the sheet last begun.
+    virtual void ApriDocumento() = 0;
+    virtual void NuovoFoglio() = 0;
+    virtual void ScriviTesto(const Testo& testo) = 0;
+    virtual void ChiudiDocumento() = 0;
 
 private:
+    void Disegna(double x, double y, const QString& testo);
+    void IniziaPagina();
+    void ApriFoglio();
+    // Pages are held until the end when the sheets do not follow the document.
+    bool Trattiene() const { return selezione_.ultimaPerPrima || selezione_.copie > 1; }
+
     double x_ = 0, y_ = 0;
+    double punti_ = 10;
+    bool grassetto_ = false;
+    SelezioneStampa selezione_;
+    int pagina_ = 1;
+    int fogli_ = 0;
+    bool paginaInStampa_ = false;
+    std::vector<std::vector<Testo>> trattenute_;  // by page, when held
 };
 
 // The printer and dialog of the desktop, over QPrinter and QPrintDialog.
+//
+// Of the dialog's choices, the print system (CUPS) makes the copies and their
+// collation, double-sided printing and several pages on a sheet for a printer;
+// Qt writes the paper size, orientation and colour mode. The page range, the
+// reverse order and, for a PDF file, the copies are the program's, done above.
+// The dialog offers neither "selection" nor "current page", nor the page list
+// and the odd/even page set, which CUPS applies to the sheets as sent rather
+// than to the document's pages.
 class StampanteQt : public StampanteCaratteri {
 public:
     StampanteQt();
     ~StampanteQt() override;
-    // A printer that writes a PDF file and shows no dialog (tests, previews).
+    // A printer that writes a PDF file and shows no dialog (tests, previews): its
+    // QPrinter (Dispositivo) holds the choices as a dialog would leave them.
     static std::unique_ptr<StampanteQt> PerPdf(const QString& percorso);
 
-    bool Dialogo(QWidget* genitore) override;
-    void Inizia() override;
+    bool Dialogo(QWidget* genitore, int pagine) override;
     void Carattere(double punti, bool grassetto) override;
-    void NuovaPagina() override;
-    void Fine() override;
     double LarghezzaCelle(const QString& testo) const override;
     double AltezzaRigaCelle() const override;
     double AscendenteCelle() const override;
 
+    QPrinter& Dispositivo();
+    // The dialog as this printer shows it, for a document of `pagine` pages.
+    static void PreparaDialogo(QPrintDialog& dialogo, int pagine);
+    // What a printer left by the dialog asks the program to do.
+    static SelezioneStampa SelezioneDi(const QPrinter& printer);
+
 protected:
-    void Disegna(double x, double y, const QString& testo) override;
+    void ApriDocumento() override;
+    void NuovoFoglio() override;
+    void ScriviTesto(const Testo& testo) override;
+    void ChiudiDocumento() override;
 
 private:
     struct Dati;
     std::unique_ptr<Dati> d_;
 };
 
-// Test double: records what would be printed, where, and in which font.
+// Test double: records what would be printed, where, in which font and on which
+// sheet; its dialog leaves the choices of `sceltaDelDialogo`.
 class StampanteRegistrata : public StampanteCaratteri {
 public:
     struct Voce {
-        int pagina;
+        int pagina;  // the page of the document
         double x, y;
         QString testo;
         double punti;
         bool grassetto;
+        int foglio;  // the sheet it went out on, from 1
     };
     bool dialogoAccettato = true;
-    int fallisceAlTesto = -1;  // the n-th text (from 0) fails, -1 never
-    bool iniziata = false, finita = false;
-    int pagina = 1;
+    SelezioneStampa sceltaDelDialogo;
+    int pagineNelDialogo = -1;  // the page count the dialog was told
+    int fallisceAlTesto = -1;   // the n-th text (from 0) fails, -1 never
+    bool iniziata = false, finita = false;  // the document was opened, was sent
     std::vector<Voce> voci;
 
-    bool Dialogo(QWidget*) override { return dialogoAccettato; }
-    void Inizia() override { iniziata = true; }
-    void Carattere(double punti, bool grassetto) override { punti_ = punti; grassetto_ = grassetto; }
-    void NuovaPagina() override { ++pagina; }
-    void Fine() override { finita = true; }
+    bool Dialogo(QWidget*, int pagine) override;
     // A simple proportional model: a 10-point character is one cell wide.
-    double LarghezzaCelle(const QString& testo) const override { return testo.size() * punti_ / 10.0; }
-    double AltezzaRigaCelle() const override { return punti_ / 10.0; }
+    double LarghezzaCelle(const QString& testo) const override { return testo.size() * Punti() / 10.0; }
+    double AltezzaRigaCelle() const override { return Punti() / 10.0; }
 
 protected:
-    void Disegna(double x, double y, const QString& testo) override;
-
-private:
-    double punti_ = 10;
-    bool grassetto_ = false;
+    void ApriDocumento() override { iniziata = true; }
+    void NuovoFoglio() override {}
+    void ScriviTesto(const Testo& testo) override;
+    void ChiudiDocumento() override { finita = true; }
 };
 
-enum class EsitoStampa { Annullata, Stampata, Fallita };
+enum class EsitoStampa { Annullata, Stampata, Fallita, NessunaPagina };
 
 // The printing convention: the dialog first (a cancel prints nothing and says
 // nothing), then the content and the end of the document under one failure
 // handler; a failure ends the printout and shows testoErrore under the title
-// "La stampante non è pronta" with the exclamation icon.
+// "La stampante non è pronta" with the exclamation icon. `pagine` is the
+// document's page count, which bounds the range the dialog offers (0: not
+// known). A choice that holds no page of the document sends nothing to the
+// printer: NessunaPagina.
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
-                         const std::function<void(StampanteCaratteri&)>& contenuto);
+                         const std::function<void(StampanteCaratteri&)>& contenuto, int pagine = 0);
 
 // The message of a printer that is not ready (the route printout adds a full stop).
 QString TestoStampanteNonPronta();

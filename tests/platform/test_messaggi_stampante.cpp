@@ -61,6 +61,7 @@ TEST_F(ConMessaggi, GuastoDopoIlDialogoFermaLaStampaConIlMessaggio)
 TEST(StampanteCaratteri, PosizioniInCelleEAllineamentoADestra)
 {
     StampanteRegistrata s;
+    s.Inizia();
     s.Carattere(10, true);
     s.Posiziona(4, 4);
     s.StampaRiga("Titolo");  // then the next line

@@ -29,5 +29,6 @@ EsitoStampa StampaTabellaRotta(StampanteCaratteri& stampante, QWidget* genitore,
     const LayoutStampa layout = ImpaginaRotta(rotta, S(testoSegmento));
     if (layout.pagine.empty()) return EsitoStampa::Annullata;
     return EseguiStampa(stampante, genitore, TestoStampanteNonPronta() + QStringLiteral("."),
-                        [&layout](StampanteCaratteri& s) { StampaPagine(s, layout); });
+                        [&layout](StampanteCaratteri& s) { StampaPagine(s, layout); },
+                        static_cast<int>(layout.pagine.size()));
 }

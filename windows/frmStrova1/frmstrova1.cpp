@@ -889,5 +889,5 @@ void frmStrova1::StampaGriglia()
             s.Posiziona(0, y);
             s.ACapo();
         }
-    });
+    }, pagine.Pagine());
 }

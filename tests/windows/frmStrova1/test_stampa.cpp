@@ -24,6 +24,7 @@ TEST(Stampa, Impaginazione)
     const ImpaginazioneStampa p = ImpaginaGriglia(GrigliaDiProva(), ingressi, TitoloStampaPlanetario("1.0.0"));
     // title, empty, place, sidereal time, empty, header, 10 bodies, empty, 66 stars
     ASSERT_EQ(p.Righe.size(), 6u + 10 + 1 + 66);
+    EXPECT_EQ(p.Pagine(), 2) << "the second page begins at Nunki";
     EXPECT_EQ(p.XIniziale, 4);
     EXPECT_EQ(p.YIniziale, 4);
     const RigaStampa& titolo = p.Righe[0];

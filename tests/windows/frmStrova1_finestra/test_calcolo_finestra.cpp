@@ -3,6 +3,7 @@
 // Delta T setting is stored, the presets recompute once, and the printout.
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -196,7 +197,7 @@ TEST_F(Calcolo, StampaInDuePagineDaNunki)
             struct Copia : StampanteRegistrata {
                 std::vector<Voce>* fuori;
                 int* pagine;
-                ~Copia() override { *fuori = voci; *pagine = pagina; }
+                ~Copia() override { *fuori = voci; *pagine = Pagina(); }
             };
             auto s = std::make_unique<Copia>();
             s->fuori = &voci;
@@ -211,6 +212,70 @@ TEST_F(Calcolo, StampaInDuePagineDaNunki)
         EXPECT_DOUBLE_EQ(primaDi2->y, 4);
         EXPECT_TRUE(voci.front().testo.startsWith("Strova ")) << "the title names the product";
         EXPECT_TRUE(voci[1].testo.startsWith("Latit.= 41° 50' Nord Longit.= 11° 50' Est  alle 10hh.35mm.56ss. UT del 11/8/1999"));
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// The pages the print dialog asks for are the pages printed: pages 2 to 2 print
+// the stars from Nunki on alone, on the first sheet; the dialog offered the
+// table's two pages.
+TEST_F(Calcolo, StampaSoloLePagineScelteNelDialogo)
+{
+    frmStrova1* w = Planetario();
+    struct Caso {
+        const char* nome;
+        std::vector<SelezioneStampa::Intervallo> intervalli;
+        bool ultimaPerPrima;
+        std::vector<int> pagineDeiFogli;
+    } casi[] = {
+        {"pages 2 to 2", {{2, 2}}, false, {2}},
+        {"pages 1 to 1", {{1, 1}}, false, {1}},
+        {"pages 1 to 2", {{1, 2}}, false, {1, 2}},
+        {"every page, last first", {}, true, {2, 1}},
+        {"pages 2 to 2, last first", {{2, 2}}, true, {2}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        struct Registro {
+            std::vector<StampanteRegistrata::Voce> voci;
+            int fogli = -1, pagineNelDialogo = -1;
+        } registro;
+        w->fabbricaStampante = [&]() -> std::unique_ptr<StampanteCaratteri> {
+            struct Copia : StampanteRegistrata {
+                Registro* fuori;
+                ~Copia() override { *fuori = {voci, Fogli(), pagineNelDialogo}; }
+            };
+            auto s = std::make_unique<Copia>();
+            s->fuori = &registro;
+            s->sceltaDelDialogo.intervalli = c.intervalli;
+            s->sceltaDelDialogo.ultimaPerPrima = c.ultimaPerPrima;
+            return s;
+        };
+        Controllo<QPushButton>(w, "Command5")->click();
+        EXPECT_EQ(registro.pagineNelDialogo, 2);
+        EXPECT_EQ(registro.fogli, int(c.pagineDeiFogli.size()));
+        ASSERT_FALSE(registro.voci.empty());
+        // Each sheet holds one page, whole: its first text, and every text on it from that page.
+        for (std::size_t f = 0; f < c.pagineDeiFogli.size(); ++f) {
+            const int foglio = int(f) + 1, pagina = c.pagineDeiFogli[f];
+            auto primo = std::find_if(registro.voci.begin(), registro.voci.end(),
+                                      [&](const auto& v) { return v.foglio == foglio; });
+            ASSERT_NE(primo, registro.voci.end()) << "sheet " << foglio;
+            EXPECT_EQ(primo->pagina, pagina);
+            if (pagina == 2) {
+                EXPECT_EQ(primo->testo, "Nunki (sigma Sagittarii)");
+            } else {
+                EXPECT_TRUE(primo->testo.startsWith("Strova "));
+            }
+            EXPECT_EQ(std::count_if(registro.voci.begin(), registro.voci.end(),
+                                    [&](const auto& v) { return v.foglio == foglio && v.pagina != pagina; }),
+                      0);
+        }
+        // Page 2 holds the last 20 stars: 20 names, each with its six values.
+        const auto diPagina2 = std::count_if(registro.voci.begin(), registro.voci.end(),
+                                             [](const auto& v) { return v.pagina == 2; });
+        const bool con2 = std::find(c.pagineDeiFogli.begin(), c.pagineDeiFogli.end(), 2) != c.pagineDeiFogli.end();
+        EXPECT_EQ(diPagina2, con2 ? 20 * 7 : 0);
         EXPECT_TRUE(messaggi.voci.empty());
     }
 }
@@ -390,6 +455,23 @@ TEST_F(Calcolo, LaStampaIntestaIlLuogoEIstanteDelCalcolo)
     gennaio.Latgr = "60";
     EXPECT_TRUE(testi.mid(2) == modello(w->Stato().Griglia, gennaio).mid(2));
     EXPECT_NE(w->Stato().Griglia.Testo(5, 2), calcolata.Testo(5, 2)) << "the Sun's altitude at 60° N";
+}
+
+// Pages 2 to 2 as the print dialog leaves them on a PDF printer: one page.
+TEST_F(Calcolo, StampaPdfDellaSolaPagina2)
+{
+    frmStrova1* w = Planetario();
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath("pagina2.pdf");
+    w->fabbricaStampante = [&]() -> std::unique_ptr<StampanteCaratteri> {
+        auto s = StampanteQt::PerPdf(pdf);
+        s->Dispositivo().setPrintRange(QPrinter::PageRange);
+        s->Dispositivo().setFromTo(2, 2);
+        return s;
+    };
+    Controllo<QPushButton>(w, "Command5")->click();
+    EXPECT_EQ(PaginePdf(pdf), 1);
+    EXPECT_TRUE(messaggi.voci.empty());
 }
 
 TEST_F(Calcolo, AnnullareLaStampaNonStampaNulla)

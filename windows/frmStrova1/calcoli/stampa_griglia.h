@@ -30,6 +30,14 @@ struct RigaStampa {
 struct ImpaginazioneStampa {
     double XIniziale = 4, YIniziale = 4;
     std::vector<RigaStampa> Righe;
+
+    // The pages of the printout: one, and one more at each page break.
+    int Pagine() const
+    {
+        int n = 1;
+        for (const RigaStampa& r : Righe) n += r.NuovaPagina ? 1 : 0;
+        return n;
+    }
 };
 
 // "Strova <version> - Planetario: coordinate degli astri": the title line names the product and its version.

@@ -1,0 +1,295 @@
+// The pages the print dialog asks for: which pages of the document reach paper,
+// in which order and how many times, on the recording printer and on a PDF file;
+// and the print dialog offers only what the printer honours.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include "platform/stampante.h"
+#include "tests/platform/con_messaggi.h"
+
+namespace {
+
+using Intervalli = std::vector<SelezioneStampa::Intervallo>;
+
+SelezioneStampa Scelta(Intervalli intervalli, bool ultimaPerPrima = false, int copie = 1, bool fascicolate = true)
+{
+    SelezioneStampa s;
+    s.intervalli = std::move(intervalli);
+    s.ultimaPerPrima = ultimaPerPrima;
+    s.copie = copie;
+    s.fascicolate = fascicolate;
+    return s;
+}
+
+TEST(FogliDaStampare, PagineOrdineECopie)
+{
+    struct Caso {
+        const char* nome;
+        SelezioneStampa scelta;
+        int pagine;
+        std::vector<int> fogli;
+    } casi[] = {
+        {"every page", Scelta({}), 3, {1, 2, 3}},
+        {"pages 1 to 1", Scelta({{1, 1}}), 3, {1}},
+        {"pages 2 to 2", Scelta({{2, 2}}), 3, {2}},
+        {"pages 2 to 3", Scelta({{2, 3}}), 3, {2, 3}},
+        {"pages 1 and 3", Scelta({{1, 1}, {3, 3}}), 3, {1, 3}},
+        {"a range running past the end", Scelta({{2, 9}}), 3, {2, 3}},
+        {"a range beyond the document", Scelta({{5, 5}}), 2, {}},
+        {"every page, last first", Scelta({}, true), 3, {3, 2, 1}},
+        {"pages 1 to 2, last first", Scelta({{1, 2}}, true), 3, {2, 1}},
+        {"pages 2 to 2, last first", Scelta({{2, 2}}, true), 3, {2}},
+        {"two copies collated", Scelta({}, false, 2, true), 2, {1, 2, 1, 2}},
+        {"two copies not collated", Scelta({}, false, 2, false), 2, {1, 1, 2, 2}},
+        {"two copies collated, last first", Scelta({}, true, 2, true), 2, {2, 1, 2, 1}},
+        {"two copies not collated, last first", Scelta({}, true, 2, false), 2, {2, 2, 1, 1}},
+        {"two copies of page 2", Scelta({{2, 2}}, false, 2, true), 3, {2, 2}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(FogliDaStampare(c.scelta, c.pagine), c.fogli) << c.nome;
+}
+
+// A document of three pages, each page's texts naming their page.
+void TrePagine(StampanteCaratteri& s)
+{
+    for (int p = 1; p <= 3; ++p) {
+        if (p > 1) s.NuovaPagina();
+        s.Carattere(p == 1 ? 10 : 9, p == 1);
+        s.Posiziona(4, 4);
+        s.StampaRiga(QString("pagina %1").arg(p));
+        s.StampaA(4, QString("riga di pagina %1").arg(p));
+        s.StampaDestra(38, QString::number(p));
+    }
+}
+
+class PagineScelte : public ConMessaggi {};
+
+// Every text goes out on the sheets of its page only, and the first sheet is the
+// first page printed: no blank sheet for a page left out, nor any other.
+TEST_F(PagineScelte, SoloLePagineSceltePerFoglio)
+{
+    struct Foglio {
+        int pagina, foglio;
+        bool operator==(const Foglio&) const = default;
+    };
+    struct Caso {
+        const char* nome;
+        SelezioneStampa scelta;
+        std::vector<int> pagineDeiFogli;  // the document page on each sheet, in order
+    } casi[] = {
+        {"every page", Scelta({}), {1, 2, 3}},
+        {"pages 2 to 2", Scelta({{2, 2}}), {2}},
+        {"pages 1 to 1", Scelta({{1, 1}}), {1}},
+        {"pages 3 to 3", Scelta({{3, 3}}), {3}},
+        {"pages 1 and 3", Scelta({{1, 1}, {3, 3}}), {1, 3}},
+        {"every page, last first", Scelta({}, true), {3, 2, 1}},
+        {"pages 2 to 3, last first", Scelta({{2, 3}}, true), {3, 2}},
+        {"pages 2 to 2, last first", Scelta({{2, 2}}, true), {2}},
+        {"two copies of 1 to 2 collated", Scelta({{1, 2}}, false, 2, true), {1, 2, 1, 2}},
+        {"two copies of 1 to 2 not collated", Scelta({{1, 2}}, false, 2, false), {1, 1, 2, 2}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        StampanteRegistrata s;
+        s.sceltaDelDialogo = c.scelta;
+        ASSERT_EQ(EseguiStampa(s, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::Stampata);
+        EXPECT_EQ(s.pagineNelDialogo, 3);
+        EXPECT_EQ(s.Pagina(), 3) << "the document has three pages whatever is printed";
+        EXPECT_EQ(s.Fogli(), int(c.pagineDeiFogli.size()));
+        EXPECT_TRUE(s.finita);
+        std::vector<Foglio> attesi, stampati;
+        for (std::size_t f = 0; f < c.pagineDeiFogli.size(); ++f)
+            for (int k = 0; k < 3; ++k) attesi.push_back({c.pagineDeiFogli[f], int(f) + 1});
+        for (const auto& v : s.voci) {
+            stampati.push_back({v.pagina, v.foglio});
+            EXPECT_TRUE(v.testo.endsWith(QString::number(v.pagina))) << v.testo.toStdString();
+            // The font and the place are the page's own, whether it went out at once or at the end.
+            EXPECT_EQ(v.punti, v.pagina == 1 ? 10 : 9);
+            EXPECT_EQ(v.grassetto, v.pagina == 1);
+            EXPECT_GE(v.y, 4);
+        }
+        EXPECT_TRUE(stampati == attesi);
+        for (std::size_t i = 0; i < std::min(stampati.size(), attesi.size()); ++i)
+            EXPECT_EQ(stampati[i].pagina, attesi[i].pagina) << "text " << i;
+        // Right alignment measured while the page was being written: "2" ends at column 38.
+        for (const auto& v : s.voci)
+            if (v.testo.size() == 1) { EXPECT_DOUBLE_EQ(v.x, 38 - v.punti / 10); }
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// A choice that holds no page of the document sends nothing, not a blank sheet,
+// and is not told as printed.
+TEST_F(PagineScelte, NessunaPaginaDelDocumentoNonStampaNulla)
+{
+    for (bool ultimaPerPrima : {false, true}) {
+        SCOPED_TRACE(ultimaPerPrima);
+        StampanteRegistrata s;
+        s.sceltaDelDialogo = Scelta({{5, 5}}, ultimaPerPrima);
+        EXPECT_EQ(EseguiStampa(s, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::NessunaPagina);
+        EXPECT_FALSE(s.iniziata);
+        EXPECT_FALSE(s.finita);
+        EXPECT_EQ(s.Fogli(), 0);
+        EXPECT_TRUE(s.voci.empty());
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// Last page first, the pages are held until the document is whole; a failure
+// while they go out is a failure of the printout.
+TEST_F(PagineScelte, GuastoMentreEsconoLePagineTrattenute)
+{
+    StampanteRegistrata s;
+    s.sceltaDelDialogo = Scelta({}, true);
+    s.fallisceAlTesto = 4;
+    int pagineScritte = 0;
+    EXPECT_EQ(EseguiStampa(s, nullptr, TestoStampanteNonPronta(),
+                           [&](StampanteCaratteri& p) {
+                               TrePagine(p);
+                               pagineScritte = p.Pagina();
+                           },
+                           3),
+              EsitoStampa::Fallita);
+    EXPECT_EQ(pagineScritte, 3) << "the whole document was written before any sheet went out";
+    std::vector<int> pagine;
+    for (const auto& v : s.voci) pagine.push_back(v.pagina);
+    EXPECT_EQ(pagine, (std::vector<int>{3, 3, 3, 2})) << "page 3 went out first, and page 2 stopped at its second text";
+    EXPECT_FALSE(s.finita);
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].titolo, TitoloStampanteNonPronta());
+}
+
+// --- the desktop printer, writing PDF files ---
+
+int PagineNelPdf(const QString& percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+// The QPrinter as the print dialog leaves it: range, order, copies, collation.
+TEST_F(PagineScelte, LaStampanteDelDesktopSegueIlDialogo)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(QPrinter&)> dialogo;
+        EsitoStampa esito;
+        int pagineNelFile;  // -1: no file at all
+        std::vector<int> fogli;
+    } casi[] = {
+        {"every page", [](QPrinter&) {}, EsitoStampa::Stampata, 3, {1, 2, 3}},
+        {"pages 2 to 2",
+         [](QPrinter& p) {
+             p.setPrintRange(QPrinter::PageRange);
+             p.setFromTo(2, 2);
+         },
+         EsitoStampa::Stampata, 1, {2}},
+        {"pages 1 to 1",
+         [](QPrinter& p) {
+             p.setPrintRange(QPrinter::PageRange);
+             p.setFromTo(1, 1);
+         },
+         EsitoStampa::Stampata, 1, {1}},
+        {"pages 2 to 3, last first",
+         [](QPrinter& p) {
+             p.setPrintRange(QPrinter::PageRange);
+             p.setFromTo(2, 3);
+             p.setPageOrder(QPrinter::LastPageFirst);
+         },
+         EsitoStampa::Stampata, 2, {3, 2}},
+        {"a default range the dialog was not asked to print",
+         [](QPrinter& p) { p.setFromTo(2, 2); }, EsitoStampa::Stampata, 3, {1, 2, 3}},
+        {"two copies of page 2, made by the program for a file",
+         [](QPrinter& p) {
+             p.setPrintRange(QPrinter::PageRange);
+             p.setFromTo(2, 2);
+             p.setCopyCount(2);
+         },
+         EsitoStampa::Stampata, 2, {2, 2}},
+        {"two copies not collated",
+         [](QPrinter& p) {
+             p.setCopyCount(2);
+             p.setCollateCopies(false);
+         },
+         EsitoStampa::Stampata, 6, {1, 1, 2, 2, 3, 3}},
+        {"pages 5 to 5 of three",
+         [](QPrinter& p) {
+             p.setPrintRange(QPrinter::PageRange);
+             p.setFromTo(5, 5);
+         },
+         EsitoStampa::NessunaPagina, -1, {}},
+    };
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString percorso = cartella.filePath(QString("pagine%1.pdf").arg(++n));
+        auto s = StampanteQt::PerPdf(percorso);
+        ASSERT_FALSE(s->Dispositivo().supportsMultipleCopies()) << "a PDF file gets its copies from the program";
+        c.dialogo(s->Dispositivo());
+        double larga = 0;
+        const auto esito = EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), [&](StampanteCaratteri& p) {
+            TrePagine(p);
+            larga = p.LarghezzaCelle("WWWWWWWWWW");
+        }, 3);
+        EXPECT_EQ(esito, c.esito);
+        EXPECT_EQ(FogliDaStampare(s->Selezione(), 3), c.fogli);
+        EXPECT_GT(larga, 5) << "texts are measured in the printer's type while pages are held";
+        s.reset();
+        if (c.pagineNelFile < 0) {
+            EXPECT_FALSE(QFile::exists(percorso)) << "nothing was sent";
+        } else {
+            EXPECT_EQ(PagineNelPdf(percorso), c.pagineNelFile);
+        }
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// The dialog offers a range over the document's own pages, copies and their
+// collation, the reverse order and a file; not a selection, the current page, a
+// page list or odd and even pages.
+TEST(DialogoDiStampa, OffreSoloCioCheLaStampaRispetta)
+{
+    for (int pagine : {1, 2}) {
+        SCOPED_TRACE(pagine);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QPrintDialog dialogo(&printer);
+        StampanteQt::PreparaDialogo(dialogo, pagine);
+        dialogo.show();
+        EXPECT_TRUE(dialogo.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_TRUE(dialogo.testOption(QAbstractPrintDialog::PrintCollateCopies));
+        EXPECT_TRUE(dialogo.testOption(QAbstractPrintDialog::PrintToFile));
+        EXPECT_FALSE(dialogo.testOption(QAbstractPrintDialog::PrintSelection));
+        EXPECT_FALSE(dialogo.testOption(QAbstractPrintDialog::PrintCurrentPage));
+        EXPECT_EQ(dialogo.minPage(), 1);
+        EXPECT_EQ(dialogo.maxPage(), pagine);
+        const auto nascosto = [&](const char* nome) {
+            QWidget* w = dialogo.findChild<QWidget*>(nome);
+            return w == nullptr || w->isHidden();
+        };
+        for (const char* nome : {"printSelection", "printCurrentPage", "pagesRadioButton", "pagesLineEdit",
+                                 "pageSetCombo", "pageSetLabel"})
+            EXPECT_TRUE(nascosto(nome)) << nome;
+        for (const char* nome : {"printAll", "printRange", "from", "to", "copies", "collate", "reverse"})
+            EXPECT_FALSE(nascosto(nome)) << nome;
+        for (const char* nome : {"from", "to"}) {
+            auto* casella = dialogo.findChild<QSpinBox*>(nome);
+            ASSERT_NE(casella, nullptr);
+            EXPECT_EQ(casella->minimum(), 1);
+            EXPECT_EQ(casella->maximum(), pagine) << nome;
+        }
+        dialogo.hide();
+    }
+}
+
+}  // namespace
