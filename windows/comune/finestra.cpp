@@ -1,12 +1,48 @@
 #include "windows/comune/finestra.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 
 #include "windows/comune/controlli.h"
+
+namespace {
+
+// Esc belongs to an open drop-down list or menu (a combo box's list, a box's
+// context menu, a completion list) before it is any window's cancel button: it
+// closes that list and nothing else. A combo box's list closes itself on the
+// shortcut check that precedes the key, without claiming the key, and a
+// completion list lets the shortcuts of the box's window through: the window's
+// Esc would then end the application. The filter, one for the application,
+// claims Esc for the key itself while a list or menu is open, and the list
+// closes as it always does.
+class EscAlleTendine : public QObject {
+public:
+    explicit EscAlleTendine(QObject* applicazione) : QObject(applicazione)
+    {
+        setObjectName(QStringLiteral("EscAlleTendine"));
+        applicazione->installEventFilter(this);
+    }
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Cancel) &&
+            QApplication::activePopupWidget())
+            evento->accept();
+        return QObject::eventFilter(oggetto, evento);
+    }
+    static void Installa()
+    {
+        if (qApp && !qApp->findChild<QObject*>(QStringLiteral("EscAlleTendine"), Qt::FindDirectChildrenOnly))
+            new EscAlleTendine(qApp);
+    }
+};
+
+}  // namespace
 
 FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QString& titolo,
                                double larghezzaProgetto, double altezzaProgetto,
@@ -51,7 +87,9 @@ QPushButton* FinestraStrova::PulsanteEsci(QWidget* contenitore, const char* nome
     b->setAutoDefault(false);
     Progetta(b, sinistra, alto, larghezza, altezza, carattere);
     connect(b, &QPushButton::clicked, this, [this] { gestore_.EsciProgramma(id_); });
-    // The cancel button: Esc wherever the focus is in this window.
+    // The cancel button: Esc wherever the focus is in this window, unless a
+    // drop-down list or a menu is open, which Esc closes first.
+    EscAlleTendine::Installa();
     auto* esc = Nuovo<QShortcut>(this, "TastoEsc", QKeySequence(Qt::Key_Escape));
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, b, &QPushButton::click);
