@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "platform/stati_finestra.h"
 #include "windows/comune/controlli.h"
 
 namespace {
@@ -59,6 +60,17 @@ FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QS
     setAttribute(Qt::WA_DeleteOnClose, !nascondiAllaChiusura);
     // The design client area at scale 1, until the load applies the layout.
     resize(qRound(PixelDaTwips(larghezzaProgetto, 1)), qRound(PixelDaTwips(altezzaProgetto, 1)));
+    // No window can be maximized, in one direction or both, or shown full screen.
+    // A window manager that does it all the same (Openbox offers the maximize in
+    // its title bar and menu, its middle and right click maximize in one
+    // direction only) would move the window to the area's edge or corner, grow it
+    // to its maximum size, or take its frame away: each such state is withdrawn
+    // as soon as it is set, and the window manager puts the window back where it
+    // was, at the size it had (a size made by hand included).
+    GestoreStati::Attuale().Osserva(this, [this](StatiGestore stati) {
+        if (stati)
+            GestoreStati::Attuale().Chiedi(this, stati, false);
+    });
 }
 
 void FinestraStrova::Carica()
@@ -118,15 +130,14 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
 void FinestraStrova::changeEvent(QEvent* evento)
 {
     QWidget::changeEvent(evento);
-    // No window can be maximized. A window manager that maximizes it all the same
-    // (Openbox offers it in the title bar's menu and on a double click) could not
-    // make it larger than its maximum size, but would move it to the area's
-    // corner: the state is withdrawn, and the window manager puts the window
-    // back where it was.
-    if (evento->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    // The maximize of both directions and the full screen are also Qt's window
+    // states, which every window system reports (the others only X11, above):
+    // withdrawn the same way, after the change.
+    static constexpr Qt::WindowStates kRifiutati = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (evento->type() == QEvent::WindowStateChange && (windowState() & kRifiutati))
         QTimer::singleShot(0, this, [this] {
-            if (windowState() & Qt::WindowMaximized)
-                setWindowState(windowState() & ~Qt::WindowMaximized);
+            if (windowState() & kRifiutati)
+                setWindowState(windowState() & ~kRifiutati);
         });
 }
 

@@ -247,8 +247,9 @@ TEST_F(Navigazione, EscChiudePrimaLaTendinaAperta)
 
         esc(f);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << nome << ": closed";
-        if (lista)
+        if (lista) {
             EXPECT_FALSE(lista->view()->isVisible()) << nome;
+        }
         EXPECT_EQ(terminazioni, 0) << nome << ": the application goes on";
         EXPECT_TRUE(f->isVisible()) << nome << ": the window stays";
         EXPECT_EQ(testoDi(), testo) << nome;
