@@ -6,7 +6,8 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := g++ make cmake pkg-config python3 qt6-base-dev qt6-translations-l10n libgl-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation locales
+            libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation locales \
+            libxcb1-dev
 
 .PHONY: all deps configure build run test bench clean tables tables-check
 

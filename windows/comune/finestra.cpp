@@ -1,12 +1,49 @@
 #include "windows/comune/finestra.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 
+#include "platform/stati_finestra.h"
 #include "windows/comune/controlli.h"
+
+namespace {
+
+// Esc belongs to an open drop-down list or menu (a combo box's list, a box's
+// context menu, a completion list) before it is any window's cancel button: it
+// closes that list and nothing else. A combo box's list closes itself on the
+// shortcut check that precedes the key, without claiming the key, and a
+// completion list lets the shortcuts of the box's window through: the window's
+// Esc would then end the application. The filter, one for the application,
+// claims Esc for the key itself while a list or menu is open, and the list
+// closes as it always does.
+class EscAlleTendine : public QObject {
+public:
+    explicit EscAlleTendine(QObject* applicazione) : QObject(applicazione)
+    {
+        setObjectName(QStringLiteral("EscAlleTendine"));
+        applicazione->installEventFilter(this);
+    }
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Cancel) &&
+            QApplication::activePopupWidget())
+            evento->accept();
+        return QObject::eventFilter(oggetto, evento);
+    }
+    static void Installa()
+    {
+        if (qApp && !qApp->findChild<QObject*>(QStringLiteral("EscAlleTendine"), Qt::FindDirectChildrenOnly))
+            new EscAlleTendine(qApp);
+    }
+};
+
+}  // namespace
 
 FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QString& titolo,
                                double larghezzaProgetto, double altezzaProgetto,
@@ -23,6 +60,17 @@ FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QS
     setAttribute(Qt::WA_DeleteOnClose, !nascondiAllaChiusura);
     // The design client area at scale 1, until the load applies the layout.
     resize(qRound(PixelDaTwips(larghezzaProgetto, 1)), qRound(PixelDaTwips(altezzaProgetto, 1)));
+    // No window can be maximized, in one direction or both, or shown full screen.
+    // A window manager that does it all the same (Openbox offers the maximize in
+    // its title bar and menu, its middle and right click maximize in one
+    // direction only) would move the window to the area's edge or corner, grow it
+    // to its maximum size, or take its frame away: each such state is withdrawn
+    // as soon as it is set, and the window manager puts the window back where it
+    // was, at the size it had (a size made by hand included).
+    GestoreStati::Attuale().Osserva(this, [this](StatiGestore stati) {
+        if (stati)
+            GestoreStati::Attuale().Chiedi(this, stati, false);
+    });
 }
 
 void FinestraStrova::Carica()
@@ -51,7 +99,9 @@ QPushButton* FinestraStrova::PulsanteEsci(QWidget* contenitore, const char* nome
     b->setAutoDefault(false);
     Progetta(b, sinistra, alto, larghezza, altezza, carattere);
     connect(b, &QPushButton::clicked, this, [this] { gestore_.EsciProgramma(id_); });
-    // The cancel button: Esc wherever the focus is in this window.
+    // The cancel button: Esc wherever the focus is in this window, unless a
+    // drop-down list or a menu is open, which Esc closes first.
+    EscAlleTendine::Installa();
     auto* esc = Nuovo<QShortcut>(this, "TastoEsc", QKeySequence(Qt::Key_Escape));
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, b, &QPushButton::click);
@@ -80,15 +130,14 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
 void FinestraStrova::changeEvent(QEvent* evento)
 {
     QWidget::changeEvent(evento);
-    // No window can be maximized. A window manager that maximizes it all the same
-    // (Openbox offers it in the title bar's menu and on a double click) could not
-    // make it larger than its maximum size, but would move it to the area's
-    // corner: the state is withdrawn, and the window manager puts the window
-    // back where it was.
-    if (evento->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    // The maximize of both directions and the full screen are also Qt's window
+    // states, which every window system reports (the others only X11, above):
+    // withdrawn the same way, after the change.
+    static constexpr Qt::WindowStates kRifiutati = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (evento->type() == QEvent::WindowStateChange && (windowState() & kRifiutati))
         QTimer::singleShot(0, this, [this] {
-            if (windowState() & Qt::WindowMaximized)
-                setWindowState(windowState() & ~Qt::WindowMaximized);
+            if (windowState() & kRifiutati)
+                setWindowState(windowState() & ~kRifiutati);
         });
 }
 

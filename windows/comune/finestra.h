@@ -1,10 +1,11 @@
 // What the four windows share: a top-level window with a sizable border and no
 // maximize button, whose frame lies inside the desktop's available area and
-// whose maximum size is the client the layout fitted there (a maximize that the
-// window manager offers all the same is withdrawn and changes nothing; a resize
-// by hand neither moves nor scales the controls), its design client size, the
-// navigation buttons that show the other windows, the "&Esci" button that is its
-// cancel button (Esc anywhere in the window presses it), and the load that
+// whose maximum size is the client the layout fitted there (a maximize, in one
+// direction or both, or a full screen that the window manager gives all the same
+// is withdrawn and changes nothing; a resize by hand neither moves nor scales the
+// controls), its design client size, the navigation buttons that show the other
+// windows, the "&Esci" button that is its cancel button (Esc anywhere in the
+// window presses it, once no drop-down list or menu is open), and the load that
 // applies the common layout.
 //
 // A window class derives from FinestraStrova, creates its controls in its
@@ -49,7 +50,8 @@ public:
                                      IdFinestra bersaglio, double sinistra, double alto,
                                      double larghezza, double altezza,
                                      CarattereProgetto carattere = CarattereNormale());
-    // The "&Esci" button, also pressed by the Esc key anywhere in the window.
+    // The "&Esci" button, also pressed by the Esc key anywhere in the window;
+    // while a drop-down list or a menu is open, Esc closes it and nothing else.
     QPushButton* PulsanteEsci(QWidget* contenitore, const char* nome, double sinistra, double alto,
                               double larghezza, double altezza,
                               CarattereProgetto carattere = CarattereNormale());

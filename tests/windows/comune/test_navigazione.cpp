@@ -1,11 +1,16 @@
 // The window frames, the navigation buttons, the "&Esci" buttons and the Esc key
 // of every window, and what closing a window by its title bar does.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "ambiente.h"
 #include "qt_gtest.h"
@@ -168,6 +173,90 @@ TEST_F(Navigazione, EscConIlFuocoInUnaCasella)
     textdt->setFocus();
     QTest::keyClick(textdt, Qt::Key_Escape);
     EXPECT_EQ(terminazioni, 1);
+}
+
+// While a drop-down list or a menu is open, Esc closes it and nothing else: the
+// window stays, the application goes on; the next Esc is the window's cancel
+// button again. The key comes through the window system, to the window that has
+// the keyboard, as a typed key does.
+TEST_F(Navigazione, EscChiudePrimaLaTendinaAperta)
+{
+    enum class Apri { Lista, MenuContestuale, Completamento };
+    struct Caso {
+        Id id;
+        const char* controllo;
+        Apri apri;
+    } casi[] = {
+        {Id::Sestante, "ComboI", Apri::Lista},             // "Astro osservato", editable
+        {Id::Sestante, "ComboII", Apri::Lista},
+        {Id::Sestante, "Combo1", Apri::Lista},             // Nord / Sud, not editable
+        {Id::Planetario, "Combo1", Apri::Lista},           // the eclipse and transit presets
+        {Id::Planetario, "cboAltAzim", Apri::Lista},
+        {Id::Distanze, "ComboI", Apri::Lista},
+        {Id::Sestante, "Text7", Apri::MenuContestuale},    // the first sight's altitude
+        {Id::Planetario, "txtAnn", Apri::MenuContestuale},
+        {Id::Interpolazioni, "Text1", Apri::MenuContestuale},
+        {Id::Planetario, "Combo1", Apri::MenuContestuale}, // the list's own editor
+        {Id::Planetario, "Combo1", Apri::Completamento},   // a completion list under the editor
+    };
+    // The key goes to the window that has the keyboard: the open list's or menu's
+    // own, or else the window's.
+    const auto esc = [](FinestraStrova* f) {
+        QWindow* tastiera = QGuiApplication::focusWindow();
+        QTest::keyClick(tastiera ? tastiera : f->windowHandle(), Qt::Key_Escape);
+        Elabora();
+    };
+    for (const auto& c : casi) {
+        const std::string nome = NomeFinestra(c.id).toStdString() + "." + c.controllo + " " +
+                                 (c.apri == Apri::Lista ? "list" : c.apri == Apri::MenuContestuale ? "menu" : "completion");
+        NuovoGestore();
+        terminazioni = 0;
+        Avvia();
+        gestore->Mostra(c.id);
+        FinestraStrova* f = gestore->Esistente(c.id);
+        QApplication::setActiveWindow(f);
+        QWidget* w = f->findChild<QWidget*>(c.controllo);
+        ASSERT_NE(w, nullptr) << nome;
+        ASSERT_TRUE(w->isEnabled()) << nome;
+        auto* lista = qobject_cast<QComboBox*>(w);
+        QWidget* casella = lista && lista->lineEdit() ? lista->lineEdit() : w;
+        casella->setFocus();
+        Elabora();
+        switch (c.apri) {
+        case Apri::Lista:
+            ASSERT_NE(lista, nullptr) << nome;
+            lista->showPopup();  // a click on the arrow, or Alt+Down
+            break;
+        case Apri::MenuContestuale: {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 4), casella->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(casella, &menu);
+            break;
+        }
+        case Apri::Completamento: {
+            auto* completamento = new QCompleter(lista->model(), lista);
+            completamento->setCompletionMode(QCompleter::PopupCompletion);
+            lista->setCompleter(completamento);
+            completamento->complete();
+            break;
+        }
+        }
+        Elabora();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << nome << ": open";
+        const auto testoDi = [&] { return lista ? lista->currentText() : static_cast<QLineEdit*>(w)->text(); };
+        const QString testo = testoDi();
+
+        esc(f);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << nome << ": closed";
+        if (lista) {
+            EXPECT_FALSE(lista->view()->isVisible()) << nome;
+        }
+        EXPECT_EQ(terminazioni, 0) << nome << ": the application goes on";
+        EXPECT_TRUE(f->isVisible()) << nome << ": the window stays";
+        EXPECT_EQ(testoDi(), testo) << nome;
+
+        esc(f);
+        EXPECT_EQ(terminazioni, 1) << nome << ": the next Esc ends the application";
+    }
 }
 
 TEST_F(Navigazione, LaChiusuraDaTitoloNascondeLeFinestreCheTengonoLoStato)

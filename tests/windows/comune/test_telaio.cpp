@@ -1,13 +1,20 @@
 // The window manager's frame: each window's frame (title bar and borders) lies
 // inside the desktop's available area once the frame is known; the border is
 // sizable, but no window grows past the client the layout fitted into the area
-// (its maximum size), a window manager's maximize is withdrawn, and a resize by
-// hand neither moves nor scales a control.
+// (its maximum size), a window manager's maximize (in one direction or both) and
+// full screen are withdrawn, and a resize by hand neither moves nor scales a
+// control.
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+
+#include "platform/stati_finestra.h"
 
 #include "ambiente.h"
 #include "qt_gtest.h"
@@ -116,22 +123,112 @@ TEST_F(Telaio, UnRidimensionamentoAManoNonToccaIControlli)
     }
 }
 
-// A window manager that maximizes a window all the same (Openbox offers it) has
-// the state withdrawn: the window stays where it was, as large as it was.
-TEST_F(Telaio, UnaMassimizzazioneNonCambiaNulla)
+// A window manager that maximizes a window all the same (Openbox offers it), or
+// shows it full screen, has the state withdrawn: the window stays where it was,
+// as large as it was. These are the states every window system reports.
+TEST_F(Telaio, UnoStatoDiQtNonCambiaNulla)
 {
+    const Qt::WindowState stati[] = {Qt::WindowMaximized, Qt::WindowFullScreen};
     for (const QSize lato : kSchermi)
-        for (IdFinestra id : kQuattroFinestre) {
+        for (IdFinestra id : kQuattroFinestre)
+            for (const Qt::WindowState stato : stati) {
+                std::string nome;
+                FinestraStrova* f = MostrataPer(lato, id, nome);
+                ASSERT_NE(f, nullptr) << nome;
+                nome += stato == Qt::WindowMaximized ? ", maximized" : ", full screen";
+                const QRect prima = f->geometry();
+                // The request as the window system delivers it, not the widget's own.
+                f->windowHandle()->setWindowStates(stato);
+                Elabora();
+                EXPECT_EQ(f->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowNoState)
+                    << nome;
+                EXPECT_EQ(f->geometry(), prima) << nome;
+                EXPECT_TRUE(gestore->areaDisponibile.contains(f->frameGeometry())) << nome;
+            }
+}
+
+// The states of the window manager that move or size a window, as a pager asks
+// for them (wmctrl -b add,...): one direction, the other, both, full screen.
+struct StatoDelGestore {
+    StatiGestore stati;
+    const char* nome;
+};
+constexpr StatoDelGestore kStatiDelGestore[] = {
+    {MassimizzataVerticale, "maximized_vert"},
+    {MassimizzataOrizzontale, "maximized_horz"},
+    {MassimizzataVerticale | MassimizzataOrizzontale, "maximized_vert,maximized_horz"},
+    {SchermoIntero, "fullscreen"},
+};
+
+// Each state the window manager tells a window it has set, the window asks it to
+// clear, and only that; told that the states are gone, it asks nothing more.
+TEST_F(Telaio, OgniStatoDelGestoreSiRitira)
+{
+    GestoreStatiRegistrato gestoreStati;
+    GestoreStati::Installa(&gestoreStati);
+    struct Ripristina {
+        ~Ripristina() { GestoreStati::Installa(nullptr); }
+    } ripristina;
+    using Richiesta = GestoreStatiRegistrato::Richiesta;
+    for (IdFinestra id : kQuattroFinestre) {
+        std::string nome;
+        FinestraStrova* f = MostrataPer({1920, 1080}, id, nome);
+        ASSERT_NE(f, nullptr) << nome;
+        for (const StatoDelGestore& s : kStatiDelGestore) {
+            gestoreStati.richieste.clear();
+            gestoreStati.Annuncia(f, s.stati);
+            EXPECT_EQ(gestoreStati.richieste, std::vector<Richiesta>({{f, s.stati, false}})) << nome << ", " << s.nome;
+            gestoreStati.richieste.clear();
+            gestoreStati.Annuncia(f, 0);
+            EXPECT_TRUE(gestoreStati.richieste.empty()) << nome << ", " << s.nome << " withdrawn";
+        }
+    }
+}
+
+// Under X11 with a window manager, each state asked of the window manager is set
+// and withdrawn, and the window manager puts the window back: each window stays
+// where it was, at its size. Skipped on the offscreen platform, and where no
+// window manager frames the windows. Run by hand under Xvfb with Openbox, at
+// 1920x1080 and at 1024x768:
+//   Xvfb :7 -screen 0 1920x1080x24 &  DISPLAY=:7 openbox &
+//   DISPLAY=:7 QT_QPA_PLATFORM=xcb comune_tests --gtest_filter='Telaio.UnoStatoDelGestore*'
+TEST_F(Telaio, UnoStatoDelGestoreNonCambiaNulla)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the window manager's states are those of X11";
+    const QSize lato = QGuiApplication::primaryScreen()->geometry().size();
+    constexpr int kAttesaMassima = 5000;  // ms; a guard, the waits end on the event awaited
+    // Each state on a window shown afresh, so that one left set cannot hide another.
+    for (IdFinestra id : kQuattroFinestre)
+        for (const StatoDelGestore& s : kStatiDelGestore) {
             std::string nome;
             FinestraStrova* f = MostrataPer(lato, id, nome);
             ASSERT_NE(f, nullptr) << nome;
-            const QRect prima = f->geometry();
-            // The request as the window system delivers it, not the widget's own.
-            f->windowHandle()->setWindowStates(Qt::WindowMaximized);
-            Elabora();
-            EXPECT_FALSE(f->windowState() & Qt::WindowMaximized) << nome;
+            nome += std::string(", ") + s.nome;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f)) << nome;
+            if (!QTest::qWaitFor([&] { return !MarginiTelaioAttuali(f).isNull(); }, kAttesaMassima))
+                GTEST_SKIP() << "no window manager frames the windows";
+            // The frame as the window system has it now (the widget learns a new
+            // frame only with its next move).
+            const auto telaio = [f] { return f->windowHandle()->frameGeometry(); };
+            // Placed again once the frame is known: the frame on the common rectangle.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return telaio() == RettangoloComune(f); }, kAttesaMassima)) << nome;
+            const QRect prima = f->geometry(), primaTelaio = telaio();
+            auto visti = std::make_shared<std::vector<StatiGestore>>();
+            GestoreStati::Attuale().Osserva(f, [visti](StatiGestore stati) { visti->push_back(stati); });
+            ASSERT_TRUE(GestoreStati::Attuale().Chiedi(f, s.stati, true)) << nome;
+            // Set (the window manager has done what it was asked), then gone, and
+            // the window where it was.
+            const auto ritirato = [&] {
+                const auto posato = std::find_if(visti->begin(), visti->end(),
+                                                 [&](StatiGestore v) { return (v & s.stati) == s.stati; });
+                return posato != visti->end() && std::find(posato, visti->end(), 0u) != visti->end() &&
+                       f->geometry() == prima && telaio() == primaTelaio;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(ritirato, kAttesaMassima)) << nome;
             EXPECT_EQ(f->geometry(), prima) << nome;
-            EXPECT_TRUE(gestore->areaDisponibile.contains(f->frameGeometry())) << nome;
+            EXPECT_EQ(telaio(), primaTelaio) << nome;
+            EXPECT_EQ(f->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowNoState) << nome;
         }
 }
 

@@ -1,0 +1,203 @@
+#include "platform/stati_finestra.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+
+#ifdef STROVA_XCB
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#endif
+
+GestoreStati& GestoreStati::Attuale() { return InUso<GestoreStatiSistema>(); }
+
+StatiGestore StatiDaAtomi(const std::vector<std::uint32_t>& proprieta, const AtomiStati& atomi)
+{
+    StatiGestore stati = 0;
+    for (const std::uint32_t a : proprieta) {
+        if (a == 0)
+            continue;  // an atom the server could not name
+        if (a == atomi.verticale)
+            stati |= MassimizzataVerticale;
+        else if (a == atomi.orizzontale)
+            stati |= MassimizzataOrizzontale;
+        else if (a == atomi.schermoIntero)
+            stati |= SchermoIntero;
+    }
+    return stati;
+}
+
+#ifdef STROVA_XCB
+namespace {
+
+// The X11 side, one for the application (a child of it): it watches the
+// property notifications of the windows observed and sends the window manager
+// its requests.
+class StatiX11 : public QObject, public QAbstractNativeEventFilter {
+public:
+    // The one of the running application, made at its first use; null where the
+    // application does not run on X11.
+    static StatiX11* DellApplicazione()
+    {
+        static QPointer<StatiX11> unico;
+        if (!unico && qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (x11 && x11->connection())
+                unico = new StatiX11(x11->connection());
+        }
+        return unico;
+    }
+
+    void Osserva(QWidget* finestra, GestoreStati::Osservatore osservatore)
+    {
+        std::erase_if(osservati_, [](const auto& o) { return o.first.isNull(); });
+        osservati_.emplace_back(finestra, std::move(osservatore));
+    }
+
+    bool Chiedi(QWidget* finestra, StatiGestore stati, bool imposta)
+    {
+        const auto w = static_cast<xcb_window_t>(finestra->internalWinId());
+        if (!w || !stato_)
+            return false;
+        // EWMH: a client message to the root window, at most two states each;
+        // the maximize of both directions in one message, as one request.
+        const auto manda = [&](xcb_atom_t primo, xcb_atom_t secondo) {
+            xcb_client_message_event_t m{};
+            m.response_type = XCB_CLIENT_MESSAGE;
+            m.format = 32;
+            m.window = w;
+            m.type = stato_;
+            m.data.data32[0] = imposta ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+            m.data.data32[1] = primo;
+            m.data.data32[2] = secondo;
+            m.data.data32[3] = 1;  // from an application
+            xcb_send_event(c_, 0, radice_,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&m));
+        };
+        const xcb_atom_t v = (stati & MassimizzataVerticale) ? atomi_.verticale : 0;
+        const xcb_atom_t o = (stati & MassimizzataOrizzontale) ? atomi_.orizzontale : 0;
+        if (v || o)
+            manda(v ? v : o, v ? o : 0);
+        if (stati & SchermoIntero)
+            manda(atomi_.schermoIntero, 0);
+        xcb_flush(c_);
+        return true;
+    }
+
+    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override
+    {
+        if (tipo != "xcb_generic_event_t" || !stato_)
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(messaggio);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        if (p->atom != stato_)
+            return false;
+        // The observers may open windows that observe in their turn: those of
+        // this window are taken first.
+        std::vector<std::pair<QPointer<QWidget>, GestoreStati::Osservatore>> questi;
+        for (const auto& o : osservati_)
+            if (o.first && o.first->internalWinId() == p->window)
+                questi.push_back(o);
+        if (questi.empty())
+            return false;
+        const StatiGestore stati = Leggi(p->window);
+        for (const auto& [finestra, osservatore] : questi)
+            if (finestra)
+                osservatore(stati);
+        return false;  // Qt reads the same change for its own window states
+    }
+
+private:
+    explicit StatiX11(xcb_connection_t* c) : QObject(qGuiApp), c_(c)
+    {
+        const xcb_setup_t* impianto = xcb_get_setup(c_);
+        if (impianto)
+            radice_ = xcb_setup_roots_iterator(impianto).data->root;
+        stato_ = Atomo("_NET_WM_STATE");
+        atomi_.verticale = Atomo("_NET_WM_STATE_MAXIMIZED_VERT");
+        atomi_.orizzontale = Atomo("_NET_WM_STATE_MAXIMIZED_HORZ");
+        atomi_.schermoIntero = Atomo("_NET_WM_STATE_FULLSCREEN");
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    xcb_atom_t Atomo(const char* nome)
+    {
+        const auto richiesta = xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(nome)), nome);
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+            xcb_intern_atom_reply(c_, richiesta, nullptr), &std::free);
+        return r ? r->atom : 0;
+    }
+
+    // The states of the window as its property holds them now.
+    StatiGestore Leggi(xcb_window_t w)
+    {
+        const auto richiesta = xcb_get_property(c_, 0, w, stato_, XCB_ATOM_ATOM, 0, 64);
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
+            xcb_get_property_reply(c_, richiesta, nullptr), &std::free);
+        if (!r || r->format != 32)
+            return 0;
+        const auto* valori = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
+        const int quanti = xcb_get_property_value_length(r.get()) / 4;
+        return StatiDaAtomi(std::vector<std::uint32_t>(valori, valori + quanti), atomi_);
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t radice_ = 0;
+    xcb_atom_t stato_ = 0;
+    AtomiStati atomi_;
+    std::vector<std::pair<QPointer<QWidget>, GestoreStati::Osservatore>> osservati_;
+};
+
+}  // namespace
+#endif
+
+void GestoreStatiSistema::Osserva(QWidget* finestra, Osservatore osservatore)
+{
+#ifdef STROVA_XCB
+    if (StatiX11* x11 = StatiX11::DellApplicazione())
+        x11->Osserva(finestra, std::move(osservatore));
+#else
+    (void)finestra;
+    (void)osservatore;
+#endif
+}
+
+bool GestoreStatiSistema::Chiedi(QWidget* finestra, StatiGestore stati, bool imposta)
+{
+#ifdef STROVA_XCB
+    if (StatiX11* x11 = StatiX11::DellApplicazione())
+        return x11->Chiedi(finestra, stati, imposta);
+#else
+    (void)finestra;
+    (void)stati;
+    (void)imposta;
+#endif
+    return false;
+}
+
+void GestoreStatiRegistrato::Osserva(QWidget* finestra, Osservatore osservatore)
+{
+    osservatori_.emplace_back(finestra, std::move(osservatore));
+}
+
+bool GestoreStatiRegistrato::Chiedi(QWidget* finestra, StatiGestore stati, bool imposta)
+{
+    richieste.push_back({finestra, stati, imposta});
+    return true;
+}
+
+void GestoreStatiRegistrato::Annuncia(QWidget* finestra, StatiGestore stati)
+{
+    const auto osservatori = osservatori_;
+    for (const auto& [w, osservatore] : osservatori)
+        if (w && w == finestra)
+            osservatore(stati);
+}

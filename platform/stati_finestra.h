@@ -1,0 +1,85 @@
+// The states in which the window manager can put a top-level window that move
+// or size it: maximized vertically, horizontally, in both directions, full
+// screen. On X11 they are the window's _NET_WM_STATE (EWMH), set by the window
+// manager when it is asked (its title bar, its menu, a pager, wmctrl). Qt reports
+// only two of them as window states (maximized in both directions, full screen):
+// a maximize in one direction, which Openbox gives on the middle and right click
+// of its maximize button, reaches the window as a plain move and resize, like
+// one made by hand. Here they are all seen as the window manager has them.
+//
+// A window follows them through GestoreStati::Attuale(), so that a test can put
+// a recording double in place of the window system.
+#pragma once
+
+#include "platform/sostituibile.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+using StatiGestore = unsigned;  // a combination of the flags below
+enum StatoGestore : StatiGestore {
+    MassimizzataVerticale = 1,
+    MassimizzataOrizzontale = 2,
+    SchermoIntero = 4,
+};
+
+// The names of the three states in the window system (X11 atoms).
+struct AtomiStati {
+    std::uint32_t verticale = 0, orizzontale = 0, schermoIntero = 0;
+};
+
+// The states named among the atoms of a _NET_WM_STATE property; its other states
+// (hidden, above, sticky...) are none of these.
+StatiGestore StatiDaAtomi(const std::vector<std::uint32_t>& proprieta, const AtomiStati& atomi);
+
+class GestoreStati : public Sostituibile<GestoreStati> {
+public:
+    using Osservatore = std::function<void(StatiGestore)>;
+    virtual ~GestoreStati() = default;
+
+    // From now on, each time the window manager changes the states of the
+    // top-level window `finestra` (these or others), `osservatore` hears which of
+    // these it has now; for as long as the window lives. Where the window system
+    // tells no such states (not X11), it hears nothing.
+    virtual void Osserva(QWidget* finestra, Osservatore osservatore) = 0;
+    // Asks the window manager to set (imposta) or to clear the states `stati` of
+    // `finestra`, as a pager does; cleared, a window manager puts the window back
+    // where it was, at the size it had. False where there is no such request.
+    virtual bool Chiedi(QWidget* finestra, StatiGestore stati, bool imposta) = 0;
+
+    // The window system's, unless a test has installed its double.
+    static GestoreStati& Attuale();
+};
+
+// The window system's: on X11 the window manager's _NET_WM_STATE, elsewhere
+// nothing.
+class GestoreStatiSistema : public GestoreStati {
+public:
+    void Osserva(QWidget* finestra, Osservatore osservatore) override;
+    bool Chiedi(QWidget* finestra, StatiGestore stati, bool imposta) override;
+};
+
+// Test double: keeps the observers, so that a test tells them states as the
+// window manager would, and records every request.
+class GestoreStatiRegistrato : public GestoreStati {
+public:
+    struct Richiesta {
+        QWidget* finestra;
+        StatiGestore stati;
+        bool imposta;
+        bool operator==(const Richiesta&) const = default;
+    };
+    std::vector<Richiesta> richieste;
+
+    void Osserva(QWidget* finestra, Osservatore osservatore) override;
+    bool Chiedi(QWidget* finestra, StatiGestore stati, bool imposta) override;
+    // Tells the observers of `finestra` that it has `stati` now.
+    void Annuncia(QWidget* finestra, StatiGestore stati);
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, Osservatore>> osservatori_;
+};
