@@ -456,9 +456,9 @@ void frmStrova1::OraAllaPerdita(QLineEdit* casella, QScrollBar* barra)
         // The bar follows the box; when its value changes, the bar's own
         // reaction rewrites the box and recomputes once more, as part of the
         // same edit.
-        const bool prima = std::exchange(taciDataRipetuta_, true);
+        const OccasioneCalcolo prima = std::exchange(occasione_, OccasioneCalcolo::SeguitoDellaModifica);
         barra->setValue(ValoreBarra(S(casella->text())));
-        taciDataRipetuta_ = prima;
+        occasione_ = prima;
     });
 }
 
@@ -541,9 +541,7 @@ bool frmStrova1::eventFilter(QObject* oggetto, QEvent* evento)
             return true;
         }
         if (!DataEsiste()) {
-            const bool prima = std::exchange(segnalaDataComunque_, true);
-            RicalcolaPlanetario();
-            segnalaDataComunque_ = prima;
+            RicalcolaPer(OccasioneCalcolo::PassoRichiesto);
             return true;
         }
     }
@@ -555,10 +553,17 @@ bool frmStrova1::DataEsiste() const
     return ControlloData(S(txtAnn_->text()), S(txtMes_->text()), S(txtData_->text())).empty();
 }
 
-frmStrova1::Richiesta frmStrova1::RichiestaAttuale() const
+RichiestaPlanetario frmStrova1::RichiestaAttuale() const
 {
     const bool automatico = cornice_->Automatico();
-    return {Ingressi(), automatico, automatico ? QString() : cornice_->Testo()};
+    return {Ingressi(), automatico, automatico ? std::string() : S(cornice_->Testo())};
+}
+
+void frmStrova1::RicalcolaPer(OccasioneCalcolo occasione)
+{
+    const OccasioneCalcolo prima = std::exchange(occasione_, occasione);
+    RicalcolaPlanetario();
+    occasione_ = prima;
 }
 
 void frmStrova1::SvuotaNascoste()
@@ -673,12 +678,12 @@ void frmStrova1::AggiornaPlanetario()
     // No value the user typed reaches the engine before its box's check; the
     // inputs are then read once, for the computation and for what speaks of it.
     ControllaModificate();
-    const Richiesta richiesta = RichiestaAttuale();
-    const bool cambiata = ultimaRichiesta_ != richiesta;
+    const RichiestaPlanetario richiesta = RichiestaAttuale();
+    const bool daDire = DiciDataInesistente(ultimaRichiesta_, richiesta, occasione_);
     ultimaRichiesta_ = richiesta;
     ProgressBar1_->setValue(0);
     ProgressBar1_->show();
-    ::AggiornaPlanetario(stato_, MotoreCondiviso(), vista_, richiesta.ingressi, ImpostazioneDT(),
+    ::AggiornaPlanetario(stato_, MotoreCondiviso(), vista_, richiesta.Ingressi, ImpostazioneDT(),
                          MagnitudiDalCatalogo(), FormatoRegionale());
     ++calcoli_;
     if (!stato_.MessaggiData.empty()) {
@@ -687,7 +692,7 @@ void frmStrova1::AggiornaPlanetario()
         // asks for a computation is told so once; a focus change alone asks
         // with nothing changed and is told nothing.
         ProgressBar1_->hide();
-        if ((cambiata && !taciDataRipetuta_) || segnalaDataComunque_)
+        if (daDire)
             for (const Messaggio& m : stato_.MessaggiData)
                 Messaggi::Attuali().Mostra(m, this);
         ApplicaDeltaT();
@@ -844,9 +849,7 @@ void frmStrova1::ImpostaEclisse()
         SalvaCoordPla();
     // The button asks for a computation: a date that still does not exist
     // (no entry of that text) is told so.
-    const bool prima = std::exchange(segnalaDataComunque_, true);
-    RicalcolaPlanetario();
-    segnalaDataComunque_ = prima;
+    RicalcolaPer(OccasioneCalcolo::PassoRichiesto);
 }
 
 // ---- printing -----------------------------------------------------------------------

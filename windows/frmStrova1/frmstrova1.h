@@ -150,26 +150,14 @@ private:
     };
     std::vector<CasellaControllata> controllate_;
     std::vector<QLineEdit*> modificate_;
-    // What the last computation was asked with: the input texts and the Delta T
-    // setting as the frame shows it. While the date does not exist, a request
-    // that comes with something changed since (a box edited and left, a check
-    // that emptied a box, an option chosen) is told so once; a focus change
-    // alone asks again with the same inputs and is told nothing.
-    struct Richiesta {
-        IngressiPlanetario ingressi;
-        bool automatico = true;
-        QString testoDeltaT;  // the manual value; in automatic mode the model's, not an input
-        bool operator==(const Richiesta&) const = default;
-    };
-    Richiesta RichiestaAttuale() const;
+    // What the last computation was asked with, and why the one under way is
+    // asked for: while the date does not exist, they tell whether it is said
+    // (DiciDataInesistente).
+    RichiestaPlanetario RichiestaAttuale() const;
+    void RicalcolaPer(OccasioneCalcolo occasione);
     bool DataEsiste() const;
-    std::optional<Richiesta> ultimaRichiesta_;
-    // A request the date check answers even with nothing changed: a scroll-bar
-    // step or a preset, which the user makes to compute.
-    bool segnalaDataComunque_ = false;
-    // The second recompute of one edit (a time box's bar set from the box):
-    // the edit has been told already.
-    bool taciDataRipetuta_ = false;
+    std::optional<RichiestaPlanetario> ultimaRichiesta_;
+    OccasioneCalcolo occasione_ = OccasioneCalcolo::Modifica;
 
     StatoPlanetario stato_;
     VistaPlanetario vista_;

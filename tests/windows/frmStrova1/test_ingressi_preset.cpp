@@ -239,3 +239,42 @@ TEST(Preset, TestoSconosciuto)
     EXPECT_EQ(p.Astri2, "Mercurio");
     EXPECT_EQ(ImpostaEclisse("").Astri2, "Luna");
 }
+
+// While the date does not exist, which requests are told so: an edit that asks
+// with something changed since the last request (the first ever included), every
+// step the user asks for, never a focus change alone nor the second recompute of
+// an edit already told.
+TEST(DataInesistente, QualiRichiesteLoDicono)
+{
+    RichiestaPlanetario trentunoFebbraio;
+    trentunoFebbraio.Ingressi.Data = "31";
+    trentunoFebbraio.Ingressi.Mes = "2";
+    RichiestaPlanetario latitudine = trentunoFebbraio;
+    latitudine.Ingressi.Latgr = "60";
+    RichiestaPlanetario manuale = trentunoFebbraio;
+    manuale.Automatico = false;
+    manuale.ValoreManuale = " 69";
+    RichiestaPlanetario altroManuale = manuale;
+    altroManuale.ValoreManuale = "70";
+    using O = OccasioneCalcolo;
+    struct Caso {
+        const char* nome;
+        std::optional<RichiestaPlanetario> precedente;
+        RichiestaPlanetario attuale;
+        O occasione;
+        bool detta;
+    } casi[] = {
+        {"the first request", std::nullopt, trentunoFebbraio, O::Modifica, true},
+        {"a focus change", trentunoFebbraio, trentunoFebbraio, O::Modifica, false},
+        {"a box changed and left", trentunoFebbraio, latitudine, O::Modifica, true},
+        {"the manual mode chosen", trentunoFebbraio, manuale, O::Modifica, true},
+        {"the manual value changed", manuale, altroManuale, O::Modifica, true},
+        {"a step asked for, nothing changed", trentunoFebbraio, trentunoFebbraio, O::PassoRichiesto, true},
+        {"a step asked for after an edit", trentunoFebbraio, latitudine, O::PassoRichiesto, true},
+        {"the second recompute of an edit", trentunoFebbraio, latitudine, O::SeguitoDellaModifica, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(DiciDataInesistente(c.precedente, c.attuale, c.occasione), c.detta);
+    }
+}

@@ -87,6 +87,17 @@ DataOraUT IstanteDaIngressi(const IngressiPlanetario& i)
     return d;
 }
 
+bool DiciDataInesistente(const std::optional<RichiestaPlanetario>& precedente, const RichiestaPlanetario& attuale,
+                         OccasioneCalcolo occasione)
+{
+    switch (occasione) {
+    case OccasioneCalcolo::PassoRichiesto: return true;
+    case OccasioneCalcolo::SeguitoDellaModifica: return false;
+    case OccasioneCalcolo::Modifica: break;
+    }
+    return precedente != attuale;
+}
+
 // ---- design state of the drawing ------------------------------------------------------
 
 StatoCielo StatoCielo::Progetto()

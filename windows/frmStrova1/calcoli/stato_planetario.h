@@ -132,6 +132,27 @@ StatoOsservatore OsservatoreDaIngressi(const IngressiPlanetario& ingressi);
 // −1 (1 BC) is year 0.
 DataOraUT IstanteDaIngressi(const IngressiPlanetario& ingressi);
 
+// What a computation of the window is asked with: the input texts and the Delta T
+// setting as its frame shows it (the manual value only: in automatic mode the box
+// shows the model's value, no input of the user's).
+struct RichiestaPlanetario {
+    IngressiPlanetario Ingressi;
+    bool Automatico = true;
+    std::string ValoreManuale;
+    bool operator==(const RichiestaPlanetario&) const = default;
+};
+// Why the window asks for a computation: an edit (a box left, an option chosen,
+// and a focus change, which asks again with nothing changed), a step the user
+// asks for (a time scroll bar, a preset), or the second recompute of one edit
+// (a time box's scroll bar set from the box).
+enum class OccasioneCalcolo { Modifica, PassoRichiesto, SeguitoDellaModifica };
+// Whether a date that does not exist is told for this request: once for each
+// edit that asks with something changed since the last request (the first being
+// the edit that made the date so), at every step asked for, never for a focus
+// change alone or for the second recompute of an edit already told.
+bool DiciDataInesistente(const std::optional<RichiestaPlanetario>& precedente, const RichiestaPlanetario& attuale,
+                         OccasioneCalcolo occasione);
+
 // ---- the whole state ---------------------------------------------------------------
 
 struct StatoPlanetario {
