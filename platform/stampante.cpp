@@ -150,8 +150,17 @@ private:
 struct StampanteQt::Dati {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
-    QFont font;  // the current font, in which texts are measured
+    QFont famiglia;  // the typeface; the size and weight are the printer's current ones
     bool saltaDialogo = false;
+
+    // The typeface at a size and weight, on the printer's device.
+    QFont Font(double punti, bool grassetto) const
+    {
+        QFont f(famiglia);
+        f.setPointSizeF(punti);
+        f.setBold(grassetto);
+        return QFont(f, &printer);
+    }
 
     double PixelPerCellaX() const { return printer.resolution() * StampanteCaratteri::TwipsColonna / 1440.0; }
     double PixelPerCellaY() const { return printer.resolution() * StampanteCaratteri::TwipsRiga / 1440.0; }
@@ -164,8 +173,7 @@ StampanteQt::StampanteQt() : d_(std::make_unique<Dati>())
     // desktop default here) a long bold star name runs into the azimuth column.
     // Arial, or the metric-compatible Liberation Sans that fontconfig puts in
     // its place, keeps every column clear.
-    d_->font = QFont(QStringLiteral("Arial"));
-    d_->font.setPointSizeF(10);
+    d_->famiglia = QFont(QStringLiteral("Arial"));
 }
 
 StampanteQt::~StampanteQt()
@@ -227,13 +235,6 @@ void StampanteQt::ApriDocumento()
         throw ErroreStampante("the printer cannot start the document");
 }
 
-void StampanteQt::Carattere(double punti, bool grassetto)
-{
-    StampanteCaratteri::Carattere(punti, grassetto);
-    d_->font.setPointSizeF(punti);
-    d_->font.setBold(grassetto);
-}
-
 void StampanteQt::NuovoFoglio()
 {
     if (!d_->painter.isActive() || !d_->printer.newPage())
@@ -252,19 +253,19 @@ void StampanteQt::ChiudiDocumento()
 
 double StampanteQt::LarghezzaCelle(const QString& testo) const
 {
-    const QFontMetricsF fm(QFont(d_->font, &d_->printer), &d_->printer);
+    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
     return fm.horizontalAdvance(testo) / d_->PixelPerCellaX();
 }
 
 double StampanteQt::AltezzaRigaCelle() const
 {
-    const QFontMetricsF fm(QFont(d_->font, &d_->printer), &d_->printer);
+    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
     return fm.lineSpacing() / d_->PixelPerCellaY();
 }
 
 double StampanteQt::AscendenteCelle() const
 {
-    const QFontMetricsF fm(QFont(d_->font, &d_->printer), &d_->printer);
+    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
     return fm.ascent() / d_->PixelPerCellaY();
 }
 
@@ -272,10 +273,7 @@ void StampanteQt::ScriviTesto(const Testo& t)
 {
     if (!d_->painter.isActive() || d_->printer.printerState() == QPrinter::Error)
         throw ErroreStampante("the printer is not ready");
-    QFont font(d_->font);
-    font.setPointSizeF(t.punti);
-    font.setBold(t.grassetto);
-    d_->painter.setFont(QFont(font, &d_->printer));
+    d_->painter.setFont(d_->Font(t.punti, t.grassetto));
     const QFontMetricsF fm(d_->painter.font(), &d_->printer);
     const QPointF base(t.x * d_->PixelPerCellaX(), t.y * d_->PixelPerCellaY() + fm.ascent());
     d_->painter.drawText(base, t.testo);

@@ -72,7 +72,7 @@ public:
     // The document begins at page 1; throws ErroreStampante when the printer
     // cannot start the first sheet.
     void Inizia();
-    virtual void Carattere(double punti, bool grassetto);
+    void Carattere(double punti, bool grassetto);
     // The next page of the document begins.
     void NuovaPagina();
     // The end of the document: the chosen pages go out (when they had to wait
@@ -151,7 +151,6 @@ public:
     static std::unique_ptr<StampanteQt> PerPdf(const QString& percorso);
 
     bool Dialogo(QWidget* genitore, int pagine) override;
-    void Carattere(double punti, bool grassetto) override;
     double LarghezzaCelle(const QString& testo) const override;
     double AltezzaRigaCelle() const override;
     double AscendenteCelle() const override;

@@ -311,22 +311,14 @@ TEST_F(Calcolo, NellaStampaINomiNonToccanoLAzimut)
 struct StampanteMisurata : StampanteRegistrata {
     std::vector<Voce>* fuori = nullptr;
     std::unique_ptr<StampanteQt> tipo;
-    double punti = 10;
-    bool grassetto = false;
     explicit StampanteMisurata(const QString& pdf) : tipo(StampanteQt::PerPdf(pdf)) {}
     ~StampanteMisurata() override
     {
         if (fuori) *fuori = voci;
     }
-    void Carattere(double p, bool g) override
-    {
-        StampanteRegistrata::Carattere(p, g);
-        punti = p;
-        grassetto = g;
-    }
     double LarghezzaCelle(const QString& testo) const override
     {
-        tipo->Carattere(punti, grassetto);
+        tipo->Carattere(Punti(), Grassetto());
         return tipo->LarghezzaCelle(testo);
     }
 };
