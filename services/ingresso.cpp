@@ -75,10 +75,15 @@ bool AnnoBisestile(double anno)
     return true;
 }
 
+namespace {
+
+bool Intero(double x) { return std::isfinite(x) && x == std::floor(x); }
+
+}  // namespace
+
 bool DataEsistente(double anno, double mese, double giorno)
 {
-    const auto intero = [](double x) { return std::isfinite(x) && x == std::floor(x); };
-    if (!intero(anno) || !intero(mese) || !intero(giorno)) return false;
+    if (!Intero(anno) || !Intero(mese) || !Intero(giorno)) return false;
     if (mese < 1 || mese > 12 || giorno < 1) return false;
     static constexpr int kGiorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int m = static_cast<int>(mese);
@@ -99,14 +104,13 @@ std::vector<Messaggio> ControlloData(double annoDigitato, double mese, double gi
     // Years and months are counted whole: a pasted "2.5" is no month between
     // February and March, and the day would be carried into another month. The
     // day keeps its fractions, the time of day.
-    const auto intero = [](double x) { return std::isfinite(x) && x == std::floor(x); };
 
     std::vector<Messaggio> messaggi;
     if (anno < -4712) {
         messaggi.push_back({"Anno non compatibile col programma", "Impossibile calcolare il giorno", info});
     }
-    if (!intero(annoDigitato)) messaggi.push_back({correggi, nonEsiste, info});
-    if (mese < 1 || mese > 12 || !intero(mese)) messaggi.push_back({correggi, nonEsiste, info});
+    if (!Intero(annoDigitato)) messaggi.push_back({correggi, nonEsiste, info});
+    if (mese < 1 || mese > 12 || !Intero(mese)) messaggi.push_back({correggi, nonEsiste, info});
     const bool mese31 = mese == 1 || mese == 3 || mese == 5 || mese == 7 || mese == 8 ||
                         mese == 10 || mese == 12;
     const bool mese30 = mese == 4 || mese == 6 || mese == 9 || mese == 11;
