@@ -13,18 +13,13 @@ PACKAGES := g++ make cmake pkg-config python3 qt6-base-dev qt6-translations-l10n
 
 all: build
 
-# Installs only the Debian packages that are missing, so a second run is quick;
-# then makes sure the it_IT.UTF-8 locale exists, under which the tests check that
-# numbers are shown with the decimal comma and read with a point.
+# Installs only the Debian packages that are missing, so a second run is quick (a
+# package manager busy elsewhere is told in plain words: run the same command
+# again once it is done); then makes sure the it_IT.UTF-8 locale exists, under
+# which the tests check that numbers are shown with the decimal comma and read
+# with a point.
 deps:
-	@missing=""; for p in $(PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
-	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
-	fi
+	@bash tools/installa_pacchetti.sh $(PACKAGES)
 	@if ! locale -a 2>/dev/null | grep -qiE '^it_IT\.utf-?8$$'; then \
 	  echo "Generating the it_IT.UTF-8 locale"; \
 	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""`make deps` installs what is missing and tells a busy package manager in plain words.
+
+The script runs with stand-ins for dpkg-query, apt-get, id and sudo first on its
+PATH: dpkg-query calls every package missing but those listed in INSTALLATI,
+apt-get writes its arguments to a log and answers with the stderr and status of
+the case. Nothing of the real system is asked or changed.
+"""
+
+import os
+import stat
+import subprocess
+import tempfile
+import unittest
+
+RADICE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SCRIPT = os.path.join(RADICE, "tools", "installa_pacchetti.sh")
+
+DPKG_QUERY = """#!/bin/sh
+for p in $INSTALLATI; do
+  [ "$p" = "$3" ] && { printf 'install ok installed'; exit 0; }
+done
+exit 1
+"""
+
+APT_GET = """#!/bin/sh
+echo "$*" >> "$REGISTRO_APT"
+case "$*" in *update*) [ -n "$ERRORE_UPDATE" ] || exit 0; printf '%s\\n' "$ERRORE_UPDATE" >&2; exit 100;; esac
+[ -n "$ERRORE_INSTALL" ] || exit 0
+printf '%s\\n' "$ERRORE_INSTALL" >&2
+exit 100
+"""
+
+ID = """#!/bin/sh
+echo 0
+"""
+
+BLOCCO_FRONTEND = ("E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4321 (unattended-upgr)\n"
+                   "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), "
+                   "is another process using it?")
+BLOCCO_LISTE_IT = ("E: Impossibile ottenere il lock /var/lib/apt/lists/lock. È bloccato dal processo 77 (apt)\n"
+                   "E: Impossibile bloccare la directory /var/lib/apt/lists/")
+SENZA_DIRITTI = ("E: Could not open lock file /var/lib/dpkg/lock-frontend - open (13: Permission denied)\n"
+                 "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), are you root?")
+PACCHETTO_IGNOTO = "E: Unable to locate package pacchetto-inesistente"
+
+
+class InstallaPacchetti(unittest.TestCase):
+    def setUp(self):
+        self.cartella = tempfile.TemporaryDirectory()
+        self.bin = os.path.join(self.cartella.name, "bin")
+        os.mkdir(self.bin)
+        for nome, testo in (("dpkg-query", DPKG_QUERY), ("apt-get", APT_GET), ("id", ID)):
+            percorso = os.path.join(self.bin, nome)
+            with open(percorso, "w") as f:
+                f.write(testo)
+            os.chmod(percorso, stat.S_IRWXU)
+        self.registro = os.path.join(self.cartella.name, "apt.log")
+
+    def tearDown(self):
+        self.cartella.cleanup()
+
+    def esegui(self, pacchetti, installati="", errore_update="", errore_install=""):
+        ambiente = dict(os.environ, PATH=self.bin + os.pathsep + os.environ.get("PATH", ""),
+                        INSTALLATI=installati, REGISTRO_APT=self.registro,
+                        ERRORE_UPDATE=errore_update, ERRORE_INSTALL=errore_install)
+        return subprocess.run(["bash", SCRIPT, *pacchetti], capture_output=True, text=True, env=ambiente)
+
+    def chiamate_apt(self):
+        if not os.path.exists(self.registro):
+            return []
+        with open(self.registro) as f:
+            return f.read().splitlines()
+
+    def test_nulla_da_installare_non_chiama_apt(self):
+        esito = self.esegui(["g++", "cmake"], installati="g++ cmake")
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        self.assertEqual(self.chiamate_apt(), [])
+        self.assertEqual(esito.stdout + esito.stderr, "")
+
+    def test_installa_solo_i_mancanti(self):
+        esito = self.esegui(["g++", "cmake", "qt6-base-dev"], installati="g++")
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        chiamate = self.chiamate_apt()
+        self.assertEqual(len(chiamate), 2, chiamate)
+        self.assertIn("update", chiamate[0])
+        self.assertIn("install -y -qq cmake qt6-base-dev", chiamate[1])
+        self.assertNotIn("g++", chiamate[1])
+        # apt waits a while for a lock held elsewhere before giving up.
+        self.assertIn("DPkg::Lock::Timeout=", chiamate[1])
+
+    def test_errori_di_apt(self):
+        # (case, stderr of update, stderr of install, busy message expected, holder named)
+        casi = [
+            ("lock del frontend durante l'installazione", "", BLOCCO_FRONTEND, True, "4321 (unattended-upgr)"),
+            ("lock delle liste durante l'aggiornamento, in italiano", BLOCCO_LISTE_IT, "", True, "77 (apt)"),
+            ("lock senza diritti: non è un gestore occupato", "", SENZA_DIRITTI, False, None),
+            ("pacchetto sconosciuto", "", PACCHETTO_IGNOTO, False, None),
+        ]
+        for nome, errore_update, errore_install, occupato, titolare in casi:
+            with self.subTest(nome):
+                if os.path.exists(self.registro):
+                    os.remove(self.registro)
+                esito = self.esegui(["cmake"], errore_update=errore_update, errore_install=errore_install)
+                self.assertNotEqual(esito.returncode, 0)
+                if occupato:
+                    self.assertEqual(esito.returncode, 75)
+                    self.assertIn("The package manager is busy", esito.stderr)
+                    self.assertIn("run the same make command again", esito.stderr)
+                    self.assertIn(titolare, esito.stderr)
+                    self.assertNotIn("E: ", esito.stderr)  # not apt's raw error
+                else:
+                    self.assertNotIn("busy", esito.stderr)
+                    self.assertIn((errore_update or errore_install).splitlines()[0], esito.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
