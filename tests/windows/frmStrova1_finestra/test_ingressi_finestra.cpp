@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -291,6 +294,130 @@ TEST_F(Ingressi, LaBarraNonCorreDietroAlMessaggioDellaData)
     EXPECT_EQ(TestiMessaggi(), QStringList{kDataErrata});
     EXPECT_EQ(ore->value(), 15);
     EXPECT_EQ(Controllo(w, "txtOra")->text(), "15");
+}
+
+// Every way a time scroll bar steps, the entries of its context menu included:
+// while the date does not exist, each request is told once and none is taken
+// (the menu is not shown, so none of its entries can step the bar); a typed box
+// whose check speaks spends the request the same way. With the date and the
+// boxes in order the menu opens and each entry steps the bar as always. A step
+// asked of the bar by no event of the user's (an assistive tool's action) is not
+// taken either while the date does not exist.
+TEST_F(Ingressi, OgniPassoDellaBarraAttendeIControlli)
+{
+    frmStrova1* w = PlanetarioAttivo();
+    auto* ore = Controllo<QScrollBar>(w, "scrOre");
+    auto* txtOra = Controllo(w, "txtOra");
+    using A = QAbstractSlider::SliderAction;
+    // The entries of the bar's menu, in its order (separators left out).
+    struct Voce {
+        const char* nome;
+        A azione;
+        int atteso;  // the hour after the entry from 18 (−1: where the click was)
+    } voci[] = {
+        {"Scorri qui", A::SliderMove, -1},
+        {"Margine sinistro", A::SliderToMinimum, 0},
+        {"Margine destro", A::SliderToMaximum, 23},
+        {"Pagina a sinistra", A::SliderPageStepSub, 15},
+        {"Pagina a destra", A::SliderPageStepAdd, 21},
+        {"Scorri a sinistra", A::SliderSingleStepSub, 17},
+        {"Scorri a destra", A::SliderSingleStepAdd, 19},
+    };
+    enum class Via { ClicDestro, TastoMenu, SenzaEvento };
+    enum class Stato { DataInesistente, ControlloInAttesa, InRegola };
+    struct Caso {
+        const char* nome;
+        Via via;
+        Stato stato;
+        QStringList messaggi;
+    } casi[] = {
+        {"31/2, a right click", Via::ClicDestro, Stato::DataInesistente, {kDataErrata}},
+        {"31/2, the keyboard's menu key", Via::TastoMenu, Stato::DataInesistente, {kDataErrata}},
+        {"31/2, an action with no event", Via::SenzaEvento, Stato::DataInesistente, {}},
+        {"latitude 95 typed, a right click", Via::ClicDestro, Stato::ControlloInAttesa,
+         {"Il valore deve essere compreso tra 0 e 90!"}},
+        {"in order, a right click", Via::ClicDestro, Stato::InRegola, {}},
+        {"in order, the keyboard's menu key", Via::TastoMenu, Stato::InRegola, {}},
+        {"in order, an action with no event", Via::SenzaEvento, Stato::InRegola, {}},
+    };
+    // The click a quarter along the bar: "Scorri qui" brings the hour there.
+    const QPoint clic(ore->width() / 4, ore->height() / 2);
+    for (const Caso& c : casi) {
+        for (std::size_t k = 0; k < std::size(voci); ++k) {
+            const Voce& v = voci[k];
+            SCOPED_TRACE(std::string(c.nome) + ", " + v.nome);
+            {
+                const QSignalBlocker b1(Controllo(w, "txtData")), b2(Controllo(w, "txtMes"));
+                Controllo(w, "txtData")->setText(c.stato == Stato::DataInesistente ? "31" : "28");
+                Controllo(w, "txtMes")->setText("2");
+                Controllo(w, "txtLatgr")->setText("41");
+            }
+            ore->setValue(18);
+            Elabora();
+            if (c.stato == Stato::ControlloInAttesa) Digita(Controllo(w, "txtLatgr"), "95");
+            messaggi.Svuota();
+
+            // The menu, if it opens, is answered as the user would: a click on the entry.
+            bool menuAperto = false;
+            QTimer sorveglia;
+            sorveglia.setInterval(10);
+            QObject::connect(&sorveglia, &QTimer::timeout, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                sorveglia.stop();
+                menuAperto = true;
+                QList<QAction*> azioni;
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator()) azioni << a;
+                ASSERT_EQ(azioni.size(), qsizetype(std::size(voci)));
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(azioni[k]).center());
+            });
+            sorveglia.start();
+            switch (c.via) {
+            case Via::ClicDestro:
+                // Through the window system, as a mouse gives it: the press, then the menu's event.
+                QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, ore->mapTo(w, clic));
+                break;
+            case Via::TastoMenu: {
+                ore->setFocus(Qt::OtherFocusReason);
+                Elabora();
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, ore->rect().center(),
+                                       ore->mapToGlobal(ore->rect().center()));
+                QApplication::sendEvent(ore, &menu);
+                break;
+            }
+            case Via::SenzaEvento:
+                if (v.azione == A::SliderMove)
+                    ore->setSliderPosition(5);
+                else
+                    ore->triggerAction(v.azione);
+                break;
+            }
+            Elabora();
+            sorveglia.stop();
+
+            EXPECT_EQ(TestiMessaggi(), c.messaggi);
+            const bool preso = c.stato == Stato::InRegola;
+            EXPECT_EQ(menuAperto, preso && c.via != Via::SenzaEvento) << "the menu is shown only when a step may be taken";
+            if (!preso) {
+                EXPECT_EQ(ore->value(), 18) << "the step asked for is not taken";
+                EXPECT_EQ(ore->sliderPosition(), 18);
+            } else if (v.atteso >= 0) {
+                EXPECT_EQ(ore->value(), v.atteso);
+            } else if (c.via == Via::ClicDestro) {
+                EXPECT_LT(ore->value(), 12) << "the hour where the click was";
+            } else if (c.via == Via::SenzaEvento) {
+                EXPECT_EQ(ore->value(), 5);
+            } else {
+                EXPECT_NE(ore->value(), 18);
+            }
+            EXPECT_EQ(txtOra->text(), QString::number(ore->value())) << "the box follows the bar";
+            Controllo(w, "txtPress")->setFocus(Qt::OtherFocusReason);
+            Elabora();
+        }
+    }
+    Controllo(w, "txtData")->setText("11");
+    Controllo(w, "txtMes")->setText("8");
 }
 
 TEST_F(Ingressi, LatitudineRespintaSiCalcolaAZero)
