@@ -154,7 +154,8 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
 // A date that does not exist computes nothing: the table, the time block and the
 // engine keep the last instant computed (not 3 March for 31 February) until the
 // date exists again. The window still answers: every edit that asks for a
-// computation (a box changed and left, a step of a time scroll bar) is told
+// computation (a box changed and left, a step of a time scroll bar, a preset,
+// even of no entry, the Delta T mode chosen or a new manual value) is told
 // "La data non esiste" once, beginning with the edit that made the date so; a
 // focus change alone is told nothing. A step asked for is not taken: the bar
 // stays where it was.
@@ -219,13 +220,36 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
              QApplication::sendEvent(ore, &rotella);
              Elabora();
          }, 5},
-        {"the latitude changed and left", [&] { digitaELascia("txtLatgr", "42", "txtLatmn"); }, 6},
-        {"the latitude minutes left unchanged", [&] { lascia("txtLatmn", "txtLgtgr"); }, 6},
-        {"the pressure changed and left", [&] { digitaELascia("txtPress", "990", "txtAlt"); }, 7},
-        {"the seconds changed and left", [&] { digitaELascia("txtSec", "7", "txtAlt"); }, 8},
-        {"a range check that empties the hour", [&] { digitaELascia("txtOra", "24", "txtAlt"); }, 9},
-        {"30 typed into the day and left", [&] { digitaELascia("txtData", "30", "txtMes"); }, 10},
-        {"the month left unchanged again", [&] { lascia("txtMes", "txtAnn"); }, 10},
+        // A preset whose text is no entry of the list changes no date: it is a
+        // computation asked for, and told so.
+        {"a preset of no entry (the list's text emptied), by its button", [&] {
+             Controllo<QComboBox>(w, "Combo1")->setEditText(QString());
+             QTest::mouseClick(Controllo<QAbstractButton>(w, "Command1"), Qt::LeftButton);
+             Elabora();
+         }, 6},
+        {"a preset of a text no entry holds, by the keyboard", [&] {
+             auto* lista = Controllo<QComboBox>(w, "Combo1");
+             lista->setFocus(Qt::OtherFocusReason);
+             lista->lineEdit()->selectAll();
+             QTest::keyClicks(lista->lineEdit(), "31/02/1999 Tot.");
+             auto* pulsante = Controllo<QAbstractButton>(w, "Command1");
+             pulsante->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(pulsante, Qt::Key_Space);
+             Elabora();
+         }, 7},
+        {"the manual Delta T chosen", [&] {
+             QTest::mouseClick(Controllo<QAbstractButton>(w, "Option2dt"), Qt::LeftButton);
+             Elabora();
+         }, 8},
+        {"a new manual Delta T value typed and left", [&] { digitaELascia("Textdt", "70", "txtPress"); }, 9},
+        {"the manual Delta T box left unchanged", [&] { lascia("Textdt", "txtPress"); }, 9},
+        {"the latitude changed and left", [&] { digitaELascia("txtLatgr", "42", "txtLatmn"); }, 10},
+        {"the latitude minutes left unchanged", [&] { lascia("txtLatmn", "txtLgtgr"); }, 10},
+        {"the pressure changed and left", [&] { digitaELascia("txtPress", "990", "txtAlt"); }, 11},
+        {"the seconds changed and left", [&] { digitaELascia("txtSec", "7", "txtAlt"); }, 12},
+        {"a range check that empties the hour", [&] { digitaELascia("txtOra", "24", "txtAlt"); }, 13},
+        {"30 typed into the day and left", [&] { digitaELascia("txtData", "30", "txtMes"); }, 14},
+        {"the month left unchanged again", [&] { lascia("txtMes", "txtAnn"); }, 14},
     };
     // The messages of the date check, apart from the hour's own range check.
     const auto dataNonEsiste = [this] {
@@ -262,7 +286,8 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
 
     // A date that exists again is computed, with the edits made meanwhile.
     digitaELascia("txtData", "28", "txtMes");
-    EXPECT_EQ(dataNonEsiste(), 10u);
+    EXPECT_EQ(dataNonEsiste(), 14u);
+    EXPECT_EQ(MotoreCondiviso().Istante.DeltaT, 70) << "the manual Delta T typed meanwhile";
     EXPECT_EQ(griglia->Testo(1, 0), QString::fromUtf8("Domenica"));
     EXPECT_NE(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
     EXPECT_NEAR(w->Stato().LatitudineOss, (42 + 50.0 / 60) * M_PI / 180, 1e-12);
