@@ -1,6 +1,7 @@
 #include "services/deltat.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "services/famiglia_filtro.h"
@@ -104,8 +105,10 @@ std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione)
 
 bool TestoDellaCasellaDeltaT(std::string_view testo)
 {
-    if (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
-    return TestoDellaFamiglia(FamigliaFiltro::FiltroDecimaliSegno, testo);
+    // The one blank of the plain number text, wherever typing left it.
+    std::string senzaSpazio(testo);
+    if (const auto spazio = senzaSpazio.find(' '); spazio != std::string::npos) senzaSpazio.erase(spazio, 1);
+    return TestoDellaFamiglia(FamigliaFiltro::FiltroDecimaliSegno, senzaSpazio);
 }
 
 bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std::string>* righe)

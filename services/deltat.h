@@ -120,10 +120,14 @@ ContenutoDeltaT ContenutoDaImpostazione(const ImpostazioneDeltaT& impostazione);
 std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione);
 
 // Whether the Delta T box could hold the text: what its key filter (the signed
-// decimals, FiltroDecimaliSegno) lets a user type, after the blank that stands
-// in the sign's place of the plain number text the box is given in automatic
-// mode (" 63.5" and, typed into, " 63.55" or " -"; "" too). A text only pasting
-// puts into the box ("nan", "1e5", "6 3", "63,5", "65°") does not.
+// decimals, FiltroDecimaliSegno) lets a user type, around at most one blank.
+// The box is given the plain number text of the model value in automatic mode,
+// whose blank stands in the sign's place of a value that is not negative
+// (" 63.5"); "Man." keeps that text, and the user types before, after and
+// around its blank and deletes about it, but no key puts in a second one. So
+// " 63.5", " -", "- 69" (Home, then "-"), "6 3" and "63 " are the box's texts,
+// and so is "". A text only pasting puts into the box ("nan", "1e5", "63,5",
+// "65°", two blanks, a tab) is not.
 bool TestoDellaCasellaDeltaT(std::string_view testo);
 
 // Puts the lines read from the file into the setting (nullptr: a missing or

@@ -240,19 +240,25 @@ TEST(RigheDeltaT, ContenutoDopoUnCalcoloAutomatico)
 }
 
 // A manual setting written and read at the next start comes back as the same
-// Delta T when the box could hold its text as typed; a pasted value with line
-// breaks keeps the file at two lines, and a comma ends the number as it does in
-// the box. A text only pasting gives (a comma, a blank between digits, a
-// character beyond the filter) is written as it stands, and read back as no
-// value: the automatic mode.
+// Delta T when the box could hold its text as typed, wherever its one blank
+// stands; a pasted value with line breaks keeps the file at two lines, and a
+// comma ends the number as it does in the box. A text only pasting gives (a
+// comma, two blanks, a character beyond the filter) is written as it stands,
+// and read back as no value: the automatic mode.
 TEST(RigheDeltaT, ManualeScrittoERiletto)
 {
     struct Caso { const char* testo; const char* riga2; double deltaT; bool riletto; } casi[] = {
         {"-3", "-3", -3, true},
         {" 63.5", " 63.5", 63.5, true},
+        {"- 69", "- 69", -69, true},        // "Man.", Home, "-" over " 69"
+        {" -69", " -69", -69, true},        // the minus typed after the blank
+        {"6 63.5", "6 63.5", 663.5, true},  // a digit typed before the blank
+        {"63.5 ", "63.5 ", 63.5, true},     // typed before the blank, the old digits deleted
         {"7\r\n5", "75", 75, true},
+        {"70\n 2\n", "70 2", 702, true},    // as "70" typed before " 2"
         {"65°", "65°", 65, false},
-        {"70\n 2\n", "70 2", 702, false},
+        {"7 0 2", "7 0 2", 702, false},
+        {"-  69", "-  69", -69, false},
         {"12,5", "12,5", 12, false},
         {"68,\r\n1", "68,1", 68, false},
     };
@@ -279,17 +285,22 @@ TEST(RigheDeltaT, ManualeScrittoERiletto)
 }
 
 // The texts the Delta T box holds as typed: the signed-decimal filter's
-// characters, after the blank the plain number text puts before a number that
-// is not negative.
+// characters around at most one blank, the one the plain number text puts
+// before a number that is not negative, wherever the user's typing about it
+// left it.
 TEST(RigheDeltaT, TestoDellaCasella)
 {
     const std::string lunga(32767, '9');
+    const std::string lungaConSpazio = " " + std::string(32766, '9');
     struct Caso { const char* testo; bool tenuto; } casi[] = {
         {"", true},       {" 63.25", true}, {"-3", true},     {"63", true},    {"12.5.3", true},
         {"5-3", true},    {" ", true},      {" -", true},     {".", true},     {lunga.c_str(), true},
+        {"- 69", true},   {" -69", true},   {"6 3", true},    {"63 ", true},   {"-.5 -", true},
+        {lungaConSpazio.c_str(), true},
         {"nan", false},   {" nan", false},  {"inf", false},   {"-inf", false}, {"1e5", false},
-        {"6 3", false},   {"  63", false},  {"63 ", false},   {"63,5", false}, {"+5", false},
-        {"65\xB0", false}, {"0x1A", false}, {"\t63", false},
+        {"  63", false},  {"6 3 ", false},  {"-  69", false}, {"63,5", false}, {"+5", false},
+        {"65\xB0", false}, {"0x1A", false}, {"\t63", false},  {"6\t3", false}, {" 6\xA0" "3", false},
+        {"6\r3", false},  {" 1e5", false}, {"- nan", false},
     };
     for (const Caso& c : casi) EXPECT_EQ(TestoDellaCasellaDeltaT(c.testo), c.tenuto) << '"' << c.testo << '"';
     const std::string nul("6\0" "3", 3);
@@ -322,7 +333,9 @@ TEST(RigheDeltaT, LetturaEScritturaPerRighe)
         {"manual nan", true, {" 2", "nan"}, false, ModoDeltaT::Automatico, "x"},
         {"manual inf", true, {" 2", "inf"}, false, ModoDeltaT::Automatico, "x"},
         {"manual 1e5", true, {" 2", "1e5"}, false, ModoDeltaT::Automatico, "x"},
-        {"manual 6 3", true, {" 2", "6 3"}, false, ModoDeltaT::Automatico, "x"},
+        {"manual 6 3, as typed before the blank", true, {" 2", "6 3"}, true, ModoDeltaT::Manuale, "6 3"},
+        {"manual - 69, the minus typed before the blank", true, {" 2", "- 69"}, true, ModoDeltaT::Manuale, "- 69"},
+        {"manual with two blanks", true, {" 2", "- 6 9"}, false, ModoDeltaT::Automatico, "x"},
         {"manual 63,5", true, {" 2", "63,5"}, false, ModoDeltaT::Automatico, "x"},
         {"automatic with nan", true, {" 1", "nan"}, true, ModoDeltaT::Automatico, "x"},
     };

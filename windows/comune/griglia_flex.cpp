@@ -63,6 +63,10 @@ GrigliaFlex::GrigliaFlex(QWidget* genitore, const char* nome, int righe, int col
     setCornerButtonEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The table is one stop in its window's Tab order, forward and back, as any
+    // other control: Tab leaves it for the next control (the arrow keys move
+    // inside it), so that the keyboard reaches what stands after it.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a long text is clipped at its cell, as in the design
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -2,7 +2,8 @@
 // table is: rows and columns from 0, row 0 and column 0 fixed. Behind it stands
 // a QTableWidget whose own headers are the fixed row and column, so that they
 // stay in view while the cells scroll; the fixed cells are painted with their
-// own background colours.
+// own background colours. The table is one stop in the Tab order of its window;
+// the arrow keys move inside it.
 #pragma once
 
 #include <QColor>

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -426,6 +427,14 @@ void frmStrova1::Collega()
             casella->setText(Q(TestoIntero(v)));
             RicalcolaPlanetario();
         });
+        // Every step the user asks for is answered at its event (eventFilter);
+        // whatever else asks a bar for a step (an assistive tool's action) finds
+        // it not taken either while the date does not exist: the position goes
+        // back before the bar applies it.
+        connect(barra, &QAbstractSlider::actionTriggered, this, [this, barra] {
+            if (!DataEsiste())
+                barra->setSliderPosition(barra->value());
+        });
     }
 
     connect(cornice_, &CorniceDeltaT::Ricalcola, this, [this] { RicalcolaPlanetario(); });
@@ -502,14 +511,19 @@ bool frmStrova1::ControllaModificate()
 
 namespace {
 
-// An input that moves a scroll bar: a mouse button pressed on it, the wheel, or
-// a key that steps it.
+// An input that moves a scroll bar: a mouse button pressed on it, the wheel, a
+// key that steps it, or its context menu, every entry of which steps it ("Scorri
+// qui", the edges, the pages, the single steps). The right button does not step
+// the bar by itself: its press asks for the menu, and the menu's own event that
+// follows is the request (one request, one answer).
 bool PassoDiBarra(const QEvent* evento)
 {
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent*>(evento)->button() != Qt::RightButton;
     case QEvent::Wheel:
+    case QEvent::ContextMenu:
         return true;
     case QEvent::KeyPress:
         switch (static_cast<const QKeyEvent*>(evento)->key()) {
@@ -534,7 +548,8 @@ bool frmStrova1::eventFilter(QObject* oggetto, QEvent* evento)
     // one speaks, the press is spent like a loss of focus: the window recomputes
     // with the box as the check left it, and the bar does not move. A date that
     // does not exist is answered the same way: each step asked for is told so,
-    // and none is taken, since no time of that date can be computed.
+    // and none is taken, since no time of that date can be computed. The bar's
+    // context menu is such a request too: when a check speaks, it is not shown.
     if (PassoDiBarra(evento)) {
         if (ControllaModificate()) {
             RicalcolaPlanetario();

@@ -97,10 +97,10 @@ private:
     // showed a message.
     bool ControllaModificate();
     void ApplicaStato();
-    // A press on a time scroll bar (a click, the wheel, a key that steps it)
-    // while a typed box waits for its check, or while the date does not exist:
-    // the check runs first, and when it or the date check speaks the press is
-    // spent on it.
+    // A press on a time scroll bar (a click, the wheel, a key that steps it, its
+    // context menu) while a typed box waits for its check, or while the date
+    // does not exist: the check runs first, and when it or the date check speaks
+    // the press is spent on it (the menu is not shown).
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void ApplicaDeltaT();
     ImpostazioneDeltaT& ImpostazioneDT();

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -151,7 +154,8 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
 // A date that does not exist computes nothing: the table, the time block and the
 // engine keep the last instant computed (not 3 March for 31 February) until the
 // date exists again. The window still answers: every edit that asks for a
-// computation (a box changed and left, a step of a time scroll bar) is told
+// computation (a box changed and left, a step of a time scroll bar, a preset,
+// even of no entry, the Delta T mode chosen or a new manual value) is told
 // "La data non esiste" once, beginning with the edit that made the date so; a
 // focus change alone is told nothing. A step asked for is not taken: the bar
 // stays where it was.
@@ -216,13 +220,36 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
              QApplication::sendEvent(ore, &rotella);
              Elabora();
          }, 5},
-        {"the latitude changed and left", [&] { digitaELascia("txtLatgr", "42", "txtLatmn"); }, 6},
-        {"the latitude minutes left unchanged", [&] { lascia("txtLatmn", "txtLgtgr"); }, 6},
-        {"the pressure changed and left", [&] { digitaELascia("txtPress", "990", "txtAlt"); }, 7},
-        {"the seconds changed and left", [&] { digitaELascia("txtSec", "7", "txtAlt"); }, 8},
-        {"a range check that empties the hour", [&] { digitaELascia("txtOra", "24", "txtAlt"); }, 9},
-        {"30 typed into the day and left", [&] { digitaELascia("txtData", "30", "txtMes"); }, 10},
-        {"the month left unchanged again", [&] { lascia("txtMes", "txtAnn"); }, 10},
+        // A preset whose text is no entry of the list changes no date: it is a
+        // computation asked for, and told so.
+        {"a preset of no entry (the list's text emptied), by its button", [&] {
+             Controllo<QComboBox>(w, "Combo1")->setEditText(QString());
+             QTest::mouseClick(Controllo<QAbstractButton>(w, "Command1"), Qt::LeftButton);
+             Elabora();
+         }, 6},
+        {"a preset of a text no entry holds, by the keyboard", [&] {
+             auto* lista = Controllo<QComboBox>(w, "Combo1");
+             lista->setFocus(Qt::OtherFocusReason);
+             lista->lineEdit()->selectAll();
+             QTest::keyClicks(lista->lineEdit(), "31/02/1999 Tot.");
+             auto* pulsante = Controllo<QAbstractButton>(w, "Command1");
+             pulsante->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(pulsante, Qt::Key_Space);
+             Elabora();
+         }, 7},
+        {"the manual Delta T chosen", [&] {
+             QTest::mouseClick(Controllo<QAbstractButton>(w, "Option2dt"), Qt::LeftButton);
+             Elabora();
+         }, 8},
+        {"a new manual Delta T value typed and left", [&] { digitaELascia("Textdt", "70", "txtPress"); }, 9},
+        {"the manual Delta T box left unchanged", [&] { lascia("Textdt", "txtPress"); }, 9},
+        {"the latitude changed and left", [&] { digitaELascia("txtLatgr", "42", "txtLatmn"); }, 10},
+        {"the latitude minutes left unchanged", [&] { lascia("txtLatmn", "txtLgtgr"); }, 10},
+        {"the pressure changed and left", [&] { digitaELascia("txtPress", "990", "txtAlt"); }, 11},
+        {"the seconds changed and left", [&] { digitaELascia("txtSec", "7", "txtAlt"); }, 12},
+        {"a range check that empties the hour", [&] { digitaELascia("txtOra", "24", "txtAlt"); }, 13},
+        {"30 typed into the day and left", [&] { digitaELascia("txtData", "30", "txtMes"); }, 14},
+        {"the month left unchanged again", [&] { lascia("txtMes", "txtAnn"); }, 14},
     };
     // The messages of the date check, apart from the hour's own range check.
     const auto dataNonEsiste = [this] {
@@ -259,7 +286,8 @@ TEST_F(Ingressi, DataInesistenteUnMessaggioPerModificaENessunCalcolo)
 
     // A date that exists again is computed, with the edits made meanwhile.
     digitaELascia("txtData", "28", "txtMes");
-    EXPECT_EQ(dataNonEsiste(), 10u);
+    EXPECT_EQ(dataNonEsiste(), 14u);
+    EXPECT_EQ(MotoreCondiviso().Istante.DeltaT, 70) << "the manual Delta T typed meanwhile";
     EXPECT_EQ(griglia->Testo(1, 0), QString::fromUtf8("Domenica"));
     EXPECT_NE(MotoreCondiviso().Istante.GiornoGiulianoUT, jd);
     EXPECT_NEAR(w->Stato().LatitudineOss, (42 + 50.0 / 60) * M_PI / 180, 1e-12);
@@ -291,6 +319,130 @@ TEST_F(Ingressi, LaBarraNonCorreDietroAlMessaggioDellaData)
     EXPECT_EQ(TestiMessaggi(), QStringList{kDataErrata});
     EXPECT_EQ(ore->value(), 15);
     EXPECT_EQ(Controllo(w, "txtOra")->text(), "15");
+}
+
+// Every way a time scroll bar steps, the entries of its context menu included:
+// while the date does not exist, each request is told once and none is taken
+// (the menu is not shown, so none of its entries can step the bar); a typed box
+// whose check speaks spends the request the same way. With the date and the
+// boxes in order the menu opens and each entry steps the bar as always. A step
+// asked of the bar by no event of the user's (an assistive tool's action) is not
+// taken either while the date does not exist.
+TEST_F(Ingressi, OgniPassoDellaBarraAttendeIControlli)
+{
+    frmStrova1* w = PlanetarioAttivo();
+    auto* ore = Controllo<QScrollBar>(w, "scrOre");
+    auto* txtOra = Controllo(w, "txtOra");
+    using A = QAbstractSlider::SliderAction;
+    // The entries of the bar's menu, in its order (separators left out).
+    struct Voce {
+        const char* nome;
+        A azione;
+        int atteso;  // the hour after the entry from 18 (−1: where the click was)
+    } voci[] = {
+        {"Scorri qui", A::SliderMove, -1},
+        {"Margine sinistro", A::SliderToMinimum, 0},
+        {"Margine destro", A::SliderToMaximum, 23},
+        {"Pagina a sinistra", A::SliderPageStepSub, 15},
+        {"Pagina a destra", A::SliderPageStepAdd, 21},
+        {"Scorri a sinistra", A::SliderSingleStepSub, 17},
+        {"Scorri a destra", A::SliderSingleStepAdd, 19},
+    };
+    enum class Via { ClicDestro, TastoMenu, SenzaEvento };
+    enum class Stato { DataInesistente, ControlloInAttesa, InRegola };
+    struct Caso {
+        const char* nome;
+        Via via;
+        Stato stato;
+        QStringList messaggi;
+    } casi[] = {
+        {"31/2, a right click", Via::ClicDestro, Stato::DataInesistente, {kDataErrata}},
+        {"31/2, the keyboard's menu key", Via::TastoMenu, Stato::DataInesistente, {kDataErrata}},
+        {"31/2, an action with no event", Via::SenzaEvento, Stato::DataInesistente, {}},
+        {"latitude 95 typed, a right click", Via::ClicDestro, Stato::ControlloInAttesa,
+         {"Il valore deve essere compreso tra 0 e 90!"}},
+        {"in order, a right click", Via::ClicDestro, Stato::InRegola, {}},
+        {"in order, the keyboard's menu key", Via::TastoMenu, Stato::InRegola, {}},
+        {"in order, an action with no event", Via::SenzaEvento, Stato::InRegola, {}},
+    };
+    // The click a quarter along the bar: "Scorri qui" brings the hour there.
+    const QPoint clic(ore->width() / 4, ore->height() / 2);
+    for (const Caso& c : casi) {
+        for (std::size_t k = 0; k < std::size(voci); ++k) {
+            const Voce& v = voci[k];
+            SCOPED_TRACE(std::string(c.nome) + ", " + v.nome);
+            {
+                const QSignalBlocker b1(Controllo(w, "txtData")), b2(Controllo(w, "txtMes"));
+                Controllo(w, "txtData")->setText(c.stato == Stato::DataInesistente ? "31" : "28");
+                Controllo(w, "txtMes")->setText("2");
+                Controllo(w, "txtLatgr")->setText("41");
+            }
+            ore->setValue(18);
+            Elabora();
+            if (c.stato == Stato::ControlloInAttesa) Digita(Controllo(w, "txtLatgr"), "95");
+            messaggi.Svuota();
+
+            // The menu, if it opens, is answered as the user would: a click on the entry.
+            bool menuAperto = false;
+            QTimer sorveglia;
+            sorveglia.setInterval(10);
+            QObject::connect(&sorveglia, &QTimer::timeout, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                sorveglia.stop();
+                menuAperto = true;
+                QList<QAction*> azioni;
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator()) azioni << a;
+                ASSERT_EQ(azioni.size(), qsizetype(std::size(voci)));
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(azioni[k]).center());
+            });
+            sorveglia.start();
+            switch (c.via) {
+            case Via::ClicDestro:
+                // Through the window system, as a mouse gives it: the press, then the menu's event.
+                QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, ore->mapTo(w, clic));
+                break;
+            case Via::TastoMenu: {
+                ore->setFocus(Qt::OtherFocusReason);
+                Elabora();
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, ore->rect().center(),
+                                       ore->mapToGlobal(ore->rect().center()));
+                QApplication::sendEvent(ore, &menu);
+                break;
+            }
+            case Via::SenzaEvento:
+                if (v.azione == A::SliderMove)
+                    ore->setSliderPosition(5);
+                else
+                    ore->triggerAction(v.azione);
+                break;
+            }
+            Elabora();
+            sorveglia.stop();
+
+            EXPECT_EQ(TestiMessaggi(), c.messaggi);
+            const bool preso = c.stato == Stato::InRegola;
+            EXPECT_EQ(menuAperto, preso && c.via != Via::SenzaEvento) << "the menu is shown only when a step may be taken";
+            if (!preso) {
+                EXPECT_EQ(ore->value(), 18) << "the step asked for is not taken";
+                EXPECT_EQ(ore->sliderPosition(), 18);
+            } else if (v.atteso >= 0) {
+                EXPECT_EQ(ore->value(), v.atteso);
+            } else if (c.via == Via::ClicDestro) {
+                EXPECT_LT(ore->value(), 12) << "the hour where the click was";
+            } else if (c.via == Via::SenzaEvento) {
+                EXPECT_EQ(ore->value(), 5);
+            } else {
+                EXPECT_NE(ore->value(), 18);
+            }
+            EXPECT_EQ(txtOra->text(), QString::number(ore->value())) << "the box follows the bar";
+            Controllo(w, "txtPress")->setFocus(Qt::OtherFocusReason);
+            Elabora();
+        }
+    }
+    Controllo(w, "txtData")->setText("11");
+    Controllo(w, "txtMes")->setText("8");
 }
 
 TEST_F(Ingressi, LatitudineRespintaSiCalcolaAZero)

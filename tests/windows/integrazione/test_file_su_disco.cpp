@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -393,6 +394,68 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
     }
 }
 
+// A manual Delta T typed into the box as a user types it, about the blank of the
+// automatic value that "Man." keeps (" 69"): the window computes with it and
+// saves it, and the next start gives the box back the same text, in manual
+// mode, and computes with the same Delta T.
+TEST_F(FileSuDisco, IlDeltaTDigitatoTornaAlProssimoAvvio)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<Qt::Key, const char*>> tasti;  // a key, or the text typed
+        const char* testo;
+        double deltaT;
+    } casi[] = {
+        {"Home, then a minus", {{Qt::Key_Home, nullptr}, {Qt::Key_unknown, "-"}}, "- 69", -69},
+        {"Home, then a digit", {{Qt::Key_Home, nullptr}, {Qt::Key_unknown, "1"}}, "1 69", 169},
+        {"a minus after the blank", {{Qt::Key_Home, nullptr}, {Qt::Key_Right, nullptr}, {Qt::Key_unknown, "-"}},
+         " -69", -69},
+        {"70 before the blank, the old digits deleted",
+         {{Qt::Key_Home, nullptr}, {Qt::Key_unknown, "70.5"}, {Qt::Key_End, nullptr}, {Qt::Key_Backspace, nullptr},
+          {Qt::Key_Backspace, nullptr}},
+         "70.5 ", 70.5},
+        {"digits added at the end", {{Qt::Key_End, nullptr}, {Qt::Key_unknown, ".25"}}, " 69.25", 69.25},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovaCartella();
+        Avvia();
+        gestore->Mostra(IdFinestra::Planetario);
+        FinestraStrova* p = gestore->Esistente(IdFinestra::Planetario);
+        QApplication::setActiveWindow(p);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+        auto* testo = Controllo<QLineEdit>(p, "Textdt");
+        ASSERT_EQ(testo->text(), " 69");
+        QTest::mouseClick(Controllo<QAbstractButton>(p, "Option2dt"), Qt::LeftButton);
+        Elabora();
+        QTest::mouseClick(testo, Qt::LeftButton);
+        Elabora();
+        for (const auto& [tasto, digitato] : c.tasti) {
+            if (digitato)
+                QTest::keyClicks(testo, QString::fromLatin1(digitato));
+            else
+                QTest::keyClick(testo, tasto);
+        }
+        ASSERT_EQ(testo->text(), QString::fromLatin1(c.testo)) << "what the keys typed";
+        QTest::keyClick(testo, Qt::Key_Tab);  // the box left: its check, the computation, the save
+        Elabora();
+        const QString didascalia = Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text();
+        EXPECT_EQ(gestore->ImpostazioneDT().UltimoDeltaT(), c.deltaT);
+        EXPECT_EQ(didascalia, QString::fromStdString(DidascaliaDeltaT(ModoDeltaT::Manuale, c.deltaT)));
+        const QByteArray salvato = " 2\r\n" + QByteArray(c.testo) + "\r\n";
+        EXPECT_EQ(Contenuto("DeltaT.txt"), salvato);
+
+        NuovoGestore();  // the next start, in the same folder
+        Avvia();
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Option2dt"), "scelto");
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Textdt"), QString::fromLatin1(c.testo));
+        EXPECT_EQ(gestore->ImpostazioneDT().UltimoDeltaT(), c.deltaT) << "the same Delta T as before the restart";
+        EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text(), didascalia);
+        EXPECT_EQ(Contenuto("DeltaT.txt"), salvato) << "the start-up's computation wrote the same";
+        EXPECT_TRUE(messaggi.voci.empty()) << messaggi.voci.size();
+    }
+}
+
 // A save killed while it writes (the process may not make a file longer than
 // a few bytes and dies of it, as when it is killed mid-write) leaves its
 // temporary file, whichever of the four files it was saving; the next start
@@ -445,10 +508,11 @@ TEST_F(FileSuDisco, AllAvvioSparisceSoloIlTemporaneoDiUnSalvataggioUcciso)
 }
 
 // The value line of DeltaT.txt read at start-up, in manual mode: a text the
-// Delta T box's key filter could give (digits, points, minus signs, after the
-// blank the program writes before a number that is not negative) comes back as
-// it was, and the captions show the number it reads; any other line gives the
-// automatic mode, as an unusable one does. No window ever shows "nan".
+// Delta T box's key filter could give (digits, points, minus signs, around the
+// one blank the program writes before a number that is not negative, wherever
+// typing left it) comes back as it was, and the captions show the number it
+// reads; any other line gives the automatic mode, as an unusable one does. No
+// window ever shows "nan".
 TEST_F(FileSuDisco, IlValoreDiDeltaTTornaSeLaCasellaLoTiene)
 {
     const QByteArray lunga(40000, '7');
@@ -468,9 +532,13 @@ TEST_F(FileSuDisco, IlValoreDiDeltaTTornaSeLaCasellaLoTiene)
         {"a blank and nan", " nan", nullptr, "Delta T automatico  69 sec."},
         {"inf", "inf", nullptr, "Delta T automatico  69 sec."},
         {"an exponent", "1e5", nullptr, "Delta T automatico  69 sec."},
-        {"a blank between digits", "6 3", nullptr, "Delta T automatico  69 sec."},
+        {"the minus typed before the blank", "- 69", "- 69", "Delta T manuale -69 sec."},
+        {"the minus typed after the blank", " -69", " -69", "Delta T manuale -69 sec."},
+        {"a digit typed before the blank", "6 3", "6 3", "Delta T manuale  63 sec."},
+        {"the digits after the blank deleted", "63 ", "63 ", "Delta T manuale  63 sec."},
         {"two blanks before the number", "  63", nullptr, "Delta T automatico  69 sec."},
-        {"a trailing blank", "63 ", nullptr, "Delta T automatico  69 sec."},
+        {"two blanks between digits", "6 3 ", nullptr, "Delta T automatico  69 sec."},
+        {"a tab", "-\t69", nullptr, "Delta T automatico  69 sec."},
         {"a comma", "63,5", nullptr, "Delta T automatico  69 sec."},
         {"a plus sign", "+5", nullptr, "Delta T automatico  69 sec."},
         {"letters", "abc", nullptr, "Delta T automatico  69 sec."},
