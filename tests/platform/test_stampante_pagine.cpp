@@ -273,15 +273,23 @@ TEST(DialogoDiStampa, OffreSoloCioCheLaStampaRispetta)
         EXPECT_FALSE(dialogo.testOption(QAbstractPrintDialog::PrintCurrentPage));
         EXPECT_EQ(dialogo.minPage(), 1);
         EXPECT_EQ(dialogo.maxPage(), pagine);
-        const auto nascosto = [&](const char* nome) {
-            QWidget* w = dialogo.findChild<QWidget*>(nome);
-            return w == nullptr || w->isHidden();
-        };
-        for (const char* nome : {"printSelection", "printCurrentPage", "pagesRadioButton", "pagesLineEdit",
-                                 "pageSetCombo", "pageSetLabel"})
-            EXPECT_TRUE(nascosto(nome)) << nome;
-        for (const char* nome : {"printAll", "printRange", "from", "to", "copies", "collate", "reverse"})
-            EXPECT_FALSE(nascosto(nome)) << nome;
+        // Each choice is found by its name: one the dialog no longer holds under
+        // that name (another Qt release) fails here rather than passing as
+        // hidden, since the dialog may then show it under another name.
+        const struct {
+            const char* nome;
+            bool offerta;
+        } scelte[] = {{"printSelection", false}, {"printCurrentPage", false}, {"pagesRadioButton", false},
+                      {"pagesLineEdit", false},  {"pageSetCombo", false},     {"pageSetLabel", false},
+                      {"printAll", true},        {"printRange", true},        {"from", true},
+                      {"to", true},              {"copies", true},            {"collate", true},
+                      {"reverse", true}};
+        for (const auto& scelta : scelte) {
+            SCOPED_TRACE(scelta.nome);
+            const QWidget* w = dialogo.findChild<QWidget*>(scelta.nome);
+            ASSERT_NE(w, nullptr) << "the print dialog holds no choice of this name";
+            EXPECT_EQ(w->isHidden(), !scelta.offerta);
+        }
         for (const char* nome : {"from", "to"}) {
             auto* casella = dialogo.findChild<QSpinBox*>(nome);
             ASSERT_NE(casella, nullptr);
