@@ -201,7 +201,12 @@ void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine)
                        QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     // The range runs over the document's own pages: no page that does not exist
     // can be asked for.
-    if (pagine > 0) dialogo.setMinMax(1, pagine);
+    // The range proposed is the whole document, from its first page to its
+    // last: choosing "da … a …" without typing prints every page.
+    if (pagine > 0) {
+        dialogo.setMinMax(1, pagine);
+        dialogo.setFromTo(1, pagine);
+    }
     // The dialog shows its page set again each time it is shown.
     dialogo.installEventFilter(new NascondiScelteDiCups(&dialogo));
 }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <numeric>
 
 #include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
@@ -297,6 +298,36 @@ TEST(DialogoDiStampa, OffreSoloCioCheLaStampaRispetta)
             EXPECT_EQ(casella->maximum(), pagine) << nome;
         }
         dialogo.hide();
+    }
+}
+
+// The range "da … a …" is offered from the first page to the last, so that
+// choosing it without typing prints the whole document.
+TEST(DialogoDiStampa, LIntervalloPropostoVaDallaPrimaAllUltimaPagina)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    for (int pagine : {1, 2, 3}) {
+        SCOPED_TRACE(pagine);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cartella.filePath("intervallo.pdf"));
+        QPrintDialog dialogo(&printer);
+        StampanteQt::PreparaDialogo(dialogo, pagine);
+        dialogo.show();
+        auto* da = dialogo.findChild<QSpinBox*>("from");
+        auto* a = dialogo.findChild<QSpinBox*>("to");
+        auto* intervallo = dialogo.findChild<QRadioButton*>("printRange");
+        ASSERT_TRUE(da && a && intervallo);
+        EXPECT_EQ(da->value(), 1);
+        EXPECT_EQ(a->value(), pagine);
+        intervallo->click();
+        dialogo.accept();
+        ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+        EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+        std::vector<int> tutte(static_cast<std::size_t>(pagine));
+        std::iota(tutte.begin(), tutte.end(), 1);
+        EXPECT_EQ(FogliDaStampare(StampanteQt::SelezioneDi(printer), pagine), tutte);
     }
 }
 
