@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
@@ -310,6 +311,30 @@ QString TestoStampanteNonPronta()
 
 QString TitoloStampanteNonPronta() { return QStringLiteral("La stampante non è pronta"); }
 
+namespace {
+
+// The busy cursor over every window of the application while it lives: a
+// printout of many copies can take long enough to look like a program that has
+// hung. Restored however the writing ends, before any message is shown.
+class CursoreOccupato {
+public:
+    CursoreOccupato() : attivo_(qGuiApp != nullptr)
+    {
+        if (attivo_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~CursoreOccupato()
+    {
+        if (attivo_) QGuiApplication::restoreOverrideCursor();
+    }
+    CursoreOccupato(const CursoreOccupato&) = delete;
+    CursoreOccupato& operator=(const CursoreOccupato&) = delete;
+
+private:
+    bool attivo_;
+};
+
+}  // namespace
+
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto, int pagine)
@@ -317,9 +342,12 @@ EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
     if (!stampante.Dialogo(genitore, pagine))
         return EsitoStampa::Annullata;
     try {
-        stampante.Inizia();
-        contenuto(stampante);
-        stampante.Fine();
+        {
+            const CursoreOccupato occupato;
+            stampante.Inizia();
+            contenuto(stampante);
+            stampante.Fine();
+        }
         return stampante.Fogli() > 0 ? EsitoStampa::Stampata : EsitoStampa::NessunaPagina;
     } catch (const std::exception&) {
         Messaggi::Attuali().Mostra(testoErrore, TitoloStampanteNonPronta(),

@@ -208,7 +208,9 @@ enum class EsitoStampa { Annullata, Stampata, Fallita, NessunaPagina };
 // The printing convention: the dialog first (a cancel prints nothing and says
 // nothing), then the content and the end of the document under one failure
 // handler; a failure ends the printout and shows testoErrore under the title
-// "La stampante non è pronta" with the exclamation icon. `pagine` is the
+// "La stampante non è pronta" with the exclamation icon. While the content is
+// written and the document sent, the busy cursor stands over every window (not
+// over the dialog, nor over the message). `pagine` is the
 // document's page count, which bounds the range the dialog offers (0: not
 // known). A choice that holds no page of the document sends nothing to the
 // printer: NessunaPagina.
