@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
+#include <optional>
 
 #include "platform/messaggi.h"
 
@@ -167,7 +169,61 @@ struct StampanteQt::Dati {
     double PixelPerCellaY() const { return printer.resolution() * StampanteCaratteri::TwipsRiga / 1440.0; }
 };
 
-StampanteQt::StampanteQt() : d_(std::make_unique<Dati>())
+namespace {
+
+// The choices of the last accepted print dialog, for the rest of the session.
+struct ScelteRicordate {
+    QPrinter::OutputFormat formato = QPrinter::NativeFormat;
+    QString stampante;
+    QString file;
+    QPageSize carta;
+    QPageLayout::Orientation orientamento = QPageLayout::Portrait;
+};
+
+std::optional<ScelteRicordate>& Ricordate()
+{
+    static std::optional<ScelteRicordate> scelte;
+    return scelte;
+}
+
+}  // namespace
+
+void StampanteQt::RicordaScelte(const QPrinter& printer)
+{
+    ScelteRicordate s;
+    s.formato = printer.outputFormat();
+    s.stampante = printer.printerName();
+    s.file = printer.outputFileName();
+    s.carta = printer.pageLayout().pageSize();
+    s.orientamento = printer.pageLayout().orientation();
+    Ricordate() = s;
+}
+
+void StampanteQt::ApplicaScelteRicordate(QPrinter& printer)
+{
+    const std::optional<ScelteRicordate>& s = Ricordate();
+    if (!s) return;
+    if (s->formato == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(s->file);
+    } else if (!QPrinterInfo::printerInfo(s->stampante).isNull()) {
+        // A printer that has gone since is not asked for: the system's default stands.
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(s->stampante);
+    }
+    // A paper the printer does not take leaves its own.
+    if (s->carta.isValid()) printer.setPageSize(s->carta);
+    printer.setPageOrientation(s->orientamento);
+}
+
+void StampanteQt::DimenticaScelte() { Ricordate().reset(); }
+
+StampanteQt::StampanteQt() : StampanteQt(SenzaScelteRicordate{})
+{
+    ApplicaScelteRicordate(d_->printer);
+}
+
+StampanteQt::StampanteQt(SenzaScelteRicordate) : d_(std::make_unique<Dati>())
 {
     // The printouts place their texts in character cells of 120 twips, a grid
     // laid out for Arial-width type: with a wide face (DejaVu Sans, the usual
@@ -185,7 +241,7 @@ StampanteQt::~StampanteQt()
 
 std::unique_ptr<StampanteQt> StampanteQt::PerPdf(const QString& percorso)
 {
-    auto s = std::make_unique<StampanteQt>();
+    auto s = std::unique_ptr<StampanteQt>(new StampanteQt(SenzaScelteRicordate{}));
     s->d_->printer.setOutputFormat(QPrinter::PdfFormat);
     s->d_->printer.setOutputFileName(percorso);
     s->d_->saltaDialogo = true;
@@ -230,6 +286,7 @@ bool StampanteQt::Dialogo(QWidget* genitore, int pagine)
         QPrintDialog dialogo(&d_->printer, genitore);
         PreparaDialogo(dialogo, pagine);
         if (dialogo.exec() != QDialog::Accepted) return false;
+        RicordaScelte(d_->printer);
     }
     ImpostaSelezione(SelezioneDi(d_->printer));
     return true;

@@ -147,8 +147,16 @@ public:
     StampanteQt();
     ~StampanteQt() override;
     // A printer that writes a PDF file and shows no dialog (tests, previews): its
-    // QPrinter (Dispositivo) holds the choices as a dialog would leave them.
+    // QPrinter (Dispositivo) holds the choices as a dialog would leave them. It
+    // starts from Qt's defaults, not from the choices of the session.
     static std::unique_ptr<StampanteQt> PerPdf(const QString& percorso);
+
+    // Within a session each printout offers the printer, the output file, the
+    // paper and the orientation of the last printout whose dialog was accepted:
+    // a new desktop printer starts from them. They are kept in memory only.
+    static void RicordaScelte(const QPrinter& printer);
+    static void ApplicaScelteRicordate(QPrinter& printer);
+    static void DimenticaScelte();
 
     bool Dialogo(QWidget* genitore, int pagine) override;
     double LarghezzaCelle(const QString& testo) const override;
@@ -169,6 +177,8 @@ protected:
 
 private:
     struct Dati;
+    struct SenzaScelteRicordate {};
+    explicit StampanteQt(SenzaScelteRicordate);
     std::unique_ptr<Dati> d_;
 };
 

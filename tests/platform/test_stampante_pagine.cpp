@@ -3,7 +3,9 @@
 // and the print dialog offers only what the printer honours.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <numeric>
 
 #include "platform/stampante.h"
@@ -329,6 +332,79 @@ TEST(DialogoDiStampa, LIntervalloPropostoVaDallaPrimaAllUltimaPagina)
         std::iota(tutte.begin(), tutte.end(), 1);
         EXPECT_EQ(FogliDaStampare(StampanteQt::SelezioneDi(printer), pagine), tutte);
     }
+}
+
+
+// Shows the print dialog of a desktop printer and, once it is on screen, lets
+// `azione` act on it (it must accept or reject it); true when it was accepted.
+bool ConDialogo(StampanteQt& stampante, int pagine, const std::function<void(QPrintDialog&)>& azione)
+{
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) {
+                azione(*d);
+                return;
+            }
+        ADD_FAILURE() << "no print dialog on screen";
+    });
+    return stampante.Dialogo(nullptr, pagine);
+}
+
+class ScelteDellaSessione : public ::testing::Test {
+protected:
+    void SetUp() override { StampanteQt::DimenticaScelte(); }
+    void TearDown() override { StampanteQt::DimenticaScelte(); }
+    QTemporaryDir cartella;
+};
+
+// Within a session the next printout offers the output file, the paper and the
+// orientation of the last one whose dialog was accepted, not Qt's defaults; a
+// cancelled dialog is forgotten.
+TEST_F(ScelteDellaSessione, LaStampaSeguenteOffreLeScelteDellUltima)
+{
+    ASSERT_TRUE(cartella.isValid());
+    const QString scelto = cartella.filePath("scelto.pdf");
+    {
+        StampanteQt prima;
+        EXPECT_EQ(prima.Dispositivo().pageLayout().orientation(), QPageLayout::Portrait) << "Qt's default at first";
+        prima.Dispositivo().setOutputFormat(QPrinter::PdfFormat);
+        prima.Dispositivo().setOutputFileName(cartella.filePath("proposto.pdf"));
+        prima.Dispositivo().setPageSize(QPageSize(QPageSize::A5));
+        prima.Dispositivo().setPageOrientation(QPageLayout::Landscape);
+        ASSERT_TRUE(ConDialogo(prima, 2, [&](QPrintDialog& d) {
+            auto* file = d.findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            file->setText(scelto);
+            d.accept();
+        }));
+    }
+    {
+        // Chosen and then cancelled: not kept.
+        StampanteQt annullata;
+        annullata.Dispositivo().setOutputFileName(cartella.filePath("annullato.pdf"));
+        annullata.Dispositivo().setPageSize(QPageSize(QPageSize::Letter));
+        annullata.Dispositivo().setPageOrientation(QPageLayout::Portrait);
+        ASSERT_FALSE(ConDialogo(annullata, 2, [](QPrintDialog& d) { d.reject(); }));
+    }
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        StampanteQt seguente;
+        const QPrinter& p = seguente.Dispositivo();
+        EXPECT_EQ(p.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_EQ(p.outputFileName().toStdString(), scelto.toStdString());
+        EXPECT_EQ(p.pageLayout().pageSize().id(), QPageSize::A5);
+        EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+        // The dialog opens on them, and accepted as it stands keeps them.
+        QString fileNelDialogo;
+        EXPECT_TRUE(ConDialogo(seguente, 2, [&](QPrintDialog& d) {
+            if (auto* file = d.findChild<QLineEdit*>("filename")) fileNelDialogo = file->text();
+            d.accept();
+        }));
+        EXPECT_EQ(fileNelDialogo.toStdString(), scelto.toStdString());
+    }
+    // A printer for a PDF file of its own (tests, previews) starts from Qt's defaults.
+    auto pdf = StampanteQt::PerPdf(cartella.filePath("anteprima.pdf"));
+    EXPECT_EQ(pdf->Dispositivo().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 }  // namespace
