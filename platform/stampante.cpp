@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/messaggi.h"
@@ -35,6 +36,51 @@ std::vector<int> FogliDaStampare(const SelezioneStampa& selezione, int pagine)
         for (int p : scelte) fogli.insert(fogli.end(), copie, p);
     }
     return fogli;
+}
+
+SelezioneStampa SelezioneSulDocumento(SelezioneStampa selezione, int offerte)
+{
+    if (offerte <= 0) return selezione;
+    for (SelezioneStampa::Intervallo& i : selezione.intervalli)
+        if (i.a >= offerte) i.a = std::numeric_limits<int>::max();
+    return selezione;
+}
+
+AreaStampabile AreaDi(const QPageLayout& pagina)
+{
+    // Points of 20 twips; a cell is 120 twips across and 240 down.
+    const QRectF r = pagina.paintRect(QPageLayout::Point);
+    return {r.width() * 20 / StampanteCaratteri::TwipsColonna, r.height() * 20 / StampanteCaratteri::TwipsRiga};
+}
+
+AreaStampabile AreaDelFoglio(QPageSize::PageSizeId carta, QPageLayout::Orientation orientamento)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(carta));
+    printer.setPageOrientation(orientamento);
+    return AreaDi(printer.pageLayout());
+}
+
+AreaStampabile AreaSenzaLimiti()
+{
+    const double infinito = std::numeric_limits<double>::infinity();
+    return {infinito, infinito};
+}
+
+double AdattaAllaLarghezza(StampanteCaratteri& stampante, const std::function<double()>& larghezza)
+{
+    const double spazio = stampante.Area().colonne;
+    double scala = 1;
+    stampante.ImpostaScala(scala);
+    for (int passo = 0; passo < 20; ++passo) {
+        const double sulFoglio = larghezza() * scala;
+        if (!(sulFoglio > spazio) || !(spazio > 0)) break;
+        // Type narrows almost in proportion to its size: the next step is close.
+        scala *= spazio / sulFoglio * (1 - 1e-9);
+        stampante.ImpostaScala(scala);
+    }
+    return scala;
 }
 
 // --- the character-cell printer ---
@@ -64,6 +110,7 @@ void StampanteCaratteri::Carattere(double punti, bool grassetto)
 
 void StampanteCaratteri::Inizia()
 {
+    scala_ = 1;
     pagina_ = 1;
     fogli_ = 0;
     trattenute_.clear();
@@ -99,7 +146,7 @@ void StampanteCaratteri::ApriFoglio()
 
 void StampanteCaratteri::Disegna(double x, double y, const QString& testo)
 {
-    Testo t{pagina_, x, y, testo, punti_, grassetto_};
+    Testo t{pagina_, x * scala_, y * scala_, testo, punti_ * scala_, grassetto_};
     if (Trattiene()) {
         trattenute_.resize(std::max(trattenute_.size(), static_cast<std::size_t>(pagina_)));
         trattenute_[static_cast<std::size_t>(pagina_ - 1)].push_back(std::move(t));
@@ -314,21 +361,23 @@ void StampanteQt::ChiudiDocumento()
         throw ErroreStampante("the printer reported an error");
 }
 
-double StampanteQt::LarghezzaCelle(const QString& testo) const
+AreaStampabile StampanteQt::Area() const { return AreaDi(d_->printer.pageLayout()); }
+
+double StampanteQt::LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const
 {
-    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
+    const QFontMetricsF fm(d_->Font(punti, grassetto), &d_->printer);
     return fm.horizontalAdvance(testo) / d_->PixelPerCellaX();
 }
 
-double StampanteQt::AltezzaRigaCelle() const
+double StampanteQt::AltezzaRigaSulFoglio(double punti, bool grassetto) const
 {
-    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
+    const QFontMetricsF fm(d_->Font(punti, grassetto), &d_->printer);
     return fm.lineSpacing() / d_->PixelPerCellaY();
 }
 
-double StampanteQt::AscendenteCelle() const
+double StampanteQt::AscendenteSulFoglio(double punti, bool grassetto) const
 {
-    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
+    const QFontMetricsF fm(d_->Font(punti, grassetto), &d_->printer);
     return fm.ascent() / d_->PixelPerCellaY();
 }
 
@@ -344,11 +393,45 @@ void StampanteQt::ScriviTesto(const Testo& t)
 
 // --- the recording double ---
 
+StampanteRegistrata::StampanteRegistrata() = default;
+StampanteRegistrata::~StampanteRegistrata() = default;
+
 bool StampanteRegistrata::Dialogo(QWidget*, int pagine)
 {
     pagineNelDialogo = pagine;
-    if (dialogoAccettato) ImpostaSelezione(sceltaDelDialogo);
+    if (dialogoAccettato) {
+        ImpostaSelezione(sceltaDelDialogo);
+        if (areaDopoIlDialogo) area = *areaDopoIlDialogo;
+    }
     return dialogoAccettato;
+}
+
+void StampanteRegistrata::MisuraComeIlDesktop()
+{
+    // The type of a PDF file, which writes nothing while it only measures.
+    tipo_.reset(new StampanteQt(StampanteQt::SenzaScelteRicordate{}));
+    tipo_->Dispositivo().setOutputFormat(QPrinter::PdfFormat);
+}
+
+double StampanteRegistrata::LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const
+{
+    if (!tipo_) return testo.size() * punti / 10.0;
+    tipo_->Carattere(punti, grassetto);
+    return tipo_->LarghezzaCelle(testo);
+}
+
+double StampanteRegistrata::AltezzaRigaSulFoglio(double punti, bool grassetto) const
+{
+    if (!tipo_) return punti / 10.0;
+    tipo_->Carattere(punti, grassetto);
+    return tipo_->AltezzaRigaCelle();
+}
+
+double StampanteRegistrata::AscendenteSulFoglio(double punti, bool grassetto) const
+{
+    if (!tipo_) return 0.8 * AltezzaRigaSulFoglio(punti, grassetto);
+    tipo_->Carattere(punti, grassetto);
+    return tipo_->AscendenteCelle();
 }
 
 void StampanteRegistrata::ScriviTesto(const Testo& t)
@@ -396,8 +479,20 @@ EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto, int pagine)
 {
-    if (!stampante.Dialogo(genitore, pagine))
+    return EseguiStampa(stampante, genitore, testoErrore, contenuto,
+                        [pagine](StampanteCaratteri&) { return pagine; });
+}
+
+EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
+                         const QString& testoErrore,
+                         const std::function<void(StampanteCaratteri&)>& contenuto,
+                         const std::function<int(StampanteCaratteri&)>& pagine)
+{
+    // The pages on the sheet the dialog opens with bound the range it offers.
+    const int offerte = pagine(stampante);
+    if (!stampante.Dialogo(genitore, offerte))
         return EsitoStampa::Annullata;
+    stampante.ImpostaSelezione(SelezioneSulDocumento(stampante.Selezione(), offerte));
     try {
         {
             const CursoreOccupato occupato;

@@ -60,6 +60,93 @@ TEST(FogliDaStampare, PagineOrdineECopie)
     for (const Caso& c : casi) EXPECT_EQ(FogliDaStampare(c.scelta, c.pagine), c.fogli) << c.nome;
 }
 
+// The dialog offered the pages of the sheet it opened with; on the sheet chosen
+// in it the document may have more pages or fewer. A range reaching the last
+// page offered reaches the document's last page.
+TEST(FogliDaStampare, PagineSulFoglioSceltoNelDialogo)
+{
+    struct Caso {
+        const char* nome;
+        SelezioneStampa scelta;
+        int offerte, pagine;
+        std::vector<int> fogli;
+    } casi[] = {
+        {"every page, one more page on the sheet chosen", Scelta({}), 2, 3, {1, 2, 3}},
+        {"1 to the last page offered", Scelta({{1, 2}}), 2, 3, {1, 2, 3}},
+        {"the last page offered alone", Scelta({{2, 2}}), 2, 3, {2, 3}},
+        {"1 to 1 of 2 offered", Scelta({{1, 1}}), 2, 3, {1}},
+        {"1 to the last, last first", Scelta({{1, 2}}, true), 2, 3, {3, 2, 1}},
+        {"1 to the last page offered, one page fewer", Scelta({{1, 3}}), 3, 2, {1, 2}},
+        {"the last page offered, one page fewer", Scelta({{3, 3}}), 3, 2, {}},
+        {"the same sheet", Scelta({{1, 2}}), 2, 2, {1, 2}},
+        {"pages not known to the dialog", Scelta({{1, 2}}), 0, 3, {1, 2}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(FogliDaStampare(SelezioneSulDocumento(c.scelta, c.offerte), c.pagine), c.fogli) << c.nome;
+}
+
+// At a scale below 1 the printout is drawn smaller as a whole: the places and
+// sizes that reach the sheet are the layout's times the scale, while the
+// printer's positions, widths and line heights stay in the layout's cells.
+TEST(StampanteCaratteri, UnaScalaRimpicciolisceTuttoIlDisegno)
+{
+    StampanteRegistrata s;
+    s.area = {60, 40};
+    s.Inizia();
+    s.ImpostaScala(0.5);
+    EXPECT_DOUBLE_EQ(s.ColonneUtili(), 120);
+    EXPECT_DOUBLE_EQ(s.RigheUtili(), 80);
+    s.Carattere(10, true);
+    s.Posiziona(4, 4);
+    s.StampaRiga("Titolo");
+    EXPECT_DOUBLE_EQ(s.Y(), 5) << "a 10-point line is one cell of the layout";
+    s.Carattere(9, false);
+    EXPECT_DOUBLE_EQ(s.LarghezzaCelle("123"), 2.7);
+    EXPECT_DOUBLE_EQ(s.AltezzaRigaCelle(), 0.9);
+    s.StampaDestra(38, "123");
+    ASSERT_EQ(s.voci.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.voci[0].x, 2);
+    EXPECT_DOUBLE_EQ(s.voci[0].y, 2);
+    EXPECT_DOUBLE_EQ(s.voci[0].punti, 5);
+    EXPECT_DOUBLE_EQ(s.voci[1].x, (38 - 2.7) / 2) << "ends at column 38 of the layout, 19 of the sheet";
+    EXPECT_DOUBLE_EQ(s.voci[1].y, 2.5);
+    EXPECT_DOUBLE_EQ(s.voci[1].punti, 4.5);
+    s.Inizia();
+    EXPECT_DOUBLE_EQ(s.Scala(), 1) << "each document begins at its own size";
+}
+
+// The scale at which a printout fits the sheet's printable width: 1 where it
+// fits; else the largest below, also for type that does not narrow in
+// proportion to its size.
+TEST(StampanteCaratteri, ScalaCheEntraNellaLarghezza)
+{
+    struct Caso {
+        const char* nome;
+        double colonne;
+        std::function<double(double)> larghezza;  // of the layout, in its cells, at a scale
+        double scala;
+    } casi[] = {
+        {"it fits", 95.8, [](double) { return 91.0; }, 1},
+        {"exactly as wide", 91, [](double) { return 91.0; }, 1},
+        {"a sheet without limits", AreaSenzaLimiti().colonne, [](double) { return 500.0; }, 1},
+        {"twice too wide", 50, [](double) { return 100.0; }, 0.5},
+        {"type that narrows less than its size", 50, [](double s) { return 100 + 20 * (1 - s); }, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        StampanteRegistrata s;
+        s.area = {c.colonne, 60};
+        const double scala = AdattaAllaLarghezza(s, [&] { return c.larghezza(s.Scala()); });
+        EXPECT_DOUBLE_EQ(s.Scala(), scala) << "left set on the printer";
+        EXPECT_LE(c.larghezza(scala) * scala, c.colonne) << "the printout fits";
+        if (c.scala > 0) {
+            EXPECT_NEAR(scala, c.scala, 1e-6);
+        } else {
+            EXPECT_GT(c.larghezza(scala) * scala, c.colonne - 1e-6) << "and fills the width";
+        }
+    }
+}
+
 // A document of three pages, each page's texts naming their page.
 void TrePagine(StampanteCaratteri& s)
 {
