@@ -9,6 +9,13 @@
 // own typeface are chosen. Right alignment measures the text in the printer's own
 // font, so that a column of numbers ends where it should on paper.
 //
+// The printer knows the printable area of its sheet (the paper and orientation
+// chosen in the dialog, less the margins). A printout lays itself out on it:
+// where the sheet is narrower than the layout the whole page is drawn smaller by
+// one scale, its columns in their places, and where it is shorter a new page
+// begins before the line that would pass the printable bottom; on a sheet the
+// layout fits, the pages are the layout's own.
+//
 // A printout writes its whole document, page after page; the printer sends to
 // paper only what the print dialog asked for: the chosen pages, in the chosen
 // order, as many copies as the print system does not make itself. A page left
