@@ -4,7 +4,11 @@
 // the pages as laid out.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "tests/windows/comune/ambiente.h"
 #include "windows/Interpolazioni/stampa_suddivisione.h"
@@ -211,4 +215,29 @@ TEST_F(StampaRottaSuFogli, SuUnFoglioStrettoLaPaginaRimpicciolisceIntera)
     for (long colonna : {10, 20, 30, 40, 50, 60, 85, 88}) allaColonna += fini[colonna * 100];
     EXPECT_EQ(allaColonna, int(s.voci.size()) - s.Pagina());
     EXPECT_NEAR(88 * scala, s.area.colonne, 0.01) << "the widest line fills the printable width";
+}
+
+// The desktop printer takes its sheet from its QPrinter, as the dialog leaves
+// it: a PDF file of A4 landscape holds the four pages of that sheet.
+TEST_F(StampaRottaSuFogli, LaStampanteDelDesktopStampaSulFoglioDelSuoDispositivo)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    struct Caso {
+        const char* nome;
+        QPageLayout::Orientation orientamento;
+        int pagine;
+    } casi[] = {{"portrait", Verticale, 2}, {"landscape", Orizzontale, 4}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString pdf = cartella.filePath(QString("rotta_%1.pdf").arg(c.nome));
+        auto s = StampanteQt::PerPdf(pdf);
+        s->Dispositivo().setPageSize(QPageSize(QPageSize::A4));
+        s->Dispositivo().setPageOrientation(c.orientamento);
+        ASSERT_EQ(StampaTabellaRotta(*s, nullptr, LasPalmasBridgetown(), "20"), EsitoStampa::Stampata);
+        s.reset();
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), c.pagine);
+    }
 }

@@ -1,8 +1,12 @@
 // The planetarium table's printout on the sheets the print dialog offers: every
 // line of the table on some page, exactly once, and every text inside the
 // sheet's printable area; on portrait A4 and Letter, the pages as laid out.
+#include <QFile>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "ambiente_planetario.h"
@@ -251,6 +255,36 @@ TEST_F(StampaSuFogli, IlFoglioSceltoNelDialogoDecideLePagine)
             }
         EXPECT_EQ(pagineDeiFogli, c.pagineDeiFogli);
         DentroIlFoglio(r, Tipo::Desktop);
+    }
+}
+
+// The desktop printer takes its sheet from its QPrinter, as the dialog leaves
+// it: a PDF file of A4 landscape holds the three pages of that sheet, and the
+// dialog was offered them.
+TEST_F(StampaSuFogli, LaStampanteDelDesktopStampaSulFoglioDelSuoDispositivo)
+{
+    frmStrova1* w = Planetario();
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    struct Caso {
+        const char* nome;
+        QPageLayout::Orientation orientamento;
+        int pagine;
+    } casi[] = {{"portrait", Verticale, 2}, {"landscape", Orizzontale, 3}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString pdf = cartella.filePath(QString("planetario_%1.pdf").arg(c.nome));
+        w->fabbricaStampante = [&]() -> std::unique_ptr<StampanteCaratteri> {
+            auto s = StampanteQt::PerPdf(pdf);
+            s->Dispositivo().setPageSize(QPageSize(QPageSize::A4));
+            s->Dispositivo().setPageOrientation(c.orientamento);
+            return s;
+        };
+        Controllo<QPushButton>(w, "Command5")->click();
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), c.pagine);
+        EXPECT_TRUE(messaggi.voci.empty());
     }
 }
 
