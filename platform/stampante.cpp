@@ -303,10 +303,9 @@ void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine)
     // "current page", which a whole table does not have.
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                        QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
-    // The range runs over the document's own pages: no page that does not exist
-    // can be asked for.
-    // The range proposed is the whole document, from its first page to its
-    // last: choosing "da … a …" without typing prints every page.
+    // The range runs over the document's own pages (no page that does not exist
+    // can be asked for) and is proposed whole, from the first page to the last:
+    // choosing "da … a …" without typing prints every page.
     if (pagine > 0) {
         dialogo.setMinMax(1, pagine);
         dialogo.setFromTo(1, pagine);
