@@ -2,11 +2,15 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "platform/messaggi.h"
 
@@ -32,6 +36,51 @@ std::vector<int> FogliDaStampare(const SelezioneStampa& selezione, int pagine)
         for (int p : scelte) fogli.insert(fogli.end(), copie, p);
     }
     return fogli;
+}
+
+SelezioneStampa SelezioneSulDocumento(SelezioneStampa selezione, int offerte)
+{
+    if (offerte <= 0) return selezione;
+    for (SelezioneStampa::Intervallo& i : selezione.intervalli)
+        if (i.a >= offerte) i.a = std::numeric_limits<int>::max();
+    return selezione;
+}
+
+AreaStampabile AreaDi(const QPageLayout& pagina)
+{
+    // Points of 20 twips; a cell is 120 twips across and 240 down.
+    const QRectF r = pagina.paintRect(QPageLayout::Point);
+    return {r.width() * 20 / StampanteCaratteri::TwipsColonna, r.height() * 20 / StampanteCaratteri::TwipsRiga};
+}
+
+AreaStampabile AreaDelFoglio(QPageSize::PageSizeId carta, QPageLayout::Orientation orientamento)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(carta));
+    printer.setPageOrientation(orientamento);
+    return AreaDi(printer.pageLayout());
+}
+
+AreaStampabile AreaSenzaLimiti()
+{
+    const double infinito = std::numeric_limits<double>::infinity();
+    return {infinito, infinito};
+}
+
+double AdattaAllaLarghezza(StampanteCaratteri& stampante, const std::function<double()>& larghezza)
+{
+    const double spazio = stampante.Area().colonne;
+    double scala = 1;
+    stampante.ImpostaScala(scala);
+    for (int passo = 0; passo < 20; ++passo) {
+        const double sulFoglio = larghezza() * scala;
+        if (!(sulFoglio > spazio) || !(spazio > 0)) break;
+        // Type narrows almost in proportion to its size: the next step is close.
+        scala *= spazio / sulFoglio * (1 - 1e-9);
+        stampante.ImpostaScala(scala);
+    }
+    return scala;
 }
 
 // --- the character-cell printer ---
@@ -61,6 +110,7 @@ void StampanteCaratteri::Carattere(double punti, bool grassetto)
 
 void StampanteCaratteri::Inizia()
 {
+    scala_ = 1;
     pagina_ = 1;
     fogli_ = 0;
     trattenute_.clear();
@@ -96,7 +146,7 @@ void StampanteCaratteri::ApriFoglio()
 
 void StampanteCaratteri::Disegna(double x, double y, const QString& testo)
 {
-    Testo t{pagina_, x, y, testo, punti_, grassetto_};
+    Testo t{pagina_, x * scala_, y * scala_, testo, punti_ * scala_, grassetto_};
     if (Trattiene()) {
         trattenute_.resize(std::max(trattenute_.size(), static_cast<std::size_t>(pagina_)));
         trattenute_[static_cast<std::size_t>(pagina_ - 1)].push_back(std::move(t));
@@ -166,7 +216,61 @@ struct StampanteQt::Dati {
     double PixelPerCellaY() const { return printer.resolution() * StampanteCaratteri::TwipsRiga / 1440.0; }
 };
 
-StampanteQt::StampanteQt() : d_(std::make_unique<Dati>())
+namespace {
+
+// The choices of the last accepted print dialog, for the rest of the session.
+struct ScelteRicordate {
+    QPrinter::OutputFormat formato = QPrinter::NativeFormat;
+    QString stampante;
+    QString file;
+    QPageSize carta;
+    QPageLayout::Orientation orientamento = QPageLayout::Portrait;
+};
+
+std::optional<ScelteRicordate>& Ricordate()
+{
+    static std::optional<ScelteRicordate> scelte;
+    return scelte;
+}
+
+}  // namespace
+
+void StampanteQt::RicordaScelte(const QPrinter& printer)
+{
+    ScelteRicordate s;
+    s.formato = printer.outputFormat();
+    s.stampante = printer.printerName();
+    s.file = printer.outputFileName();
+    s.carta = printer.pageLayout().pageSize();
+    s.orientamento = printer.pageLayout().orientation();
+    Ricordate() = s;
+}
+
+void StampanteQt::ApplicaScelteRicordate(QPrinter& printer)
+{
+    const std::optional<ScelteRicordate>& s = Ricordate();
+    if (!s) return;
+    if (s->formato == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(s->file);
+    } else if (!QPrinterInfo::printerInfo(s->stampante).isNull()) {
+        // A printer that has gone since is not asked for: the system's default stands.
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(s->stampante);
+    }
+    // A paper the printer does not take leaves its own.
+    if (s->carta.isValid()) printer.setPageSize(s->carta);
+    printer.setPageOrientation(s->orientamento);
+}
+
+void StampanteQt::DimenticaScelte() { Ricordate().reset(); }
+
+StampanteQt::StampanteQt() : StampanteQt(SenzaScelteRicordate{})
+{
+    ApplicaScelteRicordate(d_->printer);
+}
+
+StampanteQt::StampanteQt(SenzaScelteRicordate) : d_(std::make_unique<Dati>())
 {
     // The printouts place their texts in character cells of 120 twips, a grid
     // laid out for Arial-width type: with a wide face (DejaVu Sans, the usual
@@ -184,7 +288,7 @@ StampanteQt::~StampanteQt()
 
 std::unique_ptr<StampanteQt> StampanteQt::PerPdf(const QString& percorso)
 {
-    auto s = std::make_unique<StampanteQt>();
+    auto s = std::unique_ptr<StampanteQt>(new StampanteQt(SenzaScelteRicordate{}));
     s->d_->printer.setOutputFormat(QPrinter::PdfFormat);
     s->d_->printer.setOutputFileName(percorso);
     s->d_->saltaDialogo = true;
@@ -199,9 +303,13 @@ void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine)
     // "current page", which a whole table does not have.
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                        QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
-    // The range runs over the document's own pages: no page that does not exist
-    // can be asked for.
-    if (pagine > 0) dialogo.setMinMax(1, pagine);
+    // The range runs over the document's own pages (no page that does not exist
+    // can be asked for) and is proposed whole, from the first page to the last:
+    // choosing "da … a …" without typing prints every page.
+    if (pagine > 0) {
+        dialogo.setMinMax(1, pagine);
+        dialogo.setFromTo(1, pagine);
+    }
     // The dialog shows its page set again each time it is shown.
     dialogo.installEventFilter(new NascondiScelteDiCups(&dialogo));
 }
@@ -224,6 +332,7 @@ bool StampanteQt::Dialogo(QWidget* genitore, int pagine)
         QPrintDialog dialogo(&d_->printer, genitore);
         PreparaDialogo(dialogo, pagine);
         if (dialogo.exec() != QDialog::Accepted) return false;
+        RicordaScelte(d_->printer);
     }
     ImpostaSelezione(SelezioneDi(d_->printer));
     return true;
@@ -251,21 +360,23 @@ void StampanteQt::ChiudiDocumento()
         throw ErroreStampante("the printer reported an error");
 }
 
-double StampanteQt::LarghezzaCelle(const QString& testo) const
+AreaStampabile StampanteQt::Area() const { return AreaDi(d_->printer.pageLayout()); }
+
+double StampanteQt::LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const
 {
-    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
+    const QFontMetricsF fm(d_->Font(punti, grassetto), &d_->printer);
     return fm.horizontalAdvance(testo) / d_->PixelPerCellaX();
 }
 
-double StampanteQt::AltezzaRigaCelle() const
+double StampanteQt::AltezzaRigaSulFoglio(double punti, bool grassetto) const
 {
-    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
+    const QFontMetricsF fm(d_->Font(punti, grassetto), &d_->printer);
     return fm.lineSpacing() / d_->PixelPerCellaY();
 }
 
-double StampanteQt::AscendenteCelle() const
+double StampanteQt::AscendenteSulFoglio(double punti, bool grassetto) const
 {
-    const QFontMetricsF fm(d_->Font(Punti(), Grassetto()), &d_->printer);
+    const QFontMetricsF fm(d_->Font(punti, grassetto), &d_->printer);
     return fm.ascent() / d_->PixelPerCellaY();
 }
 
@@ -281,11 +392,45 @@ void StampanteQt::ScriviTesto(const Testo& t)
 
 // --- the recording double ---
 
+StampanteRegistrata::StampanteRegistrata() = default;
+StampanteRegistrata::~StampanteRegistrata() = default;
+
 bool StampanteRegistrata::Dialogo(QWidget*, int pagine)
 {
     pagineNelDialogo = pagine;
-    if (dialogoAccettato) ImpostaSelezione(sceltaDelDialogo);
+    if (dialogoAccettato) {
+        ImpostaSelezione(sceltaDelDialogo);
+        if (areaDopoIlDialogo) area = *areaDopoIlDialogo;
+    }
     return dialogoAccettato;
+}
+
+void StampanteRegistrata::MisuraComeIlDesktop()
+{
+    // The type of a PDF file, which writes nothing while it only measures.
+    tipo_.reset(new StampanteQt(StampanteQt::SenzaScelteRicordate{}));
+    tipo_->Dispositivo().setOutputFormat(QPrinter::PdfFormat);
+}
+
+double StampanteRegistrata::LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const
+{
+    if (!tipo_) return testo.size() * punti / 10.0;
+    tipo_->Carattere(punti, grassetto);
+    return tipo_->LarghezzaCelle(testo);
+}
+
+double StampanteRegistrata::AltezzaRigaSulFoglio(double punti, bool grassetto) const
+{
+    if (!tipo_) return punti / 10.0;
+    tipo_->Carattere(punti, grassetto);
+    return tipo_->AltezzaRigaCelle();
+}
+
+double StampanteRegistrata::AscendenteSulFoglio(double punti, bool grassetto) const
+{
+    if (!tipo_) return 0.8 * AltezzaRigaSulFoglio(punti, grassetto);
+    tipo_->Carattere(punti, grassetto);
+    return tipo_->AscendenteCelle();
 }
 
 void StampanteRegistrata::ScriviTesto(const Testo& t)
@@ -305,16 +450,55 @@ QString TestoStampanteNonPronta()
 
 QString TitoloStampanteNonPronta() { return QStringLiteral("La stampante non è pronta"); }
 
+namespace {
+
+// The busy cursor over every window of the application while it lives: a
+// printout of many copies can take long enough to look like a program that has
+// hung. Restored however the writing ends, before any message is shown.
+class CursoreOccupato {
+public:
+    CursoreOccupato() : attivo_(qGuiApp != nullptr)
+    {
+        if (attivo_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~CursoreOccupato()
+    {
+        if (attivo_) QGuiApplication::restoreOverrideCursor();
+    }
+    CursoreOccupato(const CursoreOccupato&) = delete;
+    CursoreOccupato& operator=(const CursoreOccupato&) = delete;
+
+private:
+    bool attivo_;
+};
+
+}  // namespace
+
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto, int pagine)
 {
-    if (!stampante.Dialogo(genitore, pagine))
+    return EseguiStampa(stampante, genitore, testoErrore, contenuto,
+                        [pagine](StampanteCaratteri&) { return pagine; });
+}
+
+EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
+                         const QString& testoErrore,
+                         const std::function<void(StampanteCaratteri&)>& contenuto,
+                         const std::function<int(StampanteCaratteri&)>& pagine)
+{
+    // The pages on the sheet the dialog opens with bound the range it offers.
+    const int offerte = pagine(stampante);
+    if (!stampante.Dialogo(genitore, offerte))
         return EsitoStampa::Annullata;
+    stampante.ImpostaSelezione(SelezioneSulDocumento(stampante.Selezione(), offerte));
     try {
-        stampante.Inizia();
-        contenuto(stampante);
-        stampante.Fine();
+        {
+            const CursoreOccupato occupato;
+            stampante.Inizia();
+            contenuto(stampante);
+            stampante.Fine();
+        }
         return stampante.Fogli() > 0 ? EsitoStampa::Stampata : EsitoStampa::NessunaPagina;
     } catch (const std::exception&) {
         Messaggi::Attuali().Mostra(testoErrore, TitoloStampanteNonPronta(),

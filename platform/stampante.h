@@ -9,15 +9,24 @@
 // own typeface are chosen. Right alignment measures the text in the printer's own
 // font, so that a column of numbers ends where it should on paper.
 //
+// The printer knows the printable area of its sheet (the paper and orientation
+// chosen in the dialog, less the margins). A printout lays itself out on it:
+// where the sheet is narrower than the layout the whole page is drawn smaller by
+// one scale, its columns in their places, and where it is shorter a new page
+// begins before the line that would pass the printable bottom; on a sheet the
+// layout fits, the pages are the layout's own.
+//
 // A printout writes its whole document, page after page; the printer sends to
 // paper only what the print dialog asked for: the chosen pages, in the chosen
 // order, as many copies as the print system does not make itself. A page left
 // out costs no sheet, and the first page printed is the first sheet.
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -49,6 +58,27 @@ struct SelezioneStampa {
 // `pagine` pages.
 std::vector<int> FogliDaStampare(const SelezioneStampa& selezione, int pagine);
 
+// The dialog's choice over the document as it is printed. The dialog offered
+// pages 1 to `offerte`, counted on the sheet it opened with; the sheet chosen in
+// it may hold the document in more pages or in fewer. A range that reaches the
+// last page offered reaches the document's last page, whatever its number (the
+// dialog could offer no further); pages the document does not have are none.
+// `offerte` 0 (not known): the choice as it stands.
+SelezioneStampa SelezioneSulDocumento(SelezioneStampa selezione, int offerte);
+
+// The printable area of a sheet, in character cells: columns of 120 twips
+// across, lines of 240 twips down.
+struct AreaStampabile {
+    double colonne = 0, righe = 0;
+};
+// The printable area of a page layout: its paper and orientation less its margins.
+AreaStampabile AreaDi(const QPageLayout& pagina);
+// The printable area of a paper and orientation on the desktop printer writing
+// a PDF file (Qt's margins for it).
+AreaStampabile AreaDelFoglio(QPageSize::PageSizeId carta, QPageLayout::Orientation orientamento);
+// A sheet no printout fills: nothing is scaled, and no page ends early.
+AreaStampabile AreaSenzaLimiti();
+
 class StampanteCaratteri {
 public:
     static constexpr double TwipsColonna = 120;
@@ -65,6 +95,20 @@ public:
 
     virtual ~StampanteCaratteri() = default;
 
+    // The printable area of the sheet the printer prints on, in the sheet's
+    // cells (what the dialog chose, once it has been accepted).
+    virtual AreaStampabile Area() const = 0;
+    // The scale of the printout on the sheet: 1 as laid out; below 1 where the
+    // sheet is narrower than the layout, which is then drawn smaller as a whole,
+    // its columns in their places: positions, font sizes and line heights alike.
+    // Every position, width and height the printer takes and gives is in the
+    // layout's cells, at any scale. The document begins at scale 1.
+    void ImpostaScala(double scala) { scala_ = scala; }
+    double Scala() const { return scala_; }
+    // The printable area in the layout's cells at the current scale.
+    double ColonneUtili() const { return Area().colonne / scala_; }
+    double RigheUtili() const { return Area().righe / scala_; }
+
     // The print dialog, told how many pages the document has (0: not known) so
     // that it offers only those; false when the user cancels it (nothing is
     // printed). Accepted, it leaves its choices in Selezione().
@@ -79,11 +123,14 @@ public:
     // for the end, last first or copied) and the document is sent to the printer.
     void Fine();
     // Width of a text and height of one line in the current font, in cells.
-    virtual double LarghezzaCelle(const QString& testo) const = 0;
-    virtual double AltezzaRigaCelle() const = 0;
+    double LarghezzaCelle(const QString& testo) const
+    {
+        return LarghezzaSulFoglio(testo, punti_ * scala_, grassetto_) / scala_;
+    }
+    double AltezzaRigaCelle() const { return AltezzaRigaSulFoglio(punti_ * scala_, grassetto_) / scala_; }
     // Height of the current font above its baseline, in cells (texts of two
     // sizes on one line share the baseline by it).
-    virtual double AscendenteCelle() const { return 0.8 * AltezzaRigaCelle(); }
+    double AscendenteCelle() const { return AscendenteSulFoglio(punti_ * scala_, grassetto_) / scala_; }
 
     double X() const { return x_; }
     double Y() const { return y_; }
@@ -109,8 +156,19 @@ public:
     void ImpostaSelezione(SelezioneStampa selezione) { selezione_ = std::move(selezione); }
 
 protected:
+    // The type on the sheet, in the sheet's cells, at a size and weight as
+    // printed: the width of a text, the height of a line, the height above the
+    // baseline.
+    virtual double LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const = 0;
+    virtual double AltezzaRigaSulFoglio(double punti, bool grassetto) const = 0;
+    virtual double AscendenteSulFoglio(double punti, bool grassetto) const
+    {
+        return 0.8 * AltezzaRigaSulFoglio(punti, grassetto);
+    }
+
     // The sheets that reach the printer: the first opens the document, each
-    // next one follows a new page; texts go to the sheet last begun.
+    // next one follows a new page; texts go to the sheet last begun, in the
+    // sheet's cells and size.
     virtual void ApriDocumento() = 0;
     virtual void NuovoFoglio() = 0;
     virtual void ScriviTesto(const Testo& testo) = 0;
@@ -124,6 +182,7 @@ private:
     bool Trattiene() const { return selezione_.ultimaPerPrima || selezione_.copie > 1; }
 
     double x_ = 0, y_ = 0;
+    double scala_ = 1;
     double punti_ = 10;
     bool grassetto_ = false;
     SelezioneStampa selezione_;
@@ -147,13 +206,21 @@ public:
     StampanteQt();
     ~StampanteQt() override;
     // A printer that writes a PDF file and shows no dialog (tests, previews): its
-    // QPrinter (Dispositivo) holds the choices as a dialog would leave them.
+    // QPrinter (Dispositivo) holds the choices as a dialog would leave them. It
+    // starts from Qt's defaults, not from the choices of the session.
     static std::unique_ptr<StampanteQt> PerPdf(const QString& percorso);
 
+    // Within a session each printout offers the printer, the output file, the
+    // paper and the orientation of the last printout whose dialog was accepted:
+    // a new desktop printer starts from them. They are kept in memory only.
+    static void RicordaScelte(const QPrinter& printer);
+    static void ApplicaScelteRicordate(QPrinter& printer);
+    static void DimenticaScelte();
+
     bool Dialogo(QWidget* genitore, int pagine) override;
-    double LarghezzaCelle(const QString& testo) const override;
-    double AltezzaRigaCelle() const override;
-    double AscendenteCelle() const override;
+    // The paint rectangle of the printer's page layout: its paper and
+    // orientation less the margins of the printer (or of the PDF file).
+    AreaStampabile Area() const override;
 
     QPrinter& Dispositivo();
     // The dialog as this printer shows it, for a document of `pagine` pages.
@@ -162,45 +229,68 @@ public:
     static SelezioneStampa SelezioneDi(const QPrinter& printer);
 
 protected:
+    double LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const override;
+    double AltezzaRigaSulFoglio(double punti, bool grassetto) const override;
+    double AscendenteSulFoglio(double punti, bool grassetto) const override;
     void ApriDocumento() override;
     void NuovoFoglio() override;
     void ScriviTesto(const Testo& testo) override;
     void ChiudiDocumento() override;
 
 private:
+    friend class StampanteRegistrata;  // measures in this printer's type
     struct Dati;
+    struct SenzaScelteRicordate {};
+    explicit StampanteQt(SenzaScelteRicordate);
     std::unique_ptr<Dati> d_;
 };
 
-// Test double: records what would be printed, where, in which font and on which
-// sheet; its dialog leaves the choices of `sceltaDelDialogo`.
+// Test double: records what would be printed, where on the sheet, in which font
+// and on which sheet; its dialog leaves the choices of `sceltaDelDialogo` (and,
+// when set, the sheet of `areaDopoIlDialogo`).
 class StampanteRegistrata : public StampanteCaratteri {
 public:
     struct Voce {
         int pagina;  // the page of the document
-        double x, y;
+        double x, y;  // on the sheet, in its cells
         QString testo;
-        double punti;
+        double punti;  // as printed
         bool grassetto;
         int foglio;  // the sheet it went out on, from 1
     };
+    StampanteRegistrata();
+    ~StampanteRegistrata() override;
+
     bool dialogoAccettato = true;
     SelezioneStampa sceltaDelDialogo;
     int pagineNelDialogo = -1;  // the page count the dialog was told
     int fallisceAlTesto = -1;   // the n-th text (from 0) fails, -1 never
     bool iniziata = false, finita = false;  // the document was opened, was sent
     std::vector<Voce> voci;
+    // The sheet's printable area: by default one that no printout fills.
+    AreaStampabile area = AreaSenzaLimiti();
+    // Another sheet chosen in the dialog.
+    std::optional<AreaStampabile> areaDopoIlDialogo;
 
     bool Dialogo(QWidget*, int pagine) override;
-    // A simple proportional model: a 10-point character is one cell wide.
-    double LarghezzaCelle(const QString& testo) const override { return testo.size() * Punti() / 10.0; }
-    double AltezzaRigaCelle() const override { return Punti() / 10.0; }
+    AreaStampabile Area() const override { return area; }
+    // Measures as the desktop printer does, in its own type, instead of the
+    // simple model.
+    void MisuraComeIlDesktop();
 
 protected:
+    // The simple model: a 10-point character is one cell wide, a 10-point line
+    // one cell high.
+    double LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const override;
+    double AltezzaRigaSulFoglio(double punti, bool grassetto) const override;
+    double AscendenteSulFoglio(double punti, bool grassetto) const override;
     void ApriDocumento() override { iniziata = true; }
     void NuovoFoglio() override {}
     void ScriviTesto(const Testo& testo) override;
     void ChiudiDocumento() override { finita = true; }
+
+private:
+    std::unique_ptr<StampanteQt> tipo_;  // the desktop type it measures in, when asked
 };
 
 enum class EsitoStampa { Annullata, Stampata, Fallita, NessunaPagina };
@@ -208,13 +298,30 @@ enum class EsitoStampa { Annullata, Stampata, Fallita, NessunaPagina };
 // The printing convention: the dialog first (a cancel prints nothing and says
 // nothing), then the content and the end of the document under one failure
 // handler; a failure ends the printout and shows testoErrore under the title
-// "La stampante non è pronta" with the exclamation icon. `pagine` is the
+// "La stampante non è pronta" with the exclamation icon. While the content is
+// written and the document sent, the busy cursor stands over every window (not
+// over the dialog, nor over the message). `pagine` is the
 // document's page count, which bounds the range the dialog offers (0: not
 // known). A choice that holds no page of the document sends nothing to the
 // printer: NessunaPagina.
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto, int pagine = 0);
+// The same for a printout laid out on the printer's sheet: `pagine` counts its
+// pages on the sheet the dialog opens with; after the dialog the content lays
+// itself out on the sheet chosen, and the choice of pages is read over the
+// document as printed (SelezioneSulDocumento).
+EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
+                         const QString& testoErrore,
+                         const std::function<void(StampanteCaratteri&)>& contenuto,
+                         const std::function<int(StampanteCaratteri&)>& pagine);
+
+// The largest scale, 1 at most, at which a printout fits the printable width of
+// the printer's sheet, left set on the printer. `larghezza` gives the printout's
+// width in the layout's cells with the printer at the scale it is set to (type
+// is not exactly proportional to its size, so the width is measured again at the
+// scale found).
+double AdattaAllaLarghezza(StampanteCaratteri& stampante, const std::function<double()>& larghezza);
 
 // The message of a printer that is not ready (the route printout adds a full stop).
 QString TestoStampanteNonPronta();

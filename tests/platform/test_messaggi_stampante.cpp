@@ -3,7 +3,9 @@
 // printer's font, new pages, printing to PDF.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "platform/messaggi.h"
@@ -56,6 +58,66 @@ TEST_F(ConMessaggi, GuastoDopoIlDialogoFermaLaStampaConIlMessaggio)
     EXPECT_EQ(messaggi.voci[0].titolo, QString::fromUtf8("La stampante non è pronta"));
     EXPECT_TRUE(messaggi.voci[0].testo.endsWith("oppure chiudere Strova."));
     EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+}
+
+// The cursor over the application's windows, as a printout sees it: the busy
+// cursor, another override or none.
+std::string Cursore()
+{
+    const QCursor* c = QGuiApplication::overrideCursor();
+    if (c == nullptr) return "none";
+    return c->shape() == Qt::WaitCursor ? "busy" : "other";
+}
+
+// A printout that takes a while shows the busy cursor over every window while
+// its pages are written and sent, and only then: not over the print dialog
+// before it, nor over the failure message after it, and not once it is over.
+TEST_F(ConMessaggi, CursoreDiAttesaMentreLaStampaSiScriveESiInvia)
+{
+    struct Stampante : StampanteRegistrata {
+        std::string nelDialogo, allInvio;
+        bool Dialogo(QWidget* genitore, int pagine) override
+        {
+            nelDialogo = Cursore();
+            return StampanteRegistrata::Dialogo(genitore, pagine);
+        }
+        void ChiudiDocumento() override
+        {
+            allInvio = Cursore();
+            StampanteRegistrata::ChiudiDocumento();
+        }
+    };
+    struct Caso {
+        const char* nome;
+        bool accettato;
+        int fallisceAlTesto;
+        EsitoStampa esito;
+        const char *nelDialogo, *nelContenuto, *allInvio, *nelMessaggio;
+    } casi[] = {
+        {"printed", true, -1, EsitoStampa::Stampata, "none", "busy", "busy", ""},
+        {"a failing printer", true, 1, EsitoStampa::Fallita, "none", "busy", "", "none"},
+        {"cancelled", false, -1, EsitoStampa::Annullata, "none", "", "", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi.Svuota();
+        Stampante s;
+        s.dialogoAccettato = c.accettato;
+        s.fallisceAlTesto = c.fallisceAlTesto;
+        std::string nelContenuto, nelMessaggio;
+        messaggi.duranteIlMessaggio = [&] { nelMessaggio = Cursore(); };
+        const auto esito = EseguiStampa(s, nullptr, TestoStampanteNonPronta(), [&](StampanteCaratteri& p) {
+            nelContenuto = Cursore();
+            p.StampaRiga("uno");
+            p.StampaRiga("due");
+        });
+        EXPECT_EQ(esito, c.esito);
+        EXPECT_EQ(s.nelDialogo, c.nelDialogo);
+        EXPECT_EQ(nelContenuto, c.nelContenuto);
+        EXPECT_EQ(s.allInvio, c.allInvio);
+        EXPECT_EQ(nelMessaggio, c.nelMessaggio);
+        EXPECT_EQ(Cursore(), "none") << "the cursor is the usual one again";
+    }
 }
 
 TEST(StampanteCaratteri, PosizioniInCelleEAllineamentoADestra)

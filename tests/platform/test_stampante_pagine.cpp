@@ -3,7 +3,9 @@
 // and the print dialog offers only what the printer honours.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <numeric>
 
 #include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
@@ -54,6 +58,93 @@ TEST(FogliDaStampare, PagineOrdineECopie)
         {"two copies of page 2", Scelta({{2, 2}}, false, 2, true), 3, {2, 2}},
     };
     for (const Caso& c : casi) EXPECT_EQ(FogliDaStampare(c.scelta, c.pagine), c.fogli) << c.nome;
+}
+
+// The dialog offered the pages of the sheet it opened with; on the sheet chosen
+// in it the document may have more pages or fewer. A range reaching the last
+// page offered reaches the document's last page.
+TEST(FogliDaStampare, PagineSulFoglioSceltoNelDialogo)
+{
+    struct Caso {
+        const char* nome;
+        SelezioneStampa scelta;
+        int offerte, pagine;
+        std::vector<int> fogli;
+    } casi[] = {
+        {"every page, one more page on the sheet chosen", Scelta({}), 2, 3, {1, 2, 3}},
+        {"1 to the last page offered", Scelta({{1, 2}}), 2, 3, {1, 2, 3}},
+        {"the last page offered alone", Scelta({{2, 2}}), 2, 3, {2, 3}},
+        {"1 to 1 of 2 offered", Scelta({{1, 1}}), 2, 3, {1}},
+        {"1 to the last, last first", Scelta({{1, 2}}, true), 2, 3, {3, 2, 1}},
+        {"1 to the last page offered, one page fewer", Scelta({{1, 3}}), 3, 2, {1, 2}},
+        {"the last page offered, one page fewer", Scelta({{3, 3}}), 3, 2, {}},
+        {"the same sheet", Scelta({{1, 2}}), 2, 2, {1, 2}},
+        {"pages not known to the dialog", Scelta({{1, 2}}), 0, 3, {1, 2}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(FogliDaStampare(SelezioneSulDocumento(c.scelta, c.offerte), c.pagine), c.fogli) << c.nome;
+}
+
+// At a scale below 1 the printout is drawn smaller as a whole: the places and
+// sizes that reach the sheet are the layout's times the scale, while the
+// printer's positions, widths and line heights stay in the layout's cells.
+TEST(StampanteCaratteri, UnaScalaRimpicciolisceTuttoIlDisegno)
+{
+    StampanteRegistrata s;
+    s.area = {60, 40};
+    s.Inizia();
+    s.ImpostaScala(0.5);
+    EXPECT_DOUBLE_EQ(s.ColonneUtili(), 120);
+    EXPECT_DOUBLE_EQ(s.RigheUtili(), 80);
+    s.Carattere(10, true);
+    s.Posiziona(4, 4);
+    s.StampaRiga("Titolo");
+    EXPECT_DOUBLE_EQ(s.Y(), 5) << "a 10-point line is one cell of the layout";
+    s.Carattere(9, false);
+    EXPECT_DOUBLE_EQ(s.LarghezzaCelle("123"), 2.7);
+    EXPECT_DOUBLE_EQ(s.AltezzaRigaCelle(), 0.9);
+    s.StampaDestra(38, "123");
+    ASSERT_EQ(s.voci.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.voci[0].x, 2);
+    EXPECT_DOUBLE_EQ(s.voci[0].y, 2);
+    EXPECT_DOUBLE_EQ(s.voci[0].punti, 5);
+    EXPECT_DOUBLE_EQ(s.voci[1].x, (38 - 2.7) / 2) << "ends at column 38 of the layout, 19 of the sheet";
+    EXPECT_DOUBLE_EQ(s.voci[1].y, 2.5);
+    EXPECT_DOUBLE_EQ(s.voci[1].punti, 4.5);
+    s.Inizia();
+    EXPECT_DOUBLE_EQ(s.Scala(), 1) << "each document begins at its own size";
+}
+
+// The scale at which a printout fits the sheet's printable width: 1 where it
+// fits; else the largest below, also for type that does not narrow in
+// proportion to its size.
+TEST(StampanteCaratteri, ScalaCheEntraNellaLarghezza)
+{
+    struct Caso {
+        const char* nome;
+        double colonne;
+        std::function<double(double)> larghezza;  // of the layout, in its cells, at a scale
+        double scala;
+    } casi[] = {
+        {"it fits", 95.8, [](double) { return 91.0; }, 1},
+        {"exactly as wide", 91, [](double) { return 91.0; }, 1},
+        {"a sheet without limits", AreaSenzaLimiti().colonne, [](double) { return 500.0; }, 1},
+        {"twice too wide", 50, [](double) { return 100.0; }, 0.5},
+        {"type that narrows less than its size", 50, [](double s) { return 100 + 20 * (1 - s); }, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        StampanteRegistrata s;
+        s.area = {c.colonne, 60};
+        const double scala = AdattaAllaLarghezza(s, [&] { return c.larghezza(s.Scala()); });
+        EXPECT_DOUBLE_EQ(s.Scala(), scala) << "left set on the printer";
+        EXPECT_LE(c.larghezza(scala) * scala, c.colonne) << "the printout fits";
+        if (c.scala > 0) {
+            EXPECT_NEAR(scala, c.scala, 1e-6);
+        } else {
+            EXPECT_GT(c.larghezza(scala) * scala, c.colonne - 1e-6) << "and fills the width";
+        }
+    }
 }
 
 // A document of three pages, each page's texts naming their page.
@@ -273,15 +364,23 @@ TEST(DialogoDiStampa, OffreSoloCioCheLaStampaRispetta)
         EXPECT_FALSE(dialogo.testOption(QAbstractPrintDialog::PrintCurrentPage));
         EXPECT_EQ(dialogo.minPage(), 1);
         EXPECT_EQ(dialogo.maxPage(), pagine);
-        const auto nascosto = [&](const char* nome) {
-            QWidget* w = dialogo.findChild<QWidget*>(nome);
-            return w == nullptr || w->isHidden();
-        };
-        for (const char* nome : {"printSelection", "printCurrentPage", "pagesRadioButton", "pagesLineEdit",
-                                 "pageSetCombo", "pageSetLabel"})
-            EXPECT_TRUE(nascosto(nome)) << nome;
-        for (const char* nome : {"printAll", "printRange", "from", "to", "copies", "collate", "reverse"})
-            EXPECT_FALSE(nascosto(nome)) << nome;
+        // Each choice is found by its name: one the dialog no longer holds under
+        // that name (another Qt release) fails here rather than passing as
+        // hidden, since the dialog may then show it under another name.
+        const struct {
+            const char* nome;
+            bool offerta;
+        } scelte[] = {{"printSelection", false}, {"printCurrentPage", false}, {"pagesRadioButton", false},
+                      {"pagesLineEdit", false},  {"pageSetCombo", false},     {"pageSetLabel", false},
+                      {"printAll", true},        {"printRange", true},        {"from", true},
+                      {"to", true},              {"copies", true},            {"collate", true},
+                      {"reverse", true}};
+        for (const auto& scelta : scelte) {
+            SCOPED_TRACE(scelta.nome);
+            const QWidget* w = dialogo.findChild<QWidget*>(scelta.nome);
+            ASSERT_NE(w, nullptr) << "the print dialog holds no choice of this name";
+            EXPECT_EQ(w->isHidden(), !scelta.offerta);
+        }
         for (const char* nome : {"from", "to"}) {
             auto* casella = dialogo.findChild<QSpinBox*>(nome);
             ASSERT_NE(casella, nullptr);
@@ -290,6 +389,109 @@ TEST(DialogoDiStampa, OffreSoloCioCheLaStampaRispetta)
         }
         dialogo.hide();
     }
+}
+
+// The range "da … a …" is offered from the first page to the last, so that
+// choosing it without typing prints the whole document.
+TEST(DialogoDiStampa, LIntervalloPropostoVaDallaPrimaAllUltimaPagina)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    for (int pagine : {1, 2, 3}) {
+        SCOPED_TRACE(pagine);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cartella.filePath("intervallo.pdf"));
+        QPrintDialog dialogo(&printer);
+        StampanteQt::PreparaDialogo(dialogo, pagine);
+        dialogo.show();
+        auto* da = dialogo.findChild<QSpinBox*>("from");
+        auto* a = dialogo.findChild<QSpinBox*>("to");
+        auto* intervallo = dialogo.findChild<QRadioButton*>("printRange");
+        ASSERT_TRUE(da && a && intervallo);
+        EXPECT_EQ(da->value(), 1);
+        EXPECT_EQ(a->value(), pagine);
+        intervallo->click();
+        dialogo.accept();
+        ASSERT_EQ(dialogo.result(), QDialog::Accepted);
+        EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+        std::vector<int> tutte(static_cast<std::size_t>(pagine));
+        std::iota(tutte.begin(), tutte.end(), 1);
+        EXPECT_EQ(FogliDaStampare(StampanteQt::SelezioneDi(printer), pagine), tutte);
+    }
+}
+
+
+// Shows the print dialog of a desktop printer and, once it is on screen, lets
+// `azione` act on it (it must accept or reject it); true when it was accepted.
+bool ConDialogo(StampanteQt& stampante, int pagine, const std::function<void(QPrintDialog&)>& azione)
+{
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) {
+                azione(*d);
+                return;
+            }
+        ADD_FAILURE() << "no print dialog on screen";
+    });
+    return stampante.Dialogo(nullptr, pagine);
+}
+
+class ScelteDellaSessione : public ::testing::Test {
+protected:
+    void SetUp() override { StampanteQt::DimenticaScelte(); }
+    void TearDown() override { StampanteQt::DimenticaScelte(); }
+    QTemporaryDir cartella;
+};
+
+// Within a session the next printout offers the output file, the paper and the
+// orientation of the last one whose dialog was accepted, not Qt's defaults; a
+// cancelled dialog is forgotten.
+TEST_F(ScelteDellaSessione, LaStampaSeguenteOffreLeScelteDellUltima)
+{
+    ASSERT_TRUE(cartella.isValid());
+    const QString scelto = cartella.filePath("scelto.pdf");
+    {
+        StampanteQt prima;
+        EXPECT_EQ(prima.Dispositivo().pageLayout().orientation(), QPageLayout::Portrait) << "Qt's default at first";
+        prima.Dispositivo().setOutputFormat(QPrinter::PdfFormat);
+        prima.Dispositivo().setOutputFileName(cartella.filePath("proposto.pdf"));
+        prima.Dispositivo().setPageSize(QPageSize(QPageSize::A5));
+        prima.Dispositivo().setPageOrientation(QPageLayout::Landscape);
+        ASSERT_TRUE(ConDialogo(prima, 2, [&](QPrintDialog& d) {
+            auto* file = d.findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            file->setText(scelto);
+            d.accept();
+        }));
+    }
+    {
+        // Chosen and then cancelled: not kept.
+        StampanteQt annullata;
+        annullata.Dispositivo().setOutputFileName(cartella.filePath("annullato.pdf"));
+        annullata.Dispositivo().setPageSize(QPageSize(QPageSize::Letter));
+        annullata.Dispositivo().setPageOrientation(QPageLayout::Portrait);
+        ASSERT_FALSE(ConDialogo(annullata, 2, [](QPrintDialog& d) { d.reject(); }));
+    }
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        StampanteQt seguente;
+        const QPrinter& p = seguente.Dispositivo();
+        EXPECT_EQ(p.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_EQ(p.outputFileName().toStdString(), scelto.toStdString());
+        EXPECT_EQ(p.pageLayout().pageSize().id(), QPageSize::A5);
+        EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+        // The dialog opens on them, and accepted as it stands keeps them.
+        QString fileNelDialogo;
+        EXPECT_TRUE(ConDialogo(seguente, 2, [&](QPrintDialog& d) {
+            if (auto* file = d.findChild<QLineEdit*>("filename")) fileNelDialogo = file->text();
+            d.accept();
+        }));
+        EXPECT_EQ(fileNelDialogo.toStdString(), scelto.toStdString());
+    }
+    // A printer for a PDF file of its own (tests, previews) starts from Qt's defaults.
+    auto pdf = StampanteQt::PerPdf(cartella.filePath("anteprima.pdf"));
+    EXPECT_EQ(pdf->Dispositivo().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 }  // namespace

@@ -23,12 +23,23 @@ void StampaPagine(StampanteCaratteri& s, const LayoutStampa& layout)
     }
 }
 
+LayoutStampa ImpaginaSulFoglio(StampanteCaratteri& s, const RisultatoRotta& rotta, const std::string& testoSegmento)
+{
+    const LayoutStampa intero = ImpaginaRotta(rotta, testoSegmento);
+    s.Carattere(intero.dimensioneCarattere, intero.grassetto);
+    AdattaAllaLarghezza(s, [&] {
+        return LarghezzaStampa(intero, [&s](const std::string& testo) { return s.LarghezzaCelle(Q(testo)); });
+    });
+    return ImpaginaRotta(rotta, testoSegmento, {s.RigheUtili(), s.AltezzaRigaCelle()});
+}
+
 EsitoStampa StampaTabellaRotta(StampanteCaratteri& stampante, QWidget* genitore, const RisultatoRotta& rotta,
                                const QString& testoSegmento)
 {
-    const LayoutStampa layout = ImpaginaRotta(rotta, S(testoSegmento));
-    if (layout.pagine.empty()) return EsitoStampa::Annullata;
-    return EseguiStampa(stampante, genitore, TestoStampanteNonPronta() + QStringLiteral("."),
-                        [&layout](StampanteCaratteri& s) { StampaPagine(s, layout); },
-                        static_cast<int>(layout.pagine.size()));
+    const std::string segmento = S(testoSegmento);
+    if (ImpaginaRotta(rotta, segmento).pagine.empty()) return EsitoStampa::Annullata;
+    return EseguiStampa(
+        stampante, genitore, TestoStampanteNonPronta() + QStringLiteral("."),
+        [&](StampanteCaratteri& s) { StampaPagine(s, ImpaginaSulFoglio(s, rotta, segmento)); },
+        [&](StampanteCaratteri& s) { return static_cast<int>(ImpaginaSulFoglio(s, rotta, segmento).pagine.size()); });
 }

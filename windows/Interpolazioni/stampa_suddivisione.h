@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "platform/stampante.h"
 #include "windows/Interpolazioni/calcoli/stampa_rotta.h"
@@ -13,8 +14,19 @@ class QWidget;
 // page before each page after the first.
 void StampaPagine(StampanteCaratteri& stampante, const interpolazioni::LayoutStampa& layout);
 
+// The pages of a route just computed on the printer's sheet: drawn smaller as a
+// whole where the sheet is narrower than the widest line (the scale is left set
+// on the printer), and a new page, under the title and headings, wherever the
+// sheet's printable bottom comes first. On a sheet where it fits, the layout's
+// own pages.
+interpolazioni::LayoutStampa ImpaginaSulFoglio(StampanteCaratteri& stampante,
+                                               const interpolazioni::RisultatoRotta& rotta,
+                                               const std::string& testoSegmento);
+
 // The whole printout of a route just computed: the print dialog, then the pages
 // under one failure handler ("La stampante non è pronta", the text ending with a
-// full stop). A table that is not complete prints nothing and shows no dialog.
+// full stop). The dialog is offered the pages of the sheet it opens with; the
+// pages printed are those of the sheet chosen in it. A table that is not
+// complete prints nothing and shows no dialog.
 EsitoStampa StampaTabellaRotta(StampanteCaratteri& stampante, QWidget* genitore,
                                const interpolazioni::RisultatoRotta& rotta, const QString& testoSegmento);

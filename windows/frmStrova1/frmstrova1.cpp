@@ -35,6 +35,7 @@
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
+#include "windows/frmStrova1/stampa_planetario.h"
 #include "windows/frmStrova1/forme.h"
 
 namespace {
@@ -875,37 +876,5 @@ void frmStrova1::StampaGriglia()
         fabbricaStampante ? fabbricaStampante() : std::make_unique<StampanteQt>();
     // The table as last computed, under the place and instant it was computed
     // for (not texts typed since, which a date that does not exist left uncomputed).
-    const ImpaginazioneStampa pagine = ImpaginaGriglia(stato_, TitoloStampaPlanetario(kVersioneStrova));
-    EseguiStampa(*stampante, this, TestoStampanteNonPronta(), [&](StampanteCaratteri& s) {
-        s.Posiziona(pagine.XIniziale, pagine.YIniziale);
-        for (const RigaStampa& riga : pagine.Righe) {
-            if (riga.NuovaPagina) {
-                s.NuovaPagina();
-                s.Posiziona(pagine.XIniziale, pagine.YIniziale);
-            }
-            // A text too wide for its column is printed smaller, measured in the
-            // printer's own type, rather than over its neighbour.
-            const std::vector<double> punti =
-                PuntiDelleVoci(riga, [&s](const std::string& testo, double p, bool grassetto) {
-                    s.Carattere(p, grassetto);
-                    return s.LarghezzaCelle(Q(testo));
-                });
-            s.Carattere(riga.Punti, riga.Grassetto);
-            const double y = s.Y(), ascendente = s.AscendenteCelle();
-            for (std::size_t k = 0; k < riga.Voci.size(); ++k) {
-                const VoceStampa& v = riga.Voci[k];
-                s.Carattere(punti[k], riga.Grassetto);
-                // A smaller text stands on the line's baseline, not at its top.
-                s.Posiziona(s.X(), y + ascendente - s.AscendenteCelle());
-                if (v.Destra)
-                    s.StampaDestra(v.Colonna, Q(v.Testo));
-                else
-                    s.StampaA(v.Colonna, Q(v.Testo));
-            }
-            // The line's height is that of its own size.
-            s.Carattere(riga.Punti, riga.Grassetto);
-            s.Posiziona(0, y);
-            s.ACapo();
-        }
-    }, pagine.Pagine());
+    StampaPlanetario(*stampante, this, ImpaginaGriglia(stato_, TitoloStampaPlanetario(kVersioneStrova)));
 }

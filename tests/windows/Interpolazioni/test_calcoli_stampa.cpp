@@ -1,6 +1,9 @@
 // Layout of the printed route table: lines, columns and page breaks.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <numeric>
+
 #include "windows/Interpolazioni/calcoli/stampa_rotta.h"
 
 using namespace interpolazioni;
@@ -100,4 +103,60 @@ TEST(StampaRotta, NienteStampaSeIlCalcoloSiFerma)
     const RisultatoRotta polo = CalcolaRottaOrtodromica(casi[2].dati, '.');
     const LayoutStampa l = ImpaginaRotta(polo, "");
     EXPECT_EQ(l.pagine[0].righe[1].testi[7].testo, "");
+}
+
+// The pages on a sheet of a given printable height, lines 0.9 high: where the
+// layout's pages fit they stand; a shorter sheet begins a new page, under the
+// title and headings, before the grid row that would pass its bottom, and the
+// page before grid row 68 stays; a row that ends exactly at the bottom stays on
+// its page; a page holds at least one grid row.
+TEST(StampaRotta, PagineSulFoglio)
+{
+    const RisultatoRotta r = CalcolaRottaOrtodromica(Settanta(), '.');
+    ASSERT_EQ(r.numeroSegmenti, 70);
+    // Page 1: title, headings and the blank line from line 3, then grid rows 2
+    // to 67: 69 lines, ending at 3 + 69 × 0.9 = 65.1.
+    struct Caso {
+        const char* nome;
+        double altezza;
+        std::vector<int> inizi;  // the first grid row of each page
+    } casi[] = {
+        {"a sheet without limits", std::numeric_limits<double>::infinity(), {2, 68}},
+        {"page 1 ends exactly at the bottom", 65.1, {2, 68}},
+        {"one row short", 65.0, {2, 67, 68}},
+        {"landscape A4, 47.9 lines: 46 rows a page", 47.9, {2, 48, 68}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const LayoutStampa l = ImpaginaRotta(r, "61", {c.altezza, 0.9});
+        std::vector<int> inizi, righe;
+        for (const PaginaStampata& p : l.pagine) {
+            ASSERT_GE(p.righe.size(), 4u);
+            EXPECT_EQ(p.righe[0].testi[0].testo, TitoloStampaRotta());
+            EXPECT_EQ(p.righe[1].testi[1].testo, "Rotta");
+            EXPECT_TRUE(p.righe[2].testi.empty());
+            inizi.push_back(p.righe[3].rigaGriglia);
+            for (const RigaStampata& riga : p.righe)
+                if (riga.rigaGriglia >= 0) righe.push_back(riga.rigaGriglia);
+            EXPECT_LE(p.rigaIniziale + 0.9 * p.righe.size(), c.altezza + 1e-9) << "page " << inizi.size();
+        }
+        EXPECT_EQ(inizi, c.inizi);
+        std::vector<int> tutte(73);
+        std::iota(tutte.begin(), tutte.end(), 2);
+        EXPECT_EQ(righe, tutte) << "every grid row once, in order";
+    }
+    // A sheet that holds the headings alone: one grid row on each page.
+    EXPECT_EQ(ImpaginaRotta(r, "61", {6, 0.9}).pagine.size(), 73u);
+}
+
+// The width of the printout is its widest line: the leg-length box's text,
+// ending at column 88, or a longer title that starts at column 4.
+TEST(StampaRotta, LarghezzaDellaStampa)
+{
+    const LayoutStampa l = ImpaginaRotta(CalcolaRottaOrtodromica(Settanta(), '.'), "61");
+    const double caratteri = double(TitoloStampaRotta().size());
+    EXPECT_DOUBLE_EQ(LarghezzaStampa(l, [](const std::string& t) { return t.size() * 0.9; }),
+                     std::max(88.0, 4 + caratteri * 0.9));
+    EXPECT_DOUBLE_EQ(LarghezzaStampa(l, [](const std::string& t) { return t.size() * 2.0; }), 4 + caratteri * 2)
+        << "a title twice as wide";
 }

@@ -131,3 +131,84 @@ TEST(Stampa, UnTestoTroppoLargoPerLaSuaColonnaEStampatoPiuPiccolo)
         EXPECT_EQ(PuntiDelleVoci(riga, proporzionale(c.extra)), c.attesi) << c.nome;
     }
 }
+
+namespace {
+
+// The simple model of type: a 10-point character is one cell wide and a 10-point
+// line one cell high.
+double Larghezza(const std::string& t, double punti, bool) { return t.size() * punti / 10; }
+double Altezza(double punti, bool) { return punti / 10; }
+
+// The first text of each page, by page.
+std::vector<std::string> InizioDellePagine(const ImpaginazioneStampa& p)
+{
+    std::vector<std::string> inizi{p.Righe.front().Voci.front().Testo};
+    for (const RigaStampa& r : p.Righe)
+        if (r.NuovaPagina) inizi.push_back(r.Voci.empty() ? "" : r.Voci.front().Testo);
+    return inizi;
+}
+
+}  // namespace
+
+// The pages on a sheet of a given printable height: where the layout's own
+// pages fit, they stand; a shorter sheet begins a new page before the line that
+// would pass its bottom, and the page before Nunki stays; a line that ends
+// exactly at the bottom stays on its page; a page holds at least one line.
+TEST(Stampa, PagineSulFoglio)
+{
+    const IngressiPlanetario ingressi;
+    const ImpaginazioneStampa modello = ImpaginaGriglia(GrigliaDiProva(), ingressi, "t");
+    // From line 4: title and empty line of 1, four lines of 0.9, ten bodies, an
+    // empty line and 46 stars of 0.9: page 1 ends at 60.9.
+    const std::string titolo = "t", nunki = "Nunki (sigma Sagittarii)";
+    struct Caso {
+        const char* nome;
+        double altezza;
+        std::vector<std::string> inizi;
+    } casi[] = {
+        {"a sheet without limits", 1e300, {titolo, nunki}},
+        {"portrait A4, 68.5 lines", 68.5, {titolo, nunki}},
+        {"page 1 ends exactly at the bottom", 60.9, {titolo, nunki}},
+        {"one star short", 60.8, {titolo, "61:0", nunki}},
+        {"landscape A4, 47.9 lines: 31 stars on page 1", 47.9, {titolo, "47:0", nunki}},
+        {"pages 21 lines high: one star on page 1, then 18 a page", 21, {titolo, "17:0", "35:0", "53:0", nunki, "80:0"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const ImpaginazioneStampa p = SpezzaPerIlFoglio(modello, c.altezza, Altezza);
+        EXPECT_EQ(InizioDellePagine(p), c.inizi);
+        ASSERT_EQ(p.Righe.size(), modello.Righe.size()) << "every line, once";
+        for (std::size_t i = 0; i < p.Righe.size(); ++i) {
+            ASSERT_EQ(p.Righe[i].Voci.size(), modello.Righe[i].Voci.size());
+            for (std::size_t k = 0; k < p.Righe[i].Voci.size(); ++k)
+                EXPECT_EQ(p.Righe[i].Voci[k].Testo, modello.Righe[i].Voci[k].Testo);
+        }
+        // No page passes the sheet's bottom.
+        double y = p.YIniziale;
+        for (const RigaStampa& r : p.Righe) {
+            if (r.NuovaPagina) y = p.YIniziale;
+            y += Altezza(r.Punti, r.Grassetto);
+            EXPECT_LE(y, c.altezza + 1e-9);
+        }
+    }
+    // A sheet that holds no whole line: one line on each page.
+    EXPECT_EQ(SpezzaPerIlFoglio(modello, 4.5, Altezza).Pagine(), int(modello.Righe.size()));
+}
+
+// The width of the printout is its widest line as printed: the last column
+// (91) or a longer line of text, each text at the size it is printed in.
+TEST(Stampa, LarghezzaDellaStampa)
+{
+    IngressiPlanetario ingressi;
+    const std::string luogo = ImpaginaGriglia(GrigliaDiProva(), ingressi, "t").Righe[2].Voci[0].Testo;
+    EXPECT_DOUBLE_EQ(LarghezzaStampa(ImpaginaGriglia(GrigliaDiProva(), ingressi, "t"), Larghezza),
+                     4 + luogo.size() * 0.9)
+        << "the place line, 9 points from column 4";
+    ingressi.Latgr = ingressi.Latmn = ingressi.Lgtgr = ingressi.Lgtmn = ingressi.Press = "";
+    ingressi.Ora = ingressi.Min = ingressi.Sec = ingressi.Data = ingressi.Mes = ingressi.Ann = "";
+    ingressi.Alt = ingressi.Temp = "";
+    EXPECT_DOUBLE_EQ(LarghezzaStampa(ImpaginaGriglia(GrigliaDiProva(), ingressi, "t"), Larghezza), 91)
+        << "the magnitudes, ending at column 91";
+    const ImpaginazioneStampa lungo = ImpaginaGriglia(GrigliaDiProva(), IngressiPlanetario{}, std::string(120, 'T'));
+    EXPECT_DOUBLE_EQ(LarghezzaStampa(lungo, Larghezza), 4 + 120 * 1.0) << "a title of 120 bold 10-point characters";
+}

@@ -316,9 +316,9 @@ struct StampanteMisurata : StampanteRegistrata {
     {
         if (fuori) *fuori = voci;
     }
-    double LarghezzaCelle(const QString& testo) const override
+    double LarghezzaSulFoglio(const QString& testo, double punti, bool grassetto) const override
     {
-        tipo->Carattere(Punti(), Grassetto());
+        tipo->Carattere(punti, grassetto);
         return tipo->LarghezzaCelle(testo);
     }
 };

@@ -3,6 +3,8 @@
 // printer draws it. Only the layout lives here: no printer, no fonts.
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,12 +39,28 @@ struct LayoutStampa {
 // The title line of the route printout.
 std::string TitoloStampaRotta();
 
+// The sheet a printout is laid out for: the height of its printable area and
+// the height of one printed line, in character lines. By default a sheet that
+// no printout fills.
+struct FoglioStampa {
+    double altezza = std::numeric_limits<double>::infinity();
+    double altezzaRiga = 1;
+};
+
 // Pages of the printout of a route table: on every page the title (line 3), the
 // headings with the mean leg length (line 4) and an empty line, then one line per
 // grid row from row 2 on; a new page starts before every grid row that is a
-// multiple of 68. `testoSegmento` is the text of the leg-length box as it stands.
+// multiple of 68, and before a grid row that would pass the bottom of the
+// sheet's printable area (a page holds at least one grid row). `testoSegmento`
+// is the text of the leg-length box as it stands.
 // Only a table that the route computation has just completed can be laid out:
 // for any other outcome the result has no pages and nothing is printed.
-LayoutStampa ImpaginaRotta(const RisultatoRotta& rotta, const std::string& testoSegmento);
+LayoutStampa ImpaginaRotta(const RisultatoRotta& rotta, const std::string& testoSegmento,
+                           const FoglioStampa& foglio = {});
+
+// The width of the printout: from the left edge of the printable area to the
+// right end of its widest line, in character cells, with `misura` the width of
+// a text in the printout's font.
+double LarghezzaStampa(const LayoutStampa& layout, const std::function<double(const std::string&)>& misura);
 
 }  // namespace interpolazioni

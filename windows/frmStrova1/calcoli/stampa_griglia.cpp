@@ -1,5 +1,6 @@
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -109,4 +110,40 @@ std::vector<double> PuntiDelleVoci(const RigaStampa& riga, const MisuraTesto& mi
         inizioSeguente = v.Destra ? v.Colonna - misura(v.Testo, punti[k], riga.Grassetto) : v.Colonna;
     }
     return punti;
+}
+
+double LarghezzaStampa(const ImpaginazioneStampa& pagine, const MisuraTesto& misura)
+{
+    double larghezza = 0;
+    for (const RigaStampa& riga : pagine.Righe) {
+        const std::vector<double> punti = PuntiDelleVoci(riga, misura);
+        for (std::size_t k = 0; k < riga.Voci.size(); ++k) {
+            const VoceStampa& v = riga.Voci[k];
+            const double fine = v.Destra ? v.Colonna : v.Colonna + misura(v.Testo, punti[k], riga.Grassetto);
+            larghezza = std::max(larghezza, fine);
+        }
+    }
+    return larghezza;
+}
+
+ImpaginazioneStampa SpezzaPerIlFoglio(ImpaginazioneStampa pagine, double altezza, const MisuraRiga& altezzaRiga)
+{
+    // The same sums as the printer's, line after line, so that a line that ends
+    // exactly at the bottom stays.
+    double y = pagine.YIniziale;
+    bool vuota = true;  // no line on this page yet
+    for (RigaStampa& riga : pagine.Righe) {
+        if (riga.NuovaPagina) {
+            y = pagine.YIniziale;
+            vuota = true;
+        }
+        const double h = altezzaRiga(riga.Punti, riga.Grassetto);
+        if (!vuota && y + h > altezza + 1e-9) {
+            riga.NuovaPagina = true;
+            y = pagine.YIniziale;
+        }
+        y += h;
+        vuota = false;
+    }
+    return pagine;
 }

@@ -61,6 +61,20 @@ using MisuraTesto = std::function<double(const std::string& testo, double punti,
 // width of a space, so that two numbers never read as one.
 inline constexpr double SpazioTraVoci = 0.5;
 
+// The width of the printout: from the left edge of the printable area to the
+// right end of its widest line, in character cells, each text at the size it
+// is printed in (PuntiDelleVoci).
+double LarghezzaStampa(const ImpaginazioneStampa& pagine, const MisuraTesto& misura);
+
+// The height of one printed line at a font size and weight, in character cells.
+using MisuraRiga = std::function<double(double punti, bool grassetto)>;
+
+// The printout on a sheet whose printable area is `altezza` cells high: besides
+// its own page break, a new page begins, at the top, before any line that would
+// pass the printable bottom (a page holds at least one line). Where every page
+// fits, the pages are the layout's own.
+ImpaginazioneStampa SpezzaPerIlFoglio(ImpaginazioneStampa pagine, double altezza, const MisuraRiga& altezzaRiga);
+
 // The font size of each text of a line, so that no text runs into the next one.
 // A text keeps the line's size where it fits its column, else it takes the
 // largest smaller size, in quarter points, at which it does. A text that ends at
