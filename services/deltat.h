@@ -122,8 +122,9 @@ std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione);
 // Whether the Delta T box could hold the text: what its key filter (the signed
 // decimals, FiltroDecimaliSegno) lets a user type, after the blank that stands
 // in the sign's place of the plain number text the box is given in automatic
-// mode (" 63.5" and, typed into, " 63.55" or " -"; "" too). A text only pasting
-// puts into the box ("nan", "1e5", "6 3", "63,5", "65°") does not.
+// mode (" 63.5" and, typed into, " 63.55" or " -"; "" too). A text that neither
+// a key nor a paste puts into the box ("nan", "1e5", "6 3", "63,5", "65°") does
+// not.
 bool TestoDellaCasellaDeltaT(std::string_view testo);
 
 // Puts the lines read from the file into the setting (nullptr: a missing or
