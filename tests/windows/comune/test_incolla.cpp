@@ -210,7 +210,7 @@ TEST_F(Incollare, ClicCentrale)
 // What the window then computes is what its box shows: a refused paste leaves
 // the place, the hour and the route as they were, with nothing for a check to
 // say when the user leaves the box.
-TEST_F(Incollare, LaFinestraCalcolaCiòCheLaCasellaMostra)
+TEST_F(Incollare, LaFinestraCalcolaQuelloCheLaCasellaMostra)
 {
     FinestraStrova* planetario = gestore->Ottieni(Id::Planetario);
     gestore->Mostra(Id::Planetario);

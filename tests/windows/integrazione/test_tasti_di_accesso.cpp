@@ -111,7 +111,7 @@ QString GradiPrimi(double radianti)
 // Each case: what the user types, the button and its letter, and what the press
 // gives; the access key must give what the click gives, and both what the case
 // expects of them.
-TEST_F(TastiDiAccesso, DannoCiòCheDàIlClic)
+TEST_F(TastiDiAccesso, DannoQuelloCheDaIlClic)
 {
     struct Caso {
         const char* nome;
