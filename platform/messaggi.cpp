@@ -12,6 +12,7 @@
 
 namespace {
 int gAperti = 0;
+int gMostrati = 0;
 
 // The width a title needs in the window manager's title bar: its text in a bold
 // face (title bars usually draw it bold) and room for the bar's icon and its
@@ -32,6 +33,7 @@ void Messaggi::Mostra(const QString& testo, const QString& titolo, IconaMessaggi
                       QWidget* genitore)
 {
     ++gAperti;
+    ++gMostrati;
     struct Chiudi {
         ~Chiudi() { --gAperti; }
     } chiudi;
@@ -44,6 +46,8 @@ void Messaggi::Mostra(const Messaggio& m, QWidget* genitore)
 }
 
 int Messaggi::Aperti() { return gAperti; }
+
+int Messaggi::Mostrati() { return gMostrati; }
 
 Messaggi& Messaggi::Attuali() { return InUso<MessaggiQt>(); }
 

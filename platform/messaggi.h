@@ -30,6 +30,9 @@ public:
     // How many message boxes are open right now (nested): while one is open,
     // the focus moves because of the box, not because of the user.
     static int Aperti();
+    // How many message boxes have been shown since the start: a caller that
+    // compares it before and after some work knows whether the work spoke.
+    static int Mostrati();
 
     // The messages of the whole application; a test installs its own double.
     static Messaggi& Attuali();

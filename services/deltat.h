@@ -126,8 +126,8 @@ std::vector<std::string> RigheDeltaT(const ImpostazioneDeltaT& impostazione);
 // (" 63.5"); "Man." keeps that text, and the user types before, after and
 // around its blank and deletes about it, but no key puts in a second one. So
 // " 63.5", " -", "- 69" (Home, then "-"), "6 3" and "63 " are the box's texts,
-// and so is "". A text only pasting puts into the box ("nan", "1e5", "63,5",
-// "65°", two blanks, a tab) is not.
+// and so is "". A text that neither a key nor a paste puts into the box ("nan",
+// "1e5", "63,5", "65°", two blanks, a tab) is not.
 bool TestoDellaCasellaDeltaT(std::string_view testo);
 
 // Puts the lines read from the file into the setting (nullptr: a missing or

@@ -101,7 +101,7 @@ std::vector<Messaggio> ControlloData(double annoDigitato, double mese, double gi
     const std::string correggi = "Inserire i dati corretti";
     const auto info = IconaMessaggio::Informazione;
 
-    // Years and months are counted whole: a pasted "2.5" is no month between
+    // Years and months are counted whole: a "2.5" is no month between
     // February and March, and the day would be carried into another month. The
     // day keeps its fractions, the time of day.
 

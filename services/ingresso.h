@@ -59,8 +59,8 @@ bool DataEsistente(double anno, double mese, double giorno);
 // Checks the date typed in the planetarium (year as typed, negative for BC, as
 // the historical count with no year 0; month; day, fractions allowed) and gives
 // one message per failed check, in order; an empty list when the date is good.
-// A year or a month that is not a whole number (only pasting puts a point into
-// their boxes) is a date that does not exist: "Inserire i dati corretti" under
+// A year or a month that is not a whole number (neither a key nor a paste puts a
+// point into their boxes) is a date that does not exist: "Inserire i dati corretti" under
 // "La data non esiste", for each of the two. It changes nothing: the caller
 // computes nothing from a date it refuses.
 std::vector<Messaggio> ControlloData(double annoDigitato, double mese, double giorno);

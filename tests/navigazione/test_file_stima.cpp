@@ -62,7 +62,7 @@ TEST(FileStima, ValoriRestituitiDalFile)
 // A line comes back unchanged when its box's key filter lets a user type it:
 // more than one point in a decimal box ("12.5.3", read as 12.5) and numbers of
 // any length stay as typed; a point in a whole-number box, or a character that
-// only pasting puts into a box, gives the design value. The two windows differ
+// no key types into a box, gives the design value. The two windows differ
 // in their degrees: whole numbers in the sextant window, decimals in the other.
 TEST(FileStima, OgniRigaTornaSeLaSuaCasellaLaTiene)
 {

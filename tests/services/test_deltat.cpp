@@ -241,8 +241,8 @@ TEST(RigheDeltaT, ContenutoDopoUnCalcoloAutomatico)
 
 // A manual setting written and read at the next start comes back as the same
 // Delta T when the box could hold its text as typed, wherever its one blank
-// stands; a pasted value with line breaks keeps the file at two lines, and a
-// comma ends the number as it does in the box. A text only pasting gives (a
+// stands; a value with line breaks keeps the file at two lines, and a
+// comma ends the number as it does in the box. A text no key or paste gives (a
 // comma, two blanks, a character beyond the filter) is written as it stands,
 // and read back as no value: the automatic mode.
 TEST(RigheDeltaT, ManualeScrittoERiletto)
@@ -327,7 +327,7 @@ TEST(RigheDeltaT, LetturaEScritturaPerRighe)
         {"manual out of range", true, {" 2", "1000000000000000000000000000"}, false, ModoDeltaT::Automatico, "x"},
         {"manual just out of range", true, {" 2", "-200001"}, false, ModoDeltaT::Automatico, "x"},
         {"manual at the limit", true, {" 2", "200000"}, true, ModoDeltaT::Manuale, "200000"},
-        // A value line only pasting could give is no value either.
+        // A value line no key could type is no value either.
         {"manual, the program's own text", true, {" 2", " 63.25"}, true, ModoDeltaT::Manuale, " 63.25"},
         {"manual, an empty value", true, {" 2", ""}, true, ModoDeltaT::Manuale, ""},
         {"manual nan", true, {" 2", "nan"}, false, ModoDeltaT::Automatico, "x"},

@@ -126,7 +126,7 @@ TEST(ControlloData, DaiTestiDelleCaselle)
     EXPECT_EQ(ControlloData("1900", "2", "29"), std::vector<Messaggio>{kNonBisestile});
     EXPECT_TRUE(ControlloData("2024", "2", "28.75").empty());
     EXPECT_EQ(ControlloData("2024", "2", "29.75"), std::vector<Messaggio>{kDatiCorretti});  // fractions count
-    // What only pasting puts into the whole-number boxes of the month and the year.
+    // What no key types into the whole-number boxes of the month and the year.
     EXPECT_EQ(ControlloData("2024", "2.5", "31"), std::vector<Messaggio>{kDatiCorretti});
     EXPECT_EQ(ControlloData("2024.5", "3", "1"), std::vector<Messaggio>{kDatiCorretti});
     EXPECT_EQ(ControlloData("-44.5", "3", "15"), std::vector<Messaggio>{kDatiCorretti});

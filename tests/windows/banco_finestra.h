@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QValidator>
 
 #include <functional>
 #include <initializer_list>
@@ -89,20 +90,25 @@ inline QStringList TestiNonNumerici(const QWidget* finestra)
     return trovati;
 }
 
-// `casella` given `valore` as a paste puts it, past every key filter; `azione` then
-// runs, and the box gets its text back.
+// `casella` given `valore` as an edit of the user's that no filter of the box
+// judges (neither its key filter nor what it lets a paste put in): the windows'
+// computations must hold whatever a box holds. `azione` then runs, and the box
+// gets its text back.
 inline void ConValoreIncollato(QLineEdit* casella, const QString& valore, const std::function<void()>& azione)
 {
     SCOPED_TRACE(casella->objectName().toStdString() + " <- " + valore.left(21).toStdString());
     const QString prima = casella->text();
+    const QValidator* filtro = casella->validator();
+    casella->setValidator(nullptr);
     casella->selectAll();
-    casella->insert(valore);  // what a paste does
+    casella->insert(valore);  // an edit, as a paste is
+    casella->setValidator(filtro);
     azione();
     casella->setText(prima);
 }
 
 // Every box the user types into (not read-only, not a list's own editor) given, in
-// turn, what no key filter stops when it is pasted: numbers of twenty and of 309
+// turn, past its filters: numbers of twenty and of 309
 // digits, with or without a sign, a temperature a hair above absolute zero. For each,
 // each of `pulsanti` is pressed, and no control of the window may then show "nan" or
 // "inf"; `inoltre` checks what else holds. The box gets its text back after each press.

@@ -1,9 +1,66 @@
 #include "windows/comune/filtri.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <algorithm>
+#include <string_view>
 
 #include "platform/messaggi.h"
+
+namespace {
+
+std::u16string_view Vista(const QString& testo, qsizetype da = 0, qsizetype quanti = -1)
+{
+    if (quanti < 0) quanti = testo.size() - da;
+    return {reinterpret_cast<const char16_t*>(testo.constData()) + da, std::size_t(quanti)};
+}
+
+// The comma message of a decimal box, after the event under way: never inside a
+// change of the box's text, nor inside a drop.
+void VirgolaDopo(QWidget* casella)
+{
+    QPointer<QWidget> c(casella);
+    QMetaObject::invokeMethod(
+        casella,
+        [c] {
+            if (c)
+                Messaggi::Attuali().Mostra(TestoVirgolaDecimale(), TitoloVirgolaDecimale(),
+                                           IconaMessaggio::Esclamazione, c->window());
+        },
+        Qt::QueuedConnection);
+}
+
+// The part of `dopo` that a change put in place of part of `prima`. The change
+// replaced the selection [da, a) of `prima` (the cursor alone when da == a) and
+// left the cursor just after what it put in, at `cursore`: the part is then
+// exactly [da, cursore), the rest of the text being as it was. A change that
+// does not fit (a deletion, an input method that moved the cursor itself, a
+// selection made while the box was silent) is read from what the two texts
+// share at the start and at the end.
+struct Parte {
+    qsizetype inizio = 0, lunghezza = 0;
+};
+Parte ParteInserita(const QString& prima, const QString& dopo, qsizetype cursore, qsizetype da, qsizetype a)
+{
+    const QStringView p(prima), d(dopo);
+    if (0 <= da && da <= a && a <= p.size() && da <= cursore && cursore <= d.size() &&
+        d.size() - cursore == p.size() - a && d.left(da) == p.left(da) && d.mid(cursore) == p.mid(a))
+        return {da, cursore - da};
+    qsizetype coda = 0;
+    const qsizetype massimo = std::min(p.size(), d.size());
+    while (coda < massimo && p[p.size() - 1 - coda] == d[d.size() - 1 - coda])
+        ++coda;
+    qsizetype testa = 0;
+    while (testa < massimo - coda && p[testa] == d[testa])
+        ++testa;
+    return {testa, d.size() - coda - testa};
+}
+
+}  // namespace
 
 QString TestoVirgolaDecimale() { return QStringLiteral("Usare il punto al posto della virgola decimale!"); }
 QString TitoloVirgolaDecimale() { return QStringLiteral("Separazione decimale"); }
@@ -17,6 +74,8 @@ FiltroTasti::FiltroTasti(QWidget* casella, FamigliaFiltro famiglia)
 
 bool FiltroTasti::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (evento->type() == QEvent::Drop)
+        return FiltraRilascio(oggetto, static_cast<QDropEvent*>(evento));
     if (evento->type() != QEvent::KeyPress)
         return QObject::eventFilter(oggetto, evento);
     auto* tasto = static_cast<QKeyEvent*>(evento);
@@ -33,6 +92,83 @@ bool FiltroTasti::eventFilter(QObject* oggetto, QEvent* evento)
     return FiltraCarattere(famiglia_, codice) == 0;  // true drops the key
 }
 
+bool FiltroTasti::FiltraRilascio(QObject* oggetto, QDropEvent* rilascio)
+{
+    // A drop refused here is refused to its source too, which then keeps its
+    // text (a move would otherwise take it away); one that needs only its ends
+    // trimmed goes on trimmed, so the cursor lands after what went in.
+    auto* casella = qobject_cast<QLineEdit*>(oggetto);
+    if (rilasciando_ || !casella || casella->isReadOnly() || !rilascio->mimeData()->hasText())
+        return false;
+    const QString testo = rilascio->mimeData()->text();
+    const TestoInserito v = VagliaTestoInserito(famiglia_, Vista(testo));
+    if (!v.Accettato) {
+        if (SegnalaVirgola(famiglia_, v.Rifiutato))
+            VirgolaDopo(casella);
+        rilascio->ignore();
+        return true;
+    }
+    if (qsizetype(v.Lunghezza) == testo.size())
+        return false;
+    QMimeData rifilato;
+    rifilato.setText(testo.mid(qsizetype(v.Inizio), qsizetype(v.Lunghezza)));
+    QDropEvent copia(rilascio->position(), rilascio->possibleActions(), &rifilato, rilascio->buttons(),
+                     rilascio->modifiers());
+    copia.setDropAction(rilascio->dropAction());
+    rilasciando_ = true;
+    QCoreApplication::sendEvent(casella, &copia);
+    rilasciando_ = false;
+    rilascio->setDropAction(copia.dropAction());
+    rilascio->setAccepted(copia.isAccepted());
+    return true;
+}
+
+VaglioInserimenti::VaglioInserimenti(QLineEdit* casella, FamigliaFiltro famiglia)
+    : QValidator(casella), casella_(casella), famiglia_(famiglia), prima_(casella->text())
+{
+    setObjectName(QStringLiteral("VaglioInserimenti"));
+    // Where the next change will put its text: the selection or the cursor as
+    // the box shows them before it (the box tells them after each change).
+    const auto registra = [this] {
+        da_ = casella_->hasSelectedText() ? casella_->selectionStart() : casella_->cursorPosition();
+        a_ = da_ + (casella_->hasSelectedText() ? casella_->selectionLength() : 0);
+    };
+    connect(casella, &QLineEdit::selectionChanged, this, registra);
+    connect(casella, &QLineEdit::cursorPositionChanged, this, registra);
+    registra();
+}
+
+QValidator::State VaglioInserimenti::validate(QString& testo, int& cursore) const
+{
+    // setText clears the box's history of edits; an undo leaves something to
+    // redo, and a redo goes back to a text the box held. A text the program
+    // writes is the program's, whatever it holds.
+    if (!casella_->isUndoAvailable() || casella_->isRedoAvailable()) {
+        prima_ = testo;
+        return Acceptable;
+    }
+    const Parte p = ParteInserita(prima_, testo, cursore, da_, a_);
+    if (p.lunghezza == 0) {
+        prima_ = testo;  // only taken out
+        return Acceptable;
+    }
+    const TestoInserito v = VagliaTestoInserito(famiglia_, Vista(testo, p.inizio, p.lunghezza));
+    if (!v.Accettato) {
+        if (SegnalaVirgola(famiglia_, v.Rifiutato))
+            VirgolaDopo(casella_);
+        return Invalid;  // the box undoes the change
+    }
+    if (qsizetype(v.Lunghezza) != p.lunghezza) {
+        // The blanks and line breaks at the ends dropped; the box takes the text
+        // so corrected as a new text, and comes back here with it.
+        testo = testo.left(p.inizio) + testo.mid(p.inizio + qsizetype(v.Inizio), qsizetype(v.Lunghezza)) +
+                testo.mid(p.inizio + p.lunghezza);
+        cursore = int(p.inizio + qsizetype(v.Lunghezza));
+    }
+    prima_ = testo;
+    return Acceptable;
+}
+
 void InstallaFiltro(QLineEdit* casella, FamigliaFiltro famiglia)
 {
     if (auto* vecchio = casella->findChild<FiltroTasti*>(QStringLiteral("FiltroTasti"),
@@ -41,6 +177,10 @@ void InstallaFiltro(QLineEdit* casella, FamigliaFiltro famiglia)
         delete vecchio;
     }
     new FiltroTasti(casella, famiglia);
+    const QValidator* vecchio = casella->validator();
+    casella->setValidator(new VaglioInserimenti(casella, famiglia));
+    if (qobject_cast<const VaglioInserimenti*>(vecchio))
+        delete vecchio;
 }
 
 bool FamigliaInstallata(const QLineEdit* casella, FamigliaFiltro* famiglia)

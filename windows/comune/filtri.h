@@ -5,16 +5,25 @@
 // (codes below 32: Backspace, Tab, Enter, Esc, Ctrl+V ...) always pass, and keys
 // that type no character (arrows, Delete) are not filtered at all. The filter
 // looks at one character at a time: it does not stop a second point or a minus
-// in the middle, and pasted text is not filtered.
+// in the middle.
+//
+// A text that comes in one piece meets the same filter (VagliaTestoInserito):
+// a paste by the keyboard or the context menu, a middle click's X11 selection,
+// a drop, an input method's text. Its blanks and line breaks at either end are
+// dropped; a character a key could not type refuses it whole, and the box keeps
+// its text. What the program writes into a box (a file's value, a preset, a
+// check's correction) is never refused nor altered.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QValidator>
 #include <array>
 #include <cstddef>
 
 #include "services/famiglia_filtro.h"
 
+class QDropEvent;
 class QLineEdit;
 class QWidget;
 
@@ -33,10 +42,34 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    bool FiltraRilascio(QObject* oggetto, QDropEvent* rilascio);
     FamigliaFiltro famiglia_;
+    bool rilasciando_ = false;
 };
 
-// Installs the family's filter on a box (replacing one installed before).
+// The filter of what comes into a box other than by a typed key, as the box's
+// validator: every change of its text passes through it. A change that puts
+// characters in (a paste, a drop, an input method, a typed key that passed the
+// key filter) is judged by the part put in, not the whole text; a change the
+// program makes (setText starts the box's edit history afresh) and an undo or
+// redo (back to a text the box held) are taken as they come. A refused change is
+// undone by the box itself, so the box keeps its text and cursor and no change
+// is signalled; the comma message is shown after the change, never inside it.
+class VaglioInserimenti : public QValidator {
+    Q_OBJECT
+public:
+    VaglioInserimenti(QLineEdit* casella, FamigliaFiltro famiglia);
+    State validate(QString& testo, int& cursore) const override;
+
+private:
+    QLineEdit* casella_;
+    FamigliaFiltro famiglia_;
+    mutable QString prima_;  // the text as the box last kept it
+    int da_ = 0, a_ = 0;     // its selection (or cursor) before the change
+};
+
+// Installs the family's filter on a box (replacing one installed before): the
+// key filter and the filter of what comes in one piece.
 void InstallaFiltro(QLineEdit* casella, FamigliaFiltro famiglia);
 // The family installed on a box, if any.
 bool FamigliaInstallata(const QLineEdit* casella, FamigliaFiltro* famiglia);

@@ -10,6 +10,7 @@
 
 #include "platform/stati_finestra.h"
 #include "windows/comune/controlli.h"
+#include "windows/comune/fuoco.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ FinestraStrova::FinestraStrova(IdFinestra id, GestoreFinestre& gestore, const QS
     setAttribute(Qt::WA_DeleteOnClose, !nascondiAllaChiusura);
     // The design client area at scale 1, until the load applies the layout.
     resize(qRound(PixelDaTwips(larghezzaProgetto, 1)), qRound(PixelDaTwips(altezzaProgetto, 1)));
+    // A button pressed by the mouse, a key or an access key ends the edit in
+    // progress first (the box's check and what it asks for).
+    InstallaPrimaDelClic();
     // No window can be maximized, in one direction or both, or shown full screen.
     // A window manager that does it all the same (Openbox offers the maximize in
     // its title bar and menu, its middle and right click maximize in one

@@ -1,9 +1,11 @@
 #include "windows/comune/fuoco.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QWidget>
 #include <vector>
 
@@ -15,6 +17,20 @@ bool gCalcoloInCorso = false;
 // The checks queued by a loss of focus and not yet run, in the order of the losses.
 std::vector<QPointer<PerditaFuoco>> gInSospeso;
 
+// An access key presses its button as a click does: the focus goes to the
+// button first, when a click would give it one, and leaves the box being
+// edited, whose check is then waiting. An ambiguous key only moves the focus
+// (Qt's own), and presses nothing.
+void FuocoAlPulsante(QAbstractButton* pulsante, const QShortcutEvent* tasto)
+{
+    if (tasto->isAmbiguous() || tasto->key() != pulsante->shortcut() || !pulsante->isEnabled() ||
+        !(pulsante->focusPolicy() & Qt::ClickFocus))
+        return;
+    QWidget* fuoco = QApplication::focusWidget();
+    if (fuoco && fuoco != pulsante && fuoco->window() == pulsante->window())
+        pulsante->setFocus(Qt::ShortcutFocusReason);
+}
+
 // Watches the whole application for the input that presses a button, and runs
 // the waiting checks before the button sees it. The event has been delivered to
 // no one yet; the focus event that queued the checks is long over.
@@ -25,20 +41,31 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        switch (evento->type()) {
+        const QEvent::Type tipo = evento->type();
+        switch (tipo) {
         case QEvent::MouseButtonRelease:  // the click of a mouse
-        case QEvent::KeyPress:            // Enter on a button
+        case QEvent::KeyPress:            // Enter on a button, the space bar's press
         case QEvent::KeyRelease:          // the space bar's click
         case QEvent::Shortcut:            // an access key
-            if (!gInSospeso.empty() && qobject_cast<QAbstractButton*>(oggetto))
-                PerditaFuoco::EseguiInSospeso();
             break;
         default:
-            break;
+            return false;
         }
-        return false;
+        auto* pulsante = qobject_cast<QAbstractButton*>(oggetto);
+        if (!pulsante)
+            return false;
+        if (tipo == QEvent::Shortcut)
+            FuocoAlPulsante(pulsante, static_cast<QShortcutEvent*>(evento));
+        if (gInSospeso.empty() || !PerditaFuoco::EseguiInSospeso())
+            return false;
+        // A check spoke: the input is spent. The button comes up unclicked; a
+        // key's press and an access key go no further.
+        pulsante->setDown(false);
+        return tipo == QEvent::Shortcut || tipo == QEvent::KeyPress;
     }
 };
+
+}  // namespace
 
 void InstallaPrimaDelClic()
 {
@@ -48,7 +75,6 @@ void InstallaPrimaDelClic()
     filtro = new PrimaDelClic(app);
     app->installEventFilter(filtro);
 }
-}  // namespace
 
 PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> controlloAllaPerdita)
     : QObject(controllo), controllo_(std::move(controlloAllaPerdita))
@@ -94,10 +120,11 @@ void PerditaFuoco::EseguiSeInSospeso()
     Esegui();
 }
 
-void PerditaFuoco::EseguiInSospeso()
+bool PerditaFuoco::EseguiInSospeso()
 {
     if (gControlloInCorso || Messaggi::Aperti() > 0)
-        return;
+        return false;
+    const int mostrati = Messaggi::Mostrati();
     while (!gInSospeso.empty()) {
         QPointer<PerditaFuoco> p = gInSospeso.front();
         gInSospeso.erase(gInSospeso.begin());
@@ -106,6 +133,7 @@ void PerditaFuoco::EseguiInSospeso()
             p->Esegui();
         }
     }
+    return Messaggi::Mostrati() != mostrati;
 }
 
 int PerditaFuoco::InSospeso()

@@ -15,6 +15,20 @@
 // any user input that can press a button (a mouse release, a key, an access
 // key) first runs the checks still waiting, in the order of the losses; each
 // check runs once, whichever comes first, the queue or the button.
+//
+// An access key is the keyboard's click. Qt presses a button by its access key
+// without moving the focus, so the box being edited would not be left, and its
+// check and the computation it asks for would not run before the button's
+// work. The access key first gives the button the focus, as the press of a
+// click does (when the button takes the focus on a click), and the box's check
+// then runs before the button is pressed. Esc, a window's shortcut and no
+// button's access key, is not concerned.
+//
+// A check that speaks spends the input that ran it: a click, a key or an access
+// key whose waiting check showed a message presses nothing (as a click whose
+// button the message box took the focus from), and the user presses again on
+// the value the check left.
+#pragma once
 #pragma once
 
 #include <QObject>
@@ -31,7 +45,8 @@ public:
     static bool DaUtente(Qt::FocusReason motivo);
     // Runs now the checks queued and not yet run, unless a check is running or
     // a message box is open (they then wait for their turn in the queue).
-    static void EseguiInSospeso();
+    // Whether they showed a message.
+    static bool EseguiInSospeso();
     // How many checks are queued and not yet run.
     static int InSospeso();
 
@@ -44,6 +59,11 @@ private:
     std::function<void()> controllo_;
     bool inSospeso_ = false;
 };
+
+// Watches the application for the input that presses a button (installed by
+// the first check, and by every window): the waiting checks run first, and an
+// access key first takes the focus to its button.
+void InstallaPrimaDelClic();
 
 // Runs controllo() after every real loss of focus of the control.
 PerditaFuoco* AllaPerditaFuoco(QWidget* controllo, std::function<void()> controlloAllaPerdita);

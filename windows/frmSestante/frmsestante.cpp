@@ -1,6 +1,5 @@
 #include "windows/frmSestante/frmsestante.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -415,13 +414,6 @@ void frmSestante::CalcolaPuntoNave()
     // The sights read the planetarium's Delta T box: what was typed there and
     // never checked (the user came straight here) is checked first.
     if (CorniceDeltaT* cornice = Gestore().CorniceDT()) cornice->ControllaSeModificato(this);
-
-    // "&Calcola" pressed by its access key takes no focus, so a body list the
-    // user was in has not been left: its sight is adapted first, as leaving it
-    // by Tab or a click does, and the boxes are read with their new meaning.
-    if (QWidget* fuoco = QApplication::focusWidget())
-        for (int n = 0; n < 3; ++n)
-            if (fuoco == oss_[n].corpo || oss_[n].corpo->isAncestorOf(fuoco)) AdattaOsservazione(n);
 
     label55_->setEnabled(false);
     text47_->setEnabled(false);

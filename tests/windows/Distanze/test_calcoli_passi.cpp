@@ -240,7 +240,7 @@ TEST(QuattroPassi, PassiFinitiCoiMessaggiDellaFinestra)
          "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
         {"temperatura -272.999 nella seconda", [](IngressoDistanze& in) { in.Osservazioni[1].Temperatura = -272.999; },
          "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
-        // Months and years are whole: only pasting types a point into their boxes.
+        // Months and years are whole: no key types a point into their boxes.
         {"mese 2.5", [](IngressoDistanze& in) { in.Mese = 2.5; },
          "Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti", true, false},
         {"anno 2012.5", [](IngressoDistanze& in) { in.Anno = 2012.5; },

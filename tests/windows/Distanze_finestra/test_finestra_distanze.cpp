@@ -976,9 +976,8 @@ TEST(CalcolaConIlMotore, TemperatureAiLimitiAccettate)
     }
 }
 
-// Every entry box given what no key filter stops when it is pasted: numbers of
-// twenty and of 309 digits, with or without a sign, a temperature a hair above
-// absolute zero. Whatever the box, neither button shows "nan" or "inf".
+// Every entry box given, past its filters, numbers of twenty and of 309
+// digits, with or without a sign, a temperature a hair above absolute zero. Whatever the box, neither button shows "nan" or "inf".
 TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
 {
     Esercizio es;

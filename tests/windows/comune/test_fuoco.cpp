@@ -123,6 +123,101 @@ TEST_F(Fuoco, IlControlloPrecedeUnClicVeloce)
     }
 }
 
+// A button pressed by the mouse, by Tab and the space bar, or by its access key:
+// the box is left first (the access key takes the focus to the button, as the
+// press of a click does), its check runs, then the button's work. A check that
+// speaks spends the press, whichever the input: nothing is clicked, the focus
+// rests on the button, and the next press clicks.
+TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
+{
+    auto* pulsante = new QPushButton("&Calcola", &finestra);
+    finestra.layout()->addWidget(pulsante);
+    pulsante->setAutoDefault(false);
+    enum class Come { Mouse, TabESpazio, TastoDiAccesso };
+    const auto premi = [&](Come come) {
+        switch (come) {
+        case Come::Mouse:
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+            break;
+        case Come::TabESpazio:
+            QTest::keyClick(caselle[2], Qt::Key_Tab);  // the last box: Tab goes to the button
+            QTest::keyClick(pulsante, Qt::Key_Space);
+            break;
+        case Come::TastoDiAccesso:
+            QTest::keyClick(finestra.windowHandle(), Qt::Key_C, Qt::AltModifier);
+            break;
+        }
+        // An access key clicks on a timer: the button comes up when it is done.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pulsante->isDown(); }, 5000));
+        Elabora();
+    };
+    struct Caso {
+        const char* nome;
+        Come come;
+        bool parla;
+        std::vector<std::string> ordine;
+    } casi[] = {
+        {"mouse", Come::Mouse, false, {"check", "click"}},
+        {"mouse, the check speaks", Come::Mouse, true, {"check", "message"}},
+        {"Tab then space", Come::TabESpazio, false, {"check", "click"}},
+        {"Tab then space, the check speaks", Come::TabESpazio, true, {"check", "message"}},
+        {"access key", Come::TastoDiAccesso, false, {"check", "click"}},
+        {"access key, the check speaks", Come::TastoDiAccesso, true, {"check", "message"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::string> ordine;
+        caselle[2]->setFocus(Qt::OtherFocusReason);
+        Elabora();
+        auto* p = AllaPerditaFuoco(caselle[2], [&] {
+            ordine.push_back("check");
+            if (c.parla) {
+                Messaggi::Attuali().Mostra("Il valore deve essere compreso tra 0 e 90!", "Inserire i dati corretti",
+                                           IconaMessaggio::Esclamazione);
+                ordine.push_back("message");
+            }
+        });
+        auto collegamento = QObject::connect(pulsante, &QPushButton::clicked, [&] { ordine.push_back("click"); });
+        premi(c.come);
+        EXPECT_EQ(ordine, c.ordine);
+        EXPECT_EQ(QApplication::focusWidget(), pulsante) << "the box was left for the button";
+        EXPECT_EQ(PerditaFuoco::InSospeso(), 0);
+        if (c.parla) {
+            ordine.clear();
+            premi(Come::Mouse);
+            EXPECT_EQ(ordine, std::vector<std::string>{"click"}) << "the next press clicks";
+        }
+        QObject::disconnect(collegamento);
+        delete p;
+    }
+}
+
+// A button that takes no focus on a click takes none by its access key either:
+// the box is not left, as by a click on it.
+TEST_F(Fuoco, SenzaFuocoAlClicNienteFuocoAlTasto)
+{
+    auto* pulsante = new QPushButton("&Calcola", &finestra);
+    finestra.layout()->addWidget(pulsante);
+    pulsante->setFocusPolicy(Qt::NoFocus);
+    int controlli = 0, clic = 0;
+    AllaPerditaFuoco(caselle[2], [&] { ++controlli; });
+    QObject::connect(pulsante, &QPushButton::clicked, [&] { ++clic; });
+    caselle[2]->setFocus(Qt::OtherFocusReason);
+    Elabora();
+    for (bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "access key");
+        if (mouse)
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+        else
+            QTest::keyClick(finestra.windowHandle(), Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pulsante->isDown(); }, 5000));
+        Elabora();
+        EXPECT_EQ(controlli, 0);
+        EXPECT_EQ(QApplication::focusWidget(), caselle[2]);
+    }
+    EXPECT_EQ(clic, 2);
+}
+
 // A check that waits while a message box is open does not start from a click
 // inside the box: it keeps its turn in the queue.
 TEST_F(Fuoco, NessunControlloDaUnClicNelMessaggio)

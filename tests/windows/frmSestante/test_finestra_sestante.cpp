@@ -619,9 +619,8 @@ TEST(CalcolaConIlMotore, DeltaTDiOgniOsservazione)
     }
 }
 
-// Every entry box given what no key filter stops when it is pasted: numbers of
-// twenty and of 309 digits, with or without a sign, a temperature a hair above
-// absolute zero. Three sights are reduced; whatever the box, the window shows
+// Every entry box given, past its filters, numbers of twenty and of 309
+// digits, with or without a sign, a temperature a hair above absolute zero. Three sights are reduced; whatever the box, the window shows
 // a fix or the data message, never "nan" or "inf".
 TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
 {

@@ -77,8 +77,8 @@ TEST(AggiornaPlanetario, IstanteDiProgetto)
     EXPECT_EQ(RigheDeltaT(p.deltaT), (std::vector<std::string>{" 1", " 64"}));
 }
 
-// A date that does not exist (a month or a year that is not whole, which only
-// pasting can type, and a day beyond its month) is told by the date check and
+// A date that does not exist (a month or a year that is not whole, which no key
+// types, and a day beyond its month) is told by the date check and
 // nothing is computed from it: no step of the engine, the instant and the table
 // of the last computation stay. A fractional day is a time of that day.
 TEST(AggiornaPlanetario, DataInesistenteNonSiCalcola)

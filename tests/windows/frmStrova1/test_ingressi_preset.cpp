@@ -34,7 +34,7 @@ TEST(ControlliSuPerditaDelFuoco, Intervalli)
         {CampoPlanetario::Mes, "13", "Il mese non è esatto!"}, {CampoPlanetario::Mes, "", "Il mese non è esatto!"},
         {CampoPlanetario::Ora, "23", nullptr},   {CampoPlanetario::Ora, "24", ore},
         {CampoPlanetario::Min, "59", nullptr},   {CampoPlanetario::Sec, "75", ms},
-        // The height of eye: from the water line up; a minus only pasting types.
+        // The height of eye: from the water line up; a minus no key types.
         {CampoPlanetario::Alt, "0", nullptr},    {CampoPlanetario::Alt, "20000", nullptr},
         {CampoPlanetario::Alt, "-5", alt},       {CampoPlanetario::Alt, "-0.001", alt},
         {CampoPlanetario::Alt, "20000.001", alt},
@@ -95,7 +95,7 @@ TEST(LetturaIngressi, OsservatoreEIstante)
     i.Lgtmn = "";
     i.EO = "Ovest";
     i.Temp = "12.5";
-    i.Alt = "-4";  // pasted
+    i.Alt = "-4";  // no key types it
     const StatoOsservatore o = OsservatoreDaIngressi(i);
     EXPECT_DOUBLE_EQ(o.LongitudineOss, -GradiInRad(179.999999999));
     EXPECT_DOUBLE_EQ(o.Temperatura, 12.5);

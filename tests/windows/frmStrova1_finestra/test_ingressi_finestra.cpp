@@ -31,9 +31,13 @@ const char* const kDataErrata = "Inserire i dati corretti";  // the date check's
 const char* const kAltezza = "Il valore deve essere compreso tra 0 e 20000!";
 const char* const kTemperatura = "Il valore deve essere compreso tra -100 e 100!";
 
+// How a row's text comes into its box: typed, or pasted and taken (what the
+// box's keys could type), or pasted and refused (a character no key could type).
+enum class Incollato { No, Preso, Rifiutato };
+
 // The user clicks into a box and pastes over its text through the clipboard
-// (Ctrl+V): no key filter sees the characters (the focus stays there).
-void Incolla(QLineEdit* casella, const char* testo)
+// (Ctrl+V): the box takes the text whole, or keeps its own (the focus stays there).
+void Incolla(QLineEdit* casella, const char* testo, Incollato come = Incollato::Preso)
 {
     casella->setFocus(Qt::OtherFocusReason);
     Elabora();
@@ -43,9 +47,10 @@ void Incolla(QLineEdit* casella, const char* testo)
     // filters let through like every control key.
     QKeyEvent premuto(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
     QKeyEvent lasciato(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    const QString prima = casella->text();
     QApplication::sendEvent(casella, &premuto);
     QApplication::sendEvent(casella, &lasciato);
-    ASSERT_EQ(casella->text(), QString::fromUtf8(testo)) << "the paste";
+    ASSERT_EQ(casella->text(), come == Incollato::Rifiutato ? prima : QString::fromUtf8(testo)) << "the paste";
 }
 
 // The texts the window shows that hold a number that is none: those of its
@@ -67,7 +72,7 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
         const char* digitato;
         QStringList messaggi;  // the check's, then those of the date check at the recompute
         const char* testoDopo;
-        bool incollato = false;  // pasted, past the key filter
+        Incollato incollato = Incollato::No;
     } casi[] = {
         {"txtLatgr", "95", {"Il valore deve essere compreso tra 0 e 90!"}, ""},
         {"txtLatgr", "90", {}, "90"},
@@ -97,19 +102,20 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
         {"txtAlt", "20001", {kAltezza}, ""},
         {"txtAlt", "99999999", {kAltezza}, ""},
         {"txtAlt", "20000", {}, "20000"},
-        // A minus only pasting puts into the height of eye: below the sea, no dip.
-        {"txtAlt", "-5", {kAltezza}, "", true},
-        {"txtAlt", "-0.5", {kAltezza}, "", true},
-        {"txtAlt", "12", {}, "12", true},
+        // A minus pasted into the height of eye is refused, as its key is: the box
+        // keeps its text, and nothing is said.
+        {"txtAlt", "-5", {}, "0", Incollato::Rifiutato},
+        {"txtAlt", "-0.5", {}, "0", Incollato::Rifiutato},
+        {"txtAlt", "12", {}, "12", Incollato::Preso},
         // The refraction divides by 273 + t: only the air of the Earth, −100 to 100 °C.
         {"txtTemp", "-273", {kTemperatura}, ""},
         {"txtTemp", "-272.999", {kTemperatura}, ""},
-        {"txtTemp", "-272.999", {kTemperatura}, "", true},
+        {"txtTemp", "-272.999", {kTemperatura}, "", Incollato::Preso},
         {"txtTemp", "-100.001", {kTemperatura}, ""},
         {"txtTemp", "100.001", {kTemperatura}, ""},
-        {"txtTemp", "100.001", {kTemperatura}, "", true},
+        {"txtTemp", "100.001", {kTemperatura}, "", Incollato::Preso},
         {"txtTemp", "-100", {}, "-100"},
-        {"txtTemp", "-100", {}, "-100", true},
+        {"txtTemp", "-100", {}, "-100", Incollato::Preso},
         {"txtTemp", "100", {}, "100"},
         {"txtTemp", "45", {}, "45"},
         {"txtPress", "1101", {"Il valore deve essere compreso tra 0 e 1100!"}, ""},
@@ -123,9 +129,9 @@ TEST_F(Ingressi, ControlliAllaPerditaDelFuoco)
         auto* casella = Controllo(w, c.casella);
         auto* altrove = Controllo(w, std::string(c.casella) == "txtPress" ? "txtAlt" : "txtPress");
         const QString progetto = casella->text();
-        if (c.incollato) {
+        if (c.incollato != Incollato::No) {
             SCOPED_TRACE("pasted");
-            Incolla(casella, c.digitato);
+            Incolla(casella, c.digitato, c.incollato);
         } else {
             Digita(casella, c.digitato);
         }
@@ -607,7 +613,7 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
         QStringList messaggi;  // the box's check, then the date check of the computation
         const char* testoDopo;
         bool scrittaDalPreset;  // the preset replaces the box's text: its own value is checked
-        bool incollato = false;  // pasted, past the key filter
+        Incollato incollato = Incollato::No;
     } casi[] = {
         {"txtLatgr", "95", {"Il valore deve essere compreso tra 0 e 90!"}, "", true},
         {"txtLgtgr", "99999999999999999999", {"Il valore deve essere compreso tra 0 e 180!"}, "", true},
@@ -620,14 +626,14 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
           "Non è garantita l'esattezza di tutti i valori per gli anni prima del 1901 e dopo il 2099."},
          "10000", true},
         {"txtAlt", "99999999", {kAltezza}, "", false},
-        {"txtAlt", "-5", {kAltezza}, "", false, true},
+        {"txtAlt", "-5", {}, "0", false, Incollato::Rifiutato},  // a minus no key types: refused
         {"txtTemp", "-273", {kTemperatura}, "", false},
         {"txtTemp", "-272.999", {kTemperatura}, "", false},
-        {"txtTemp", "-272.999", {kTemperatura}, "", false, true},
+        {"txtTemp", "-272.999", {kTemperatura}, "", false, Incollato::Preso},
         {"txtTemp", "100.001", {kTemperatura}, "", false},
-        {"txtTemp", "-100.001", {kTemperatura}, "", false, true},
+        {"txtTemp", "-100.001", {kTemperatura}, "", false, Incollato::Preso},
         {"txtTemp", "-100", {}, "-100", false},
-        {"txtTemp", "100", {}, "100", false, true},
+        {"txtTemp", "100", {}, "100", false, Incollato::Preso},
         {"txtPress", "1000000", {"Il valore deve essere compreso tra 0 e 1100!"}, "", false},
         {"Textdt", "1000000000000000000000000000", {"Il valore deve essere compreso tra -200000 e 200000!"}, "",
          false},
@@ -641,9 +647,9 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
             SCOPED_TRACE(std::string(avvio->nome) + ", " + c.casella + " <- " + c.digitato);
             auto* casella = Controllo(w, c.casella);
             const QString prima = casella->text();
-            if (c.incollato) {
+            if (c.incollato != Incollato::No) {
                 SCOPED_TRACE("pasted");
-                Incolla(casella, c.digitato);
+                Incolla(casella, c.digitato, c.incollato);
             } else {
                 Digita(casella, c.digitato);
             }
@@ -715,8 +721,8 @@ TEST_F(Ingressi, LaBarraDopoIlControllo)
     }
 }
 
-// Every input box given what no key filter stops when it is pasted: numbers of
-// twenty and of 309 digits, with or without a sign. Whatever the box, the
+// Every input box given, past its filters, numbers of twenty and of 309 digits,
+// with or without a sign. Whatever the box, the
 // computation the hour's scroll bar starts shows no "nan" or "inf" and hands
 // the engine nothing out of range.
 TEST_F(Ingressi, ValoriIncollatiInOgniCasella)

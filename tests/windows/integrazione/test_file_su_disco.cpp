@@ -333,7 +333,7 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
 }
 
 // What a window saves the next start reads back: the Delta T setting (a value
-// with a character beyond ASCII, one pasted with line breaks or a comma) and the
+// with a character beyond ASCII, one with line breaks or a comma) and the
 // planetarium's place, each file in 8-bit text with CR LF line ends.
 TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
 {
@@ -364,13 +364,13 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
     } casi[] = {
         {"Delta T, manual", "DeltaT.txt", manuale("-3"), " 2\r\n-3\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", "-3"}}},
-        // Texts only pasting puts into the box are written as they stand; the
+        // Texts no key types into the box are written as they stand; the
         // next start takes no such value and chooses the automatic mode.
         {"Delta T, a character beyond ASCII", "DeltaT.txt", manuale("65°"), " 2\r\n65\xB0\r\n",
          {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},
         {"Delta T, a blank before the number", "DeltaT.txt", manuale(" 63.5"), " 2\r\n 63.5\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", " 63.5"}}},
-        {"Delta T, pasted with line breaks", "DeltaT.txt", manuale("7\r\n5"), " 2\r\n75\r\n",
+        {"Delta T, with line breaks", "DeltaT.txt", manuale("7\r\n5"), " 2\r\n75\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", "75"}}},
         {"Delta T, a comma", "DeltaT.txt", manuale("12,5"), " 2\r\n12,5\r\n",
          {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},

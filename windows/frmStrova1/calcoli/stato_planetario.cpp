@@ -68,8 +68,9 @@ std::string TestoH2(double x, const FormatoNumeri& f)
 
 StatoOsservatore OsservatoreDaIngressi(const IngressiPlanetario& i)
 {
-    // A negative height of eye can only be pasted; it has no sea horizon below it
-    // to dip to, so it counts as 0 rather than giving the square root of a negative.
+    // Neither a key nor a paste puts a minus into the height of eye; a negative
+    // height would have no sea horizon below it to dip to, so it counts as 0
+    // rather than giving the square root of a negative.
     const std::string altezza = LeggiNumero(i.Alt) < 0 ? std::string("0") : i.Alt;
     return ImpostaOsservatorePlanetario(i.Luogo(), altezza, i.Temp, i.Press);
 }

@@ -126,7 +126,7 @@ struct IngressiPlanetario {
 };
 
 // The observer state that IngressiPlanetario gives (a negative height of eye,
-// which only pasting can produce, counts as 0 in the dip).
+// which the box's filter never lets in, counts as 0 in the dip).
 StatoOsservatore OsservatoreDaIngressi(const IngressiPlanetario& ingressi);
 // The UT instant of the boxes; a negative (historical) year becomes astronomical:
 // −1 (1 BC) is year 0.

@@ -1,0 +1,258 @@
+// An access key is the keyboard's click: after typing into a box, a button
+// pressed by its access key gives what a click on it gives, in every window.
+// The box is left first, its check and the computation it asks for run, and
+// then the button's work; a check that speaks spends the press, the click's as
+// the key's. Esc, the cancel button, ends the application as it always did.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
+#include "engine/angoli.h"
+#include "engine/motore.h"
+#include "platform/stampante.h"
+#include "windows/frmStrova1/frmstrova1.h"
+
+namespace {
+
+using Id = IdFinestra;
+
+enum class Pressione { Clic, TastoDiAccesso };
+
+class TastiDiAccesso : public AmbienteFinestre {
+protected:
+    // The application started afresh (no file), the window `id` shown and active.
+    FinestraStrova* Avvia(Id id)
+    {
+        file.file.clear();
+        NuovoGestore();
+        gestore->Ottieni(Id::Planetario);
+        gestore->Mostra(id);
+        FinestraStrova* f = gestore->Esistente(id);
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        Elabora();
+        return f;
+    }
+    // The user clicks into the box and types over its text; the focus stays there.
+    static void Digita(QLineEdit* casella, const char* testo)
+    {
+        casella->setFocus(Qt::MouseFocusReason);
+        Elabora();
+        casella->selectAll();
+        QTest::keyClicks(casella, QString::fromUtf8(testo));
+    }
+    // The button pressed by a click, or by its access key (Alt and the letter)
+    // as the keyboard gives it to the window that has it. Qt's access key
+    // presses the button at once and clicks it on a timer: the wait is for the
+    // button to come up, bounded.
+    static void Premi(QAbstractButton* pulsante, Qt::Key lettera, Pressione come)
+    {
+        if (come == Pressione::Clic) {
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+        } else {
+            QWindow* tastiera = QGuiApplication::focusWindow();
+            QTest::keyClick(tastiera ? tastiera : pulsante->window()->windowHandle(), lettera, Qt::AltModifier);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([pulsante] { return !pulsante->isDown(); }, 5000)) << "the button came up";
+        Elabora();
+    }
+    QStringList Detti() const
+    {
+        QStringList t;
+        for (const auto& v : messaggi.voci) t << v.titolo + ": " + v.testo;
+        return t;
+    }
+};
+
+// The printout of the planetarium's table, recorded as its texts.
+struct Stampa {
+    QStringList testi;
+    bool stampata = false;
+};
+
+void RegistraStampa(frmStrova1* w, Stampa& stampa)
+{
+    w->fabbricaStampante = [&stampa]() -> std::unique_ptr<StampanteCaratteri> {
+        struct Copia : StampanteRegistrata {
+            Stampa* fuori;
+            ~Copia() override
+            {
+                fuori->stampata = finita;
+                for (const Voce& v : voci) fuori->testi << v.testo;
+            }
+        };
+        auto s = std::make_unique<Copia>();
+        s->fuori = &stampa;
+        return s;
+    };
+}
+
+QString GradiPrimi(double radianti)
+{
+    const double gradi = RadInGradi(radianti);
+    return QString::number(int(gradi)) + "d" + QString::number(qRound((gradi - int(gradi)) * 60)) + "m";
+}
+
+// Each case: what the user types, the button and its letter, and what the press
+// gives; the access key must give what the click gives, and both what the case
+// expects of them.
+TEST_F(TastiDiAccesso, DannoQuelloCheDaIlClic)
+{
+    struct Caso {
+        const char* nome;
+        Id id;
+        std::vector<std::pair<const char*, const char*>> digitati;  // box, text; the focus stays in the last
+        const char* pulsante;
+        Qt::Key lettera;
+        // What the press gave, read after it; `prepara` runs before typing.
+        std::function<QStringList(FinestraStrova*)> esito;
+        std::function<void(const QStringList&)> attesi;
+        std::function<void(FinestraStrova*)> prepara = {};
+    };
+    Stampa stampa;
+    const auto registraStampa = [&stampa](FinestraStrova* f) {
+        stampa = {};
+        RegistraStampa(static_cast<frmStrova1*>(f), stampa);
+    };
+    const auto laStampa = [this, &stampa](FinestraStrova*) {
+        return QStringList{stampa.stampata ? "printed" : "not printed"} + Detti() + stampa.testi;
+    };
+    const auto testo = [](FinestraStrova* f, const char* nome) { return Controllo<QLineEdit>(f, nome)->text(); };
+    const Caso casi[] = {
+        {"planetarium: a latitude typed, then Stampa la griglia",
+         Id::Planetario, {{"txtLatgr", "45"}}, "Command5", Qt::Key_L, laStampa,
+         [](const QStringList& e) {
+             ASSERT_GE(e.size(), 3);
+             EXPECT_EQ(e[0], "printed");
+             EXPECT_TRUE(e[2].startsWith(QString::fromUtf8("Latit.= 45° 50' Nord"))) << e[2].toStdString();
+         },
+         registraStampa},
+        {"planetarium: a latitude the check refuses, then Stampa la griglia",
+         Id::Planetario, {{"txtLatgr", "95"}}, "Command5", Qt::Key_L, laStampa,
+         [](const QStringList& e) {
+             EXPECT_EQ(e, (QStringList{"not printed", "Inserire i dati corretti: Il valore deve essere compreso tra 0 e 90!"}));
+         },
+         registraStampa},
+        {"planetarium: a latitude typed, then Rotta",
+         Id::Planetario, {{"txtLatgr", "45"}}, "Command4", Qt::Key_T,
+         [this](FinestraStrova*) {
+             FinestraStrova* rotta = gestore->Esistente(Id::Interpolazioni);
+             return QStringList{GradiPrimi(MotoreCondiviso().Osservatore.LatitudineOss),
+                                rotta && rotta->isVisible() ? "route shown" : "no route"} + Detti();
+         },
+         [](const QStringList& e) { EXPECT_EQ(e, (QStringList{"45d50m", "route shown"})); }},
+        {"lunar distances: a distance under 14 degrees, then Calcola le coordinate",
+         Id::Distanze, {{"Text11", "13"}}, "cmdCalcol", Qt::Key_C,
+         [this, testo](FinestraStrova* f) { return QStringList{testo(f, "Text25")} + Detti(); },
+         [](const QStringList& e) {
+             EXPECT_EQ(e, (QStringList{"", "Distanza lunare insufficiente.: La distanza lunare deve essere di almeno 14 gradi!"}));
+         }},
+        {"lunar distances: a latitude typed, then Calcola le coordinate",
+         Id::Distanze, {{"Text11", "40"}, {"txtLatgr", "38"}}, "cmdCalcol", Qt::Key_C,
+         [this, testo](FinestraStrova* f) {
+             return QStringList{testo(f, "Text25"), file.file[QStringLiteral("CoordLun.txt")].value(0)} + Detti();
+         },
+         [](const QStringList& e) {
+             ASSERT_GE(e.size(), 2);
+             EXPECT_EQ(e[1], "38");
+         }},
+        {"sextant: the gnomon typed into the body list, then Calcola",
+         Id::Sestante, {}, "Calcola", Qt::Key_C,
+         [this, testo](FinestraStrova* f) {
+             return QStringList{Controllo<QLabel>(f, "Label14")->text(), testo(f, "Text11"), testo(f, "Text45")} +
+                    Detti();
+         },
+         [](const QStringList& e) {
+             ASSERT_GE(e.size(), 2);
+             EXPECT_EQ(e[0], "Lunghezza ombra gnomone:");
+             EXPECT_EQ(e[1], "") << "the gnomon empties the shadow";
+         },
+         [](FinestraStrova* f) {
+             QComboBox* corpo = Controllo<QComboBox>(f, "ComboI");
+             corpo->setFocus(Qt::MouseFocusReason);
+             Elabora();
+             corpo->lineEdit()->selectAll();
+             QTest::keyClicks(corpo->lineEdit(), "Lunghezza ombra gnomone");
+         }},
+        {"sextant: the DR latitude typed, then Calcola",
+         Id::Sestante, {{"Text13", "42"}}, "Calcola", Qt::Key_C,
+         [this, testo](FinestraStrova* f) {
+             return QStringList{testo(f, "Text45"), testo(f, "Text46")} + Detti();
+         },
+         [](const QStringList& e) { EXPECT_GE(e.size(), 2); }},
+        {"route: a reading's minutes of arc typed, then Calcola media",
+         Id::Interpolazioni, {{"Text5", "30"}}, "Command1", Qt::Key_M,
+         [this, testo](FinestraStrova* f) {
+             return QStringList{testo(f, "Text11"), testo(f, "Text40"), testo(f, "Text41")} + Detti();
+         },
+         [](const QStringList& e) {
+             ASSERT_GE(e.size(), 1);
+             EXPECT_EQ(e[0], "30") << "the reading copied down to the next row before the mean";
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QStringList esiti[2];
+        for (Pressione come : {Pressione::Clic, Pressione::TastoDiAccesso}) {
+            SCOPED_TRACE(come == Pressione::Clic ? "by a click" : "by the access key");
+            FinestraStrova* f = Avvia(c.id);
+            if (c.prepara) c.prepara(f);
+            for (const auto& [casella, digitato] : c.digitati) Digita(Controllo<QLineEdit>(f, casella), digitato);
+            messaggi.Svuota();
+            Premi(Controllo<QAbstractButton>(f, c.pulsante), c.lettera, come);
+            esiti[int(come)] = c.esito(f);
+            c.attesi(esiti[int(come)]);
+        }
+        EXPECT_EQ(esiti[1], esiti[0]) << "the access key gives what the click gives";
+    }
+}
+
+// A letter two controls of a window share (the planetarium's "Imposta &eclisse"
+// and "&Esci") presses neither: it moves the focus between them. The box being
+// edited is left all the same, and its check and computation run.
+TEST_F(TastiDiAccesso, UnaLetteraCondivisaSpostaSoloIlFuoco)
+{
+    auto* f = static_cast<frmStrova1*>(Avvia(Id::Planetario));
+    Digita(Controllo<QLineEdit>(f, "txtLatgr"), "45");
+    terminazioni = 0;
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_E, Qt::AltModifier);
+    Elabora();
+    EXPECT_EQ(terminazioni, 0);
+    EXPECT_EQ(Controllo<QLineEdit>(f, "txtAnn")->text(), "2024") << "no preset";
+    EXPECT_EQ(GradiPrimi(MotoreCondiviso().Osservatore.LatitudineOss), "45d50m");
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    EXPECT_TRUE(fuoco->objectName() == "Command1" || fuoco->objectName() == "Command3") << fuoco->objectName().toStdString();
+}
+
+// Esc stays the cancel button: it ends the application at once, whatever the
+// box being edited holds, with no check.
+TEST_F(TastiDiAccesso, EscFinisceComeSempre)
+{
+    FinestraStrova* f = Avvia(Id::Planetario);
+    Digita(Controllo<QLineEdit>(f, "txtLatgr"), "95");
+    messaggi.Svuota();
+    terminazioni = 0;
+    QWindow* tastiera = QGuiApplication::focusWindow();
+    QTest::keyClick(tastiera ? tastiera : f->windowHandle(), Qt::Key_Escape);
+    Elabora();
+    EXPECT_EQ(terminazioni, 1);
+    EXPECT_TRUE(messaggi.voci.empty());
+}
+
+}  // namespace
