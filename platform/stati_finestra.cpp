@@ -32,6 +32,20 @@ StatiGestore StatiDaAtomi(const std::vector<std::uint32_t>& proprieta, const Ato
     return stati;
 }
 
+std::vector<MessaggioStato> MessaggiStato(StatiGestore stati, bool imposta, const AtomiStati& atomi)
+{
+    constexpr std::uint32_t kRimuovi = 0, kAggiungi = 1;  // _NET_WM_STATE_REMOVE, _NET_WM_STATE_ADD
+    const std::uint32_t azione = imposta ? kAggiungi : kRimuovi;
+    std::vector<MessaggioStato> messaggi;
+    const std::uint32_t v = (stati & MassimizzataVerticale) ? atomi.verticale : 0;
+    const std::uint32_t o = (stati & MassimizzataOrizzontale) ? atomi.orizzontale : 0;
+    if (v || o)
+        messaggi.push_back({azione, v ? v : o, v ? o : 0});
+    if ((stati & SchermoIntero) && atomi.schermoIntero)
+        messaggi.push_back({azione, atomi.schermoIntero, 0});
+    return messaggi;
+}
+
 #ifdef STROVA_XCB
 namespace {
 
@@ -64,28 +78,21 @@ public:
         const auto w = static_cast<xcb_window_t>(finestra->internalWinId());
         if (!w || !stato_)
             return false;
-        // EWMH: a client message to the root window, at most two states each;
-        // the maximize of both directions in one message, as one request.
-        const auto manda = [&](xcb_atom_t primo, xcb_atom_t secondo) {
+        // EWMH: client messages to the root window, at most two states each.
+        for (const MessaggioStato& dati : MessaggiStato(stati, imposta, atomi_)) {
             xcb_client_message_event_t m{};
             m.response_type = XCB_CLIENT_MESSAGE;
             m.format = 32;
             m.window = w;
             m.type = stato_;
-            m.data.data32[0] = imposta ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
-            m.data.data32[1] = primo;
-            m.data.data32[2] = secondo;
-            m.data.data32[3] = 1;  // from an application
+            m.data.data32[0] = dati.azione;
+            m.data.data32[1] = dati.primo;
+            m.data.data32[2] = dati.secondo;
+            m.data.data32[3] = dati.fonte;
             xcb_send_event(c_, 0, radice_,
                            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                            reinterpret_cast<const char*>(&m));
-        };
-        const xcb_atom_t v = (stati & MassimizzataVerticale) ? atomi_.verticale : 0;
-        const xcb_atom_t o = (stati & MassimizzataOrizzontale) ? atomi_.orizzontale : 0;
-        if (v || o)
-            manda(v ? v : o, v ? o : 0);
-        if (stati & SchermoIntero)
-            manda(atomi_.schermoIntero, 0);
+        }
         xcb_flush(c_);
         return true;
     }

@@ -36,6 +36,21 @@ struct AtomiStati {
 // (hidden, above, sticky...) are none of these.
 StatiGestore StatiDaAtomi(const std::vector<std::uint32_t>& proprieta, const AtomiStati& atomi);
 
+// The data of one _NET_WM_STATE client message to the root window (EWMH): the
+// action, one or two states (atom 0: none), and who asks.
+struct MessaggioStato {
+    std::uint32_t azione = 0;  // _NET_WM_STATE_REMOVE (0) or _NET_WM_STATE_ADD (1)
+    std::uint32_t primo = 0, secondo = 0;
+    std::uint32_t fonte = 1;  // an application (1), not a pager
+    bool operator==(const MessaggioStato&) const = default;
+};
+
+// The messages that ask the window manager to set (imposta) or to clear the
+// states `stati`: the maximize of both directions in one message, as one
+// request, the full screen in a message of its own. A state whose atom the
+// server could not name (0) is not asked for.
+std::vector<MessaggioStato> MessaggiStato(StatiGestore stati, bool imposta, const AtomiStati& atomi);
+
 class GestoreStati : public Sostituibile<GestoreStati> {
 public:
     using Osservatore = std::function<void(StatiGestore)>;

@@ -1,50 +1,90 @@
-// Tests never write into the working directory: ctest runs them in the build
-// tree, and a developer may run them from the checkout, where what they leave
-// behind gets committed by mistake. Every test program checks, when it ends,
-// that the folder it started in holds the same entries, unchanged.
+// Every test program works in a folder of its own: an empty folder made for it
+// under the system's temporary folder when its tests start, its current
+// directory while they run, removed when they end.
+//
+// The folder ctest starts a program in is shared: with the other tests of the
+// same program, which ctest runs as processes of their own, side by side; with
+// the other programs built in that folder; with a build of the same tree; and,
+// when a developer runs a program from the checkout, with the files of the
+// checkout. What a test finds or leaves in the current directory (the windows
+// read and write their four data files there) must depend on none of them.
+//
+// Tests never write into the current directory: the application's files are
+// read and written through the platform's recording doubles, or in temporary
+// folders of their own. After each test the program's folder must still be
+// empty; a test that left anything in it fails, by its name, and what it left
+// is removed so that the next test starts from the same empty folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <set>
 #include <string>
 #include <system_error>
 
 namespace {
 
-class CartellaDiLavoroIntatta : public ::testing::Environment {
+class CartellaDiLavoroPropria : public ::testing::EmptyTestEventListener {
 public:
-    void SetUp() override
+    void OnTestProgramStart(const ::testing::UnitTest&) override
     {
-        cartella_ = std::filesystem::current_path();
-        prima_ = Voci();
-    }
-    void TearDown() override
-    {
-        for (const auto& [nome, modifica] : Voci()) {
-            const auto p = prima_.find(nome);
-            if (p == prima_.end())
-                ADD_FAILURE() << "a test wrote " << nome << " into the working directory " << cartella_;
-            else if (p->second != modifica)
-                ADD_FAILURE() << "a test rewrote " << nome << " in the working directory " << cartella_;
+        std::error_code errore;
+        partenza_ = std::filesystem::current_path(errore);
+        std::string modello = (std::filesystem::temp_directory_path(errore) / "strova-prove-XXXXXX").string();
+        if (errore || !mkdtemp(modello.data())) {
+            std::fprintf(stderr, "no working folder could be made for the tests under %s\n", modello.c_str());
+            std::exit(1);
+        }
+        cartella_ = modello;
+        std::filesystem::current_path(cartella_, errore);
+        if (errore) {
+            std::fprintf(stderr, "the tests could not work in %s: %s\n", cartella_.c_str(), errore.message().c_str());
+            std::exit(1);
         }
     }
 
-private:
-    // Each entry's name and last modification.
-    std::map<std::string, std::filesystem::file_time_type> Voci() const
+    // Each test starts in the program's folder, wherever the one before went.
+    void OnTestStart(const ::testing::TestInfo&) override
     {
-        std::map<std::string, std::filesystem::file_time_type> voci;
+        std::error_code errore;
+        std::filesystem::current_path(cartella_, errore);
+    }
+
+    void OnTestEnd(const ::testing::TestInfo& prova) override
+    {
+        const std::set<std::string> lasciati = Voci();
+        for (const std::string& nome : lasciati)
+            ADD_FAILURE() << prova.test_suite_name() << "." << prova.name() << " wrote " << nome
+                          << " into the current directory";
+        std::error_code errore;
+        for (const std::string& nome : lasciati) std::filesystem::remove_all(cartella_ / nome, errore);
+    }
+
+    void OnTestProgramEnd(const ::testing::UnitTest&) override
+    {
+        std::error_code errore;
+        std::filesystem::current_path(partenza_, errore);
+        std::filesystem::remove_all(cartella_, errore);
+    }
+
+private:
+    // The names in the program's folder now.
+    std::set<std::string> Voci() const
+    {
+        std::set<std::string> voci;
         std::error_code errore;
         for (const auto& voce : std::filesystem::directory_iterator(cartella_, errore))
-            voci[voce.path().filename().string()] = voce.last_write_time(errore);
+            voci.insert(voce.path().filename().string());
         return voci;
     }
 
-    std::filesystem::path cartella_;
-    std::map<std::string, std::filesystem::file_time_type> prima_;
+    std::filesystem::path partenza_, cartella_;
 };
 
-[[maybe_unused]] ::testing::Environment* const kCartellaDiLavoro =
-    ::testing::AddGlobalTestEnvironment(new CartellaDiLavoroIntatta);
+[[maybe_unused]] const bool kCartellaDiLavoro = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CartellaDiLavoroPropria);
+    return true;
+}();
 
 }  // namespace

@@ -484,6 +484,9 @@ void frmSestante::CalcolaPuntoNave()
     if (r.Text47Aggiornato) text47_->setText(Q(r.Text47));
     label55_->setEnabled(r.Label55Text47Abilitati);
     text47_->setEnabled(r.Label55Text47Abilitati);
+    // The notice names the sights that lie apart; its design text is the
+    // first and the third.
+    if (r.Label60) label60_->setText(Q(r.Label60Testo));
     label60_->setVisible(r.Label60);
     label61_->setVisible(r.Label61);
     label64_->setVisible(r.Label64);

@@ -180,6 +180,80 @@ TEST(TreOsservazioni, CerchiPerUnPunto)
     EXPECT_EQ(r.Label62, "Alle  09 . 20 . 30");
 }
 
+// The ends of the notice of a bisector fix refused for time.
+const char* const kPrimaETerza = "la prima e la terza misurazione";
+const char* const kPrimaESeconda = "la prima e la seconda misurazione";
+const char* const kSecondaETerza = "la seconda e la terza misurazione";
+const char* const kSecondaEAltre = "la seconda misurazione e le altre";
+
+std::string AvvisoTempo(const std::string& fine)
+{
+    if (fine.empty()) return fine;
+    return "Coordinate con bisettrici non disponibili: oltre 15' tra " + fine;
+}
+
+// The notice names only sights more than 15 minutes apart. Every way the three
+// intervals can lie over or within 15 minutes, with sight 1 at 0 and the others
+// before or after it: while the first and the third are apart the notice names
+// them as it always has; else it names the second with the one it is apart
+// from, or with both. Exactly 15 minutes is within, a second more is over, on
+// either side of each pair.
+TEST(TreOsservazioni, AvvisoDelTempoNominaLeOsservazioniLontane)
+{
+    struct Caso {
+        const char* nome;
+        double minuti2, minuti3;  // sight 1 at 0
+        const char* avviso;
+    } casi[] = {
+        // 1-2, 1-3, 2-3 within or over, the eight ways.
+        {"tutte entro: 5, 10, 5", 5, 10, ""},
+        {"solo 1-3 oltre: 9, 18, 9", 9, 18, kPrimaETerza},
+        {"1-2 e 1-3 oltre: 20, 16, 4", 20, 16, kPrimaETerza},
+        {"1-3 e 2-3 oltre: 4 prima, 16, 20", -4, 16, kPrimaETerza},
+        {"tutte oltre: 20, 40, 20", 20, 40, kPrimaETerza},
+        {"tutte oltre, la terza prima della prima", 20, -20, kPrimaETerza},
+        {"1-2 e 2-3 oltre, 1-3 a 6 minuti: la seconda dopo", 30, 6, kSecondaEAltre},
+        {"1-2 e 2-3 oltre, 1-3 a 6 minuti: la seconda prima", -20, 6, kSecondaEAltre},
+        {"solo 1-2 oltre: la seconda 18 dopo la prima, 6 dopo la terza", 18, 12, kPrimaESeconda},
+        {"solo 1-2 oltre: la seconda 18 prima della prima, 12 prima della terza", -18, -6, kPrimaESeconda},
+        {"solo 2-3 oltre: la seconda 12 prima della prima, 18 prima della terza", -12, 6, kSecondaETerza},
+        {"solo 2-3 oltre: la seconda 6 dopo la prima, la terza 12 prima della prima", 6, -12, kSecondaETerza},
+        // Exactly 15 minutes and a second more, each pair, both ways.
+        {"1-2 esattamente 15", 15, 7.5, ""},
+        {"1-2 15 minuti e un secondo", 15 + 1.0 / 60, 7.5, kPrimaESeconda},
+        {"1-2 esattamente 15, la seconda prima", -15, -7.5, ""},
+        {"1-2 15 minuti e un secondo, la seconda prima", -15 - 1.0 / 60, -7.5, kPrimaESeconda},
+        {"1-3 esattamente 15", 7.5, 15, ""},
+        {"1-3 15 minuti e un secondo", 7.5, 15 + 1.0 / 60, kPrimaETerza},
+        {"1-3 esattamente 15, la terza prima", -7.5, -15, ""},
+        {"1-3 15 minuti e un secondo, la terza prima", -7.5, -15 - 1.0 / 60, kPrimaETerza},
+        {"2-3 esattamente 15", -7.5, 7.5, ""},
+        {"2-3 15 minuti e un secondo", -7.5, 7.5 + 1.0 / 60, kSecondaETerza},
+        {"2-3 esattamente 15, la terza prima", 7.5, -7.5, ""},
+        {"2-3 15 minuti e un secondo, la terza prima", 7.5 + 1.0 / 60, -7.5, kSecondaETerza},
+        {"1-2 e 2-3 esattamente 15, 1-3 nullo", 15, 0, ""},
+        {"1-2 e 2-3 15 minuti e un secondo, 1-3 nullo", 15 + 1.0 / 60, 0, kSecondaEAltre},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const double i12 = c.minuti2 / 60, i13 = c.minuti3 / 60, i23 = (c.minuti3 - c.minuti2) / 60;
+        EXPECT_EQ(TestoIntervalloBisettrici(i12, i13, i23), AvvisoTempo(c.avviso));
+        // The notice never names a pair within 15 minutes.
+        const std::string testo = TestoIntervalloBisettrici(i12, i13, i23);
+        if (std::fabs(i13) <= 0.25) {
+            EXPECT_EQ(testo.find("la prima e la terza"), std::string::npos);
+        }
+        if (std::fabs(i12) <= 0.25) {
+            EXPECT_EQ(testo.find("la prima e la seconda"), std::string::npos);
+            EXPECT_EQ(testo.find("e le altre"), std::string::npos);
+        }
+        if (std::fabs(i23) <= 0.25) {
+            EXPECT_EQ(testo.find("la seconda e la terza"), std::string::npos);
+            EXPECT_EQ(testo.find("e le altre"), std::string::npos);
+        }
+    }
+}
+
 // The fix by bisectors needs the three sights within 15 minutes of one another:
 // each of the three intervals is checked, whichever sight lies apart from the
 // others and whatever the order in which they were taken (sight 2 may be the
@@ -190,25 +264,29 @@ TEST(TreOsservazioni, AvvisiDelleBisettrici)
         const char* nome;
         double az2, ore2, ore3;  // sight 1 at 100 h
         bool label60, label61;
+        const char* avviso;  // the end of Label60's text, after "oltre 15' tra "
     } casi[] = {
-        {"terza 20 minuti dopo la prima", 150, 100.05, 100 + 20.0 / 60, true, false},
-        {"terza 20 minuti prima della prima", 150, 100.05, 100 - 20.0 / 60, true, false},
-        {"primo e secondo a 40°", 70, 100.05, 100.1, false, true},
-        {"entrambi", 70, 100.05, 100.5, true, true},
+        {"terza 20 minuti dopo la prima", 150, 100.05, 100 + 20.0 / 60, true, false, kPrimaETerza},
+        {"terza 20 minuti prima della prima", 150, 100.05, 100 - 20.0 / 60, true, false, kPrimaETerza},
+        {"primo e secondo a 40°", 70, 100.05, 100.1, false, true, ""},
+        {"entrambi", 70, 100.05, 100.5, true, true, kPrimaETerza},
         // One interval over 15 minutes, the other two within.
-        {"solo 1-3 oltre: 9, 9 e 18 minuti", 150, 100.15, 100.3, true, false},
-        {"solo 1-2 oltre: la seconda 18 minuti dopo la prima, 12 dopo la terza", 150, 100.3, 100.1, true, false},
+        {"solo 1-3 oltre: 9, 9 e 18 minuti", 150, 100.15, 100.3, true, false, kPrimaETerza},
+        {"solo 1-2 oltre: la seconda 18 minuti dopo la prima, 12 dopo la terza", 150, 100.3, 100.1, true, false,
+         kPrimaESeconda},
         {"solo 2-3 oltre: la seconda 12 minuti prima della prima, 18 prima della terza", 150, 99.8, 100.1, true,
-         false},
+         false, kSecondaETerza},
         // Sight 2 apart from both others, the first and the third close together.
-        {"seconda 26 minuti dopo la prima, 20 dopo la terza", 150, 100 + 26.0 / 60, 100.1, true, false},
-        {"seconda 20 minuti prima della prima, 26 prima della terza", 150, 100 - 20.0 / 60, 100.1, true, false},
+        {"seconda 26 minuti dopo la prima, 20 dopo la terza", 150, 100 + 26.0 / 60, 100.1, true, false,
+         kSecondaEAltre},
+        {"seconda 20 minuti prima della prima, 26 prima della terza", 150, 100 - 20.0 / 60, 100.1, true, false,
+         kSecondaEAltre},
         // All within: no notice, whatever the order.
-        {"seconda dopo la terza, tutte entro 15 minuti", 150, 100.2, 100.1, false, false},
-        {"seconda prima della prima, tutte entro 15 minuti", 150, 99.9, 100.1, false, false},
-        {"1-2 esattamente 15 minuti", 150, 100.25, 100.125, false, false},
-        {"2-3 esattamente 15 minuti", 150, 99.875, 100.125, false, false},
-        {"1-3 esattamente 15 minuti", 150, 100.125, 100.25, false, false},
+        {"seconda dopo la terza, tutte entro 15 minuti", 150, 100.2, 100.1, false, false, ""},
+        {"seconda prima della prima, tutte entro 15 minuti", 150, 99.9, 100.1, false, false, ""},
+        {"1-2 esattamente 15 minuti", 150, 100.25, 100.125, false, false, ""},
+        {"2-3 esattamente 15 minuti", 150, 99.875, 100.125, false, false, ""},
+        {"1-3 esattamente 15 minuti", 150, 100.125, 100.25, false, false, ""},
     };
     for (const auto& c : casi) {
         SchedaOsservazione s[3] = {Verso(kLat, kLon, 30, 40, 100, 1), Verso(kLat, kLon, c.az2, 30, c.ore2, 1),
@@ -216,6 +294,7 @@ TEST(TreOsservazioni, AvvisiDelleBisettrici)
         const auto r = PuntoNave(NumeroOsservazioni::Tre, Stima(), s, kOrari, '.');
         ASSERT_TRUE(r.Riuscito) << c.nome;
         EXPECT_EQ(r.Label60, c.label60) << c.nome;
+        EXPECT_EQ(r.Label60Testo, AvvisoTempo(c.avviso)) << c.nome;
         EXPECT_EQ(r.Label61, c.label61) << c.nome;
         EXPECT_EQ(r.BisettriciDisponibili, !c.label60 && !c.label61) << c.nome;
         if (c.label60 || c.label61) {

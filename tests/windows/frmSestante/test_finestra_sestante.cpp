@@ -27,6 +27,7 @@
 #include "platform/orologio.h"
 #include "platform/schermo.h"
 #include "app/avvio.h"
+#include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/comune/gestore.h"
 #include "windows/frmSestante/frmsestante.h"
@@ -420,6 +421,59 @@ TEST(CalcolaConIlMotore, DueOsservazioniEDatiMancanti)
     EXPECT_EQ(b.messaggi.voci[0].icona, IconaMessaggio::Informazione);
     EXPECT_EQ(b.t("Text45")->text(), "");
     EXPECT_EQ(b.l("Label62")->text(), "Alle  15 . 10 . 00");
+}
+
+
+// Three sights reduced with the real engine, their readings taken at the DR: the
+// notice of the fix by bisectors names the sights that lie more than 15 minutes
+// apart, in the label the window shows, and the notice's text fits its label.
+// The first and the third apart keep the design text, also after another text.
+TEST(CalcolaConIlMotore, AvvisoDelleBisettriciNominaLeOsservazioniLontane)
+{
+    Banco b(QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"});
+    const double lat = GradiInRad(41 + 50.0 / 60), lon = GradiInRad(11 + 50.0 / 60);
+    const QString corpi[] = {"Sole (lembo inferiore)", "Luna (lembo inferiore)", "Venere"};
+    const QString inizio = "Coordinate con bisettrici non disponibili: oltre 15' tra ";
+    struct Caso {
+        const char* nome;
+        int minuti[3];  // past 15 h UT
+        const char* avviso;  // nullptr: no notice
+    } casi[] = {
+        {"la seconda 30 minuti dopo la prima, la terza 6", {10, 40, 16}, "la seconda misurazione e le altre"},
+        {"la prima e la terza 20 minuti l'una dall'altra", {10, 20, 30}, "la prima e la terza misurazione"},
+        {"la seconda 20 minuti dopo la prima, 14 dopo la terza", {10, 30, 16}, "la prima e la seconda misurazione"},
+        {"la seconda 10 minuti prima della prima, 16 prima della terza", {10, 0, 16},
+         "la seconda e la terza misurazione"},
+        {"tutte entro 15 minuti", {10, 20, 16}, nullptr},
+        {"la seconda 30 minuti dopo la prima, ancora", {10, 40, 16}, "la seconda misurazione e le altre"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Each reading found alone, in the one-sight mode with sight 1's boxes.
+        b.Clic("Option12");
+        double letture[3];
+        for (int n = 0; n < 3; ++n) {
+            ScriviOsservazione(b, 0, corpi[n], 2024, 15, c.minuti[n]);
+            letture[n] = LetturaPerLaStima(b, 0, lat, lon);
+        }
+        for (int n = 0; n < 3; ++n) {
+            ScriviOsservazione(b, n, corpi[n], 2024, 15, c.minuti[n]);
+            ScriviAltezza(b, n, letture[n]);
+        }
+        b.Clic("Option2");
+        b.messaggi.Svuota();
+        b.Clic("Calcola");
+        ASSERT_TRUE(b.messaggi.voci.empty());
+        EXPECT_NE(b.t("Text45")->text(), "");
+        EXPECT_TRUE(b.l("Label61")->isHidden()) << "the azimuths are far enough apart";
+        QLabel* label60 = b.l("Label60");
+        EXPECT_EQ(label60->isHidden(), c.avviso == nullptr);
+        EXPECT_EQ(b.t("Text47")->text().isEmpty(), c.avviso != nullptr);
+        if (c.avviso) {
+            EXPECT_EQ(label60->text(), inizio + c.avviso);
+            EXPECT_TRUE(TestoEntra(label60)) << label60->text().toStdString();
+        }
+    }
 }
 
 

@@ -52,6 +52,6 @@ struct CieloDiProva {
         v.CoordAstri[2][k] = alfa;
         v.CoordAstri[3][k] = delta;
         v.AltezzeAssolute[0][k] = h;
-        v.SegnoAltezza[k] = h >= 0 ? " " : "-";
+        v.SegnoAltezza[k].assign(1, h >= 0 ? ' ' : '-');
     }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "cielo_di_prova.h"
 #include "navigazione/sfera.h"
@@ -241,6 +242,48 @@ TEST(Occultazioni, AstroNascostoDallaLuna)
     s.dati.m = GradiInRad(5.0 / 60);
     s.Calcola();
     EXPECT_EQ(s.stato.lblLunocc.Testo, "nessuno");
+}
+
+// The search covers every body after the Moon: the planets from Mercury
+// (index 2) and the stars up to the last one (index 75), each found when it is
+// alone behind the Moon, 10' from its centre, or exactly at its semidiameter.
+// The Sun behind the Moon is an eclipse, not an occultation.
+TEST(Occultazioni, OgniCorpoDellaRicerca)
+{
+    struct Caso {
+        const char* nome;
+        int corpo;
+        int atteso;  // -1: none
+    } casi[] = {
+        {"Mercury, the first of the search", 2, 2},
+        {"Venus", 3, 3},
+        {"Pluto, the last planet", 10, 10},
+        {"Antares, a star", 13, 13},
+        {"the last star", AstriPlanetario - 1, AstriPlanetario - 1},
+        {"the Sun: an eclipse, no occultation", 0, -1},
+    };
+    const double hLuna = GradiInRad(40.0), aLuna = GradiInRad(100.0);
+    for (const Caso& c : casi) {
+        ASSERT_TRUE(c.corpo >= 0 && c.corpo < AstriPlanetario && c.corpo != 1) << c.nome;
+        for (const bool alBordo : {false, true}) {
+            std::string nome = c.nome;
+            nome += alBordo ? ", at the Moon's limb" : ", 10' from the Moon's centre";
+            SCOPED_TRACE(nome);
+            Scena s;
+            s.SoleLuna(-30, GradiInRad(100.0));
+            s.cielo.PoniOrizzontale(1, hLuna, aLuna);
+            s.cielo.PoniOrizzontale(c.corpo, hLuna + GradiInRad(10.0 / 60), aLuna);
+            if (alBordo) {
+                const auto& v = s.cielo.v.CoordAstri;
+                s.dati.m = ArcoPerCoseni(v[1][1], v[0][1], v[1][c.corpo], v[0][c.corpo], CosenoFuoriDominio::Trattenuto);
+            }
+            s.Calcola();
+            EXPECT_EQ(s.stato.AstroOccultato, c.atteso);
+            EXPECT_EQ(s.stato.lblLunocc.Testo, c.atteso < 0 ? "nessuno" : s.cielo.v.NomiAstri[c.atteso]);
+        }
+    }
+    // The first body of the search is Mercury, the one after the Moon.
+    EXPECT_EQ(CieloDiProva().v.NomiAstri[2], "Mercurio");
 }
 
 TEST(Occultazioni, VisibilitaDelleEtichette)

@@ -102,6 +102,20 @@ std::string TestoOra(const std::string& prefisso, double ora, double minuti, dou
                                   '.', Arrotondamento::DelProdotto);
 }
 
+std::string TestoIntervalloBisettrici(double i12, double i13, double i23)
+{
+    constexpr double kQuartoDOra = 0.25;  // hours
+    const bool oltre12 = std::fabs(i12) > kQuartoDOra, oltre13 = std::fabs(i13) > kQuartoDOra;
+    const bool oltre23 = std::fabs(i23) > kQuartoDOra;
+    const std::string inizio = "Coordinate con bisettrici non disponibili: oltre 15' tra ";
+    if (oltre13) return inizio + "la prima e la terza misurazione";
+    // The first and the third close together: the second is the sight apart.
+    if (oltre12 && oltre23) return inizio + "la seconda misurazione e le altre";
+    if (oltre12) return inizio + "la prima e la seconda misurazione";
+    if (oltre23) return inizio + "la seconda e la terza misurazione";
+    return {};
+}
+
 // ---- the second half of "&Calcola" ----------------------------------------
 
 namespace {
@@ -263,10 +277,9 @@ RisultatoPuntoNave PuntoNaveTre(RisultatoPuntoNave r, const DatiStima& stima, co
     // while the sights are close in time: every pair of sights within 15
     // minutes, whichever was taken first (sight 2 may fall after the third or
     // before the first).
-    const double intervalloMassimo =
-        std::max({std::fabs(corsa.IntervalloOsservazioni), std::fabs(corsa.IntervalloOsservazioni13),
-                  std::fabs(corsa.IntervalloOsservazioni23)});
-    if (intervalloMassimo > 0.25) {
+    r.Label60Testo = TestoIntervalloBisettrici(corsa.IntervalloOsservazioni, corsa.IntervalloOsservazioni13,
+                                              corsa.IntervalloOsservazioni23);
+    if (!r.Label60Testo.empty()) {
         r.Label60 = true;
         r.Text47.clear();
         r.BisettriciDisponibili = false;

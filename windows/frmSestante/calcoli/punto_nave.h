@@ -34,6 +34,13 @@ std::string TestoBisettrice(double bGradi);
 // "Alle 09 . 05 . 07": the UT of the fix as typed.
 std::string TestoOra(const std::string& prefisso, double ora, double minuti, double secondi);
 
+// The notice of a three-sight fix by bisectors refused for time (Label60), from
+// the hours between sights 1 and 2, 1 and 3, 2 and 3 (either sign). It names
+// only sights more than 15 minutes apart: the first and the third whenever they
+// are; else the second with the one it is late for, or with both others. Empty
+// when every pair lies within 15 minutes (exactly 15 still passes).
+std::string TestoIntervalloBisettrici(double intervallo12, double intervallo13, double intervallo23);
+
 // ---- the second half of "&Calcola" ----------------------------------------
 
 // What one click shows. A failed computation carries its message, empties
@@ -48,6 +55,7 @@ struct RisultatoPuntoNave {
     bool Label55Text47Abilitati = false;
     bool Label58UnaOsservazione = false;  // "P. determinativo:" at 12 pt, "Retta d'altezza:"
     bool Label60 = false, Label61 = false, Label64 = false, Label65 = false;
+    std::string Label60Testo;  // the notice's text while Label60 is shown
     // The positions behind the texts (radians), for callers that go on from them.
     double Latitudine = 0, Longitudine = 0;
     double LatitudineBisettrici = 0, LongitudineBisettrici = 0;
