@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -678,11 +679,12 @@ TEST(PannelloDistanze, NavigazioneEdUscita)
 
 constexpr double kPrimo = 3.14159265358979 / 180 / 60;
 
+// As typed into a box: a decimal point whatever the locale the program runs in.
 std::string Numero(double x)
 {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.9f", x);
-    return buf;
+    char buf[64];
+    const auto fine = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 9).ptr;
+    return std::string(buf, fine);
 }
 
 // The entries of a navigator at a known place and instant: the distance
