@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "tests/windows/comune/ambiente.h"
+#include "tests/windows/fogli_di_prova.h"
 #include "windows/Interpolazioni/stampa_suddivisione.h"
 
 using namespace interpolazioni;
@@ -32,45 +33,11 @@ RisultatoRotta LasPalmasBridgetown()
     return CalcolaRottaOrtodromica(d, '.');
 }
 
-enum class Tipo { Desktop, Modello };
-
-struct Foglio {
-    const char* nome;
-    QPageSize::PageSizeId carta;
-    QPageLayout::Orientation orientamento;
-};
-constexpr QPageLayout::Orientation Verticale = QPageLayout::Portrait, Orizzontale = QPageLayout::Landscape;
-const Foglio kFogli[] = {
-    {"A4 portrait", QPageSize::A4, Verticale},          {"A4 landscape", QPageSize::A4, Orizzontale},
-    {"A5 portrait", QPageSize::A5, Verticale},          {"A5 landscape", QPageSize::A5, Orizzontale},
-    {"Letter portrait", QPageSize::Letter, Verticale},  {"Letter landscape", QPageSize::Letter, Orizzontale},
-    {"Legal portrait", QPageSize::Legal, Verticale},    {"Executive portrait", QPageSize::Executive, Verticale},
-    {"B5 portrait", QPageSize::B5, Verticale},          {"A6 portrait", QPageSize::A6, Verticale},
-};
-
 std::vector<std::string> TestiDi(const RigaStampata& riga)
 {
     std::vector<std::string> testi;
     for (const auto& t : riga.testi) testi.push_back(t.testo);
     return testi;
-}
-
-// Each recorded text lies inside the sheet's printable area, its box measured
-// in the type it was printed in.
-void DentroIlFoglio(const StampanteRegistrata& s, Tipo tipo)
-{
-    StampanteRegistrata misura;
-    if (tipo == Tipo::Desktop) misura.MisuraComeIlDesktop();
-    const double margine = 1e-6;
-    for (const auto& v : s.voci) {
-        misura.Carattere(v.punti, v.grassetto);
-        const double larghezza = misura.LarghezzaCelle(v.testo), altezza = misura.AltezzaRigaCelle();
-        const std::string testo = v.testo.toStdString() + " (page " + std::to_string(v.pagina) + ")";
-        EXPECT_GE(v.x, -margine) << testo;
-        EXPECT_LE(v.x + larghezza, s.area.colonne + margine) << testo;
-        EXPECT_GE(v.y, -margine) << testo;
-        EXPECT_LE(v.y + altezza, s.area.righe + margine) << testo;
-    }
 }
 
 }  // namespace
@@ -119,7 +86,7 @@ TEST_F(StampaRottaSuFogli, OgniRigaUnaVoltaEDentroIlFoglio)
                 stampate.insert(stampate.end(), testi.begin() + std::ptrdiff_t(intestazione.size()), testi.end());
             }
             EXPECT_TRUE(stampate == righe) << "every grid row once, in order";
-            DentroIlFoglio(s, tipo);
+            DentroIlFoglio(s.voci, s.area, tipo);
             EXPECT_TRUE(messaggi.voci.empty());
         }
 }

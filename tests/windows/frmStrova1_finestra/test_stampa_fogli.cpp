@@ -12,6 +12,7 @@
 #include "ambiente_planetario.h"
 #include "platform/stampante.h"
 #include "services/versione.h"
+#include "tests/windows/fogli_di_prova.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
 
 namespace {
@@ -24,8 +25,6 @@ struct Registro {
     int pagine = 0, fogli = 0, pagineNelDialogo = -1;
     AreaStampabile area;
 };
-
-enum class Tipo { Desktop, Modello };
 
 // The window's printer for the next printout: a recording printer on a sheet,
 // measuring in the desktop printer's type or in the double's simple model.
@@ -63,38 +62,6 @@ std::vector<std::string> TestiDelModello(const ImpaginazioneStampa& p)
     return testi;
 }
 
-// Each recorded text lies inside the sheet's printable area, its box measured
-// in the type it was printed in.
-void DentroIlFoglio(const Registro& r, Tipo tipo)
-{
-    StampanteRegistrata misura;
-    if (tipo == Tipo::Desktop) misura.MisuraComeIlDesktop();
-    const double margine = 1e-6;
-    for (const auto& v : r.voci) {
-        misura.Carattere(v.punti, v.grassetto);
-        const double larghezza = misura.LarghezzaCelle(v.testo), altezza = misura.AltezzaRigaCelle();
-        const std::string testo = v.testo.toStdString() + " (page " + std::to_string(v.pagina) + ")";
-        EXPECT_GE(v.x, -margine) << testo;
-        EXPECT_LE(v.x + larghezza, r.area.colonne + margine) << testo;
-        EXPECT_GE(v.y, -margine) << testo;
-        EXPECT_LE(v.y + altezza, r.area.righe + margine) << testo;
-    }
-}
-
-struct Foglio {
-    const char* nome;
-    QPageSize::PageSizeId carta;
-    QPageLayout::Orientation orientamento;
-};
-constexpr QPageLayout::Orientation Verticale = QPageLayout::Portrait, Orizzontale = QPageLayout::Landscape;
-const Foglio kFogli[] = {
-    {"A4 portrait", QPageSize::A4, Verticale},          {"A4 landscape", QPageSize::A4, Orizzontale},
-    {"A5 portrait", QPageSize::A5, Verticale},          {"A5 landscape", QPageSize::A5, Orizzontale},
-    {"Letter portrait", QPageSize::Letter, Verticale},  {"Letter landscape", QPageSize::Letter, Orizzontale},
-    {"Legal portrait", QPageSize::Legal, Verticale},    {"Executive portrait", QPageSize::Executive, Verticale},
-    {"B5 portrait", QPageSize::B5, Verticale},          {"A6 portrait", QPageSize::A6, Verticale},
-};
-
 // On every sheet, in the desktop's type and in the double's simple model: each
 // text of the table printed once, in the table's order, every page written and
 // sent, each page beginning at its top, and no text past the printable edge.
@@ -117,7 +84,7 @@ TEST_F(StampaSuFogli, OgniRigaUnaVoltaEDentroIlFoglio)
                     EXPECT_EQ(r.voci[i].pagina, r.voci[i - 1].pagina + 1);
                     EXPECT_LT(r.voci[i].y, r.voci[i - 1].y) << "a page begins at its top";
                 }
-            DentroIlFoglio(r, tipo);
+            DentroIlFoglio(r.voci, r.area, tipo);
             EXPECT_TRUE(messaggi.voci.empty());
         }
 }
@@ -254,7 +221,7 @@ TEST_F(StampaSuFogli, IlFoglioSceltoNelDialogoDecideLePagine)
                 pagineDeiFogli.push_back(v.pagina);
             }
         EXPECT_EQ(pagineDeiFogli, c.pagineDeiFogli);
-        DentroIlFoglio(r, Tipo::Desktop);
+        DentroIlFoglio(r.voci, r.area, Tipo::Desktop);
     }
 }
 
