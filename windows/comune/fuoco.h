@@ -29,7 +29,6 @@
 // button the message box took the focus from), and the user presses again on
 // the value the check left.
 #pragma once
-#pragma once
 
 #include <QObject>
 #include <functional>
