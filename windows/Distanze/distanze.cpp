@@ -372,11 +372,9 @@ MotoriDistanze Distanze::Motori()
 {
     // The planetarium window holds the one Delta T setting (read from its
     // file when that window is created); every trial instant applies it and
-    // sends its captions to Labeldt and Labeldtdis. What was typed into its box
-    // and never checked there is checked first. The prediction refracts the two
+    // sends its captions to Labeldt and Labeldtdis. The prediction refracts the two
     // bodies with the standard atmosphere (1013 hPa, 15 °C); the sights carry
     // their own pressure and temperature.
-    if (CorniceDeltaT* cornice = Gestore().CorniceDT()) cornice->ControllaSeModificato(this);
     CondizioniPredizione condizioni;
     condizioni.Pressione = 1013;
     condizioni.Temperatura = 15;
@@ -384,10 +382,20 @@ MotoriDistanze Distanze::Motori()
     return MotoriDalMotore(MotoreCondiviso(), condizioni);
 }
 
+bool Distanze::DeltaTRifiutato()
+{
+    // What was typed into the planetarium's Delta T box and never checked there
+    // (the user came straight here) is checked before any trial instant reads
+    // it; a check that speaks spends the press, and the results stay as they
+    // were.
+    CorniceDeltaT* cornice = Gestore().CorniceDT();
+    return cornice && cornice->ControllaSeModificato(this);
+}
+
 void Distanze::CalcolaOraDistanza()
 {
     GuardiaCalcolo guardia;
-    if (!guardia) return;
+    if (!guardia || DeltaTRifiutato()) return;
     AzzeraOraEPunto();
     risultato_ = ::CalcolaOraDistanza(LeggiIngresso(), ElencoAstri(), Motori());
     text25_->setText(Q(risultato_.Text25));
@@ -397,7 +405,7 @@ void Distanze::CalcolaOraDistanza()
 void Distanze::PuntoDistanzeLunari()
 {
     GuardiaCalcolo guardia;
-    if (!guardia) return;
+    if (!guardia || DeltaTRifiutato()) return;
     AzzeraOraEPunto();
     risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), ElencoAstri(), Motori(), FormatoRegionale().Decimale);
     // On a failure the time found last stays shown and the fix is empty.

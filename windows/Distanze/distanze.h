@@ -66,6 +66,9 @@ private:
     void ControlloDistanzaLunare();
     IngressoDistanze LeggiIngresso() const;
     MotoriDistanze Motori();
+    // The check of the planetarium's Delta T box before a computation: true
+    // when it spoke, and the computation does not run.
+    bool DeltaTRifiutato();
 
     // Dead reckoning and run, in the order of CoordLun.txt's lines 1, 2, 4, 5, 7 to 10.
     QLineEdit* txtLatgr_ = nullptr;

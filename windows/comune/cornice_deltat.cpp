@@ -36,7 +36,18 @@ CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     });
     connect(testo_, &QLineEdit::textChanged, this,
             [this](const QString& testo) { impostazione_.ImpostaTesto(S(testo)); });
-    connect(testo_, &QLineEdit::textEdited, this, [this] { modificato_ = true; });
+    // DeltaT.txt follows the box as the position files follow theirs: a value
+    // the box's check takes is kept as soon as it is typed (pasted, dropped,
+    // undone), so that no way of ending the program (Esc, a window manager's
+    // close, a logout, the display going away) loses the Delta T the other
+    // windows may already have computed with. A value the check refuses leaves
+    // the file as it was.
+    connect(testo_, &QLineEdit::textEdited, this, [this](const QString& testo) {
+        modificato_ = true;
+        impostazione_.ImpostaTesto(S(testo));
+        if (!ControllaTestoDeltaT(S(testo)))
+            SalvaDeltaT();
+    });
 
     connect(opzioneAut_, &QRadioButton::clicked, this, [this] {
         emit Ricalcola();

@@ -13,7 +13,8 @@
 // sends reach the sextant's Labeldt and the lunar-distances window's Labeldtdis
 // through the window manager. The setting is kept in DeltaT.txt (two lines: " 1"
 // or " 2", then the text of Textdt), read and written by the setting's own rules
-// over the platform's text files.
+// over the platform's text files: after every planetarium computation, and at
+// every edit of a manual value that the box's check takes.
 //
 // The planetarium window places the frame, but every window reaches it: the
 // window manager finds it for the captions, and the sextant and lunar-distances
@@ -55,8 +56,9 @@ public:
     bool ControllaTesto(QWidget* genitore);
     // The same check, when the user has typed into Textdt since its last check:
     // every computation that reads the setting runs it first, however it starts
-    // (a scroll bar or an access key takes no focus from the box). True when
-    // it showed its message.
+    // (a scroll bar or an access key takes no focus from the box, and another
+    // window's button takes none at all). True when it showed its message: the
+    // computation then does not run, and the press that asked for it is spent.
     bool ControllaSeModificato(QWidget* genitore);
 
 signals:

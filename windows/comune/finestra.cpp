@@ -108,7 +108,9 @@ QPushButton* FinestraStrova::PulsanteEsci(QWidget* contenitore, const char* nome
     EscAlleTendine::Installa();
     auto* esc = Nuovo<QShortcut>(this, "TastoEsc", QKeySequence(Qt::Key_Escape));
     esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, b, &QPushButton::click);
+    // As a click: the box being edited is left first, and a check that speaks
+    // spends the key.
+    connect(esc, &QShortcut::activated, b, [b] { PremiComeUnClic(b); });
     return b;
 }
 
@@ -125,6 +127,24 @@ QLabel* FinestraStrova::Etichetta(QWidget* contenitore, const char* nome, const 
 
 void FinestraStrova::closeEvent(QCloseEvent* evento)
 {
+    // The window manager's close (Alt+F4, the title bar, a taskbar or a pager)
+    // ends the edit in progress as leaving its box would: the box's check, the
+    // computation and the file it asks for. It runs after this event, never
+    // inside it; the window then closes, unless the check spoke, which spends
+    // the close as it spends a press. The exit's own closes come from the
+    // program and close at once.
+    if (evento->spontaneous() && PerditaFuoco::Della(focusWidget())) {
+        evento->ignore();
+        QPointer<FinestraStrova> io(this);
+        QMetaObject::invokeMethod(
+            this,
+            [io] {
+                if (io && !io->isHidden() && !PerditaFuoco::TerminaModificaIn(io))
+                    io->close();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // Accepted: a window that is kept is only hidden (no delete-on-close), the
     // route window is destroyed; Qt ends the application when no visible
     // window is left.

@@ -17,18 +17,27 @@ bool gCalcoloInCorso = false;
 // The checks queued by a loss of focus and not yet run, in the order of the losses.
 std::vector<QPointer<PerditaFuoco>> gInSospeso;
 
+// The focus the press of a click gives its button, when the button takes the
+// focus on a click: the box being edited in the button's window is left, by
+// the user, and its check is then waiting.
+void FuocoComeDalClic(QAbstractButton* pulsante)
+{
+    if (!pulsante->isEnabled() || !(pulsante->focusPolicy() & Qt::ClickFocus))
+        return;
+    QWidget* fuoco = QApplication::focusWidget();
+    if (fuoco && fuoco != pulsante && fuoco->window() == pulsante->window())
+        pulsante->setFocus(Qt::ShortcutFocusReason);
+}
+
 // An access key presses its button as a click does: the focus goes to the
 // button first, when a click would give it one, and leaves the box being
 // edited, whose check is then waiting. An ambiguous key only moves the focus
 // (Qt's own), and presses nothing.
 void FuocoAlPulsante(QAbstractButton* pulsante, const QShortcutEvent* tasto)
 {
-    if (tasto->isAmbiguous() || tasto->key() != pulsante->shortcut() || !pulsante->isEnabled() ||
-        !(pulsante->focusPolicy() & Qt::ClickFocus))
+    if (tasto->isAmbiguous() || tasto->key() != pulsante->shortcut())
         return;
-    QWidget* fuoco = QApplication::focusWidget();
-    if (fuoco && fuoco != pulsante && fuoco->window() == pulsante->window())
-        pulsante->setFocus(Qt::ShortcutFocusReason);
+    FuocoComeDalClic(pulsante);
 }
 
 // Watches the whole application for the input that presses a button, and runs
@@ -171,3 +180,43 @@ GuardiaCalcolo::~GuardiaCalcolo()
 }
 
 bool GuardiaCalcolo::InCorso() { return gCalcoloInCorso; }
+
+bool PremiComeUnClic(QAbstractButton* pulsante)
+{
+    if (!pulsante || !pulsante->isEnabled())
+        return false;
+    QPointer<QAbstractButton> p(pulsante);
+    FuocoComeDalClic(pulsante);
+    if (!gInSospeso.empty() && PerditaFuoco::EseguiInSospeso())
+        return false;  // a check spoke: the press is spent
+    if (!p || !p->isEnabled())
+        return false;
+    p->click();
+    return true;
+}
+
+PerditaFuoco* PerditaFuoco::Della(QWidget* controllo)
+{
+    // The check is a child of the control it watches; the focus may stand in a
+    // part of it (the editor of an editable list).
+    for (QWidget* w = controllo; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* p = w->findChild<PerditaFuoco*>(QString(), Qt::FindDirectChildrenOnly))
+            return p;
+    return nullptr;
+}
+
+bool PerditaFuoco::TerminaModificaIn(QWidget* finestra)
+{
+    if (!finestra || gControlloInCorso || Messaggi::Aperti() > 0)
+        return false;
+    const int mostrati = Messaggi::Mostrati();
+    // A loss of focus still waiting comes first, in its order; then the box
+    // that has the window's focus is left as a Tab would leave it.
+    EseguiInSospeso();
+    if (Messaggi::Mostrati() != mostrati)
+        return true;
+    QPointer<PerditaFuoco> p = Della(finestra->focusWidget());
+    if (p && !p->inSospeso_)
+        p->Esegui();
+    return Messaggi::Mostrati() != mostrati;
+}

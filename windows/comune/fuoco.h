@@ -21,8 +21,11 @@
 // check and the computation it asks for would not run before the button's
 // work. The access key first gives the button the focus, as the press of a
 // click does (when the button takes the focus on a click), and the box's check
-// then runs before the button is pressed. Esc, a window's shortcut and no
-// button's access key, is not concerned.
+// then runs before the button is pressed. Esc, the window's shortcut for its
+// cancel button "&Esci", presses that button the same way (PremiComeUnClic),
+// and so does the window manager's close of a window for the box that has its
+// focus (TerminaModificaIn): whatever way the user leaves, the edit in progress
+// is ended first.
 //
 // A check that speaks spends the input that ran it: a click, a key or an access
 // key whose waiting check showed a message presses nothing (as a click whose
@@ -33,6 +36,7 @@
 #include <QObject>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 class PerditaFuoco : public QObject {
@@ -48,6 +52,14 @@ public:
     static bool EseguiInSospeso();
     // How many checks are queued and not yet run.
     static int InSospeso();
+    // The check of a control (or of the control a part of which it is), if any.
+    static PerditaFuoco* Della(QWidget* controllo);
+    // The window is going away (the window manager closes it): the edit in
+    // progress there ends as leaving its box would, the checks still waiting
+    // first, then the check of the box that has the window's focus, with the
+    // computation it asks for. Whether they showed a message: the close is then
+    // spent, as a press is.
+    static bool TerminaModificaIn(QWidget* finestra);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -63,6 +75,13 @@ private:
 // the first check, and by every window): the waiting checks run first, and an
 // access key first takes the focus to its button.
 void InstallaPrimaDelClic();
+
+// A press that comes to a button from outside it, as Esc to a window's cancel
+// button: as a click, the focus goes to the button first and the box being
+// edited is left, its check and the computation it asks for running before the
+// button's work; a check that speaks spends the press. True when the button
+// was pressed.
+bool PremiComeUnClic(QAbstractButton* pulsante);
 
 // Runs controllo() after every real loss of focus of the control.
 PerditaFuoco* AllaPerditaFuoco(QWidget* controllo, std::function<void()> controlloAllaPerdita);

@@ -412,8 +412,9 @@ void frmSestante::CalcolaPuntoNave()
     GuardiaCalcolo guardia;
     if (!guardia) return;
     // The sights read the planetarium's Delta T box: what was typed there and
-    // never checked (the user came straight here) is checked first.
-    if (CorniceDeltaT* cornice = Gestore().CorniceDT()) cornice->ControllaSeModificato(this);
+    // never checked (the user came straight here) is checked first, and a
+    // check that speaks spends the press: nothing is computed.
+    if (CorniceDeltaT* cornice = Gestore().CorniceDT(); cornice && cornice->ControllaSeModificato(this)) return;
 
     label55_->setEnabled(false);
     text47_->setEnabled(false);

@@ -33,6 +33,7 @@
 #include "services/visualizzazione.h"
 #include "windows/Distanze/distanze.h"
 #include "windows/comune/controlli.h"
+#include "windows/comune/cornice_deltat.h"
 #include "windows/comune/gestore.h"
 #include "windows/comune/progetto.h"
 #include "windows/comune/pulsante_a_capo.h"
@@ -989,6 +990,48 @@ TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
     ASSERT_TRUE(x.messaggi.voci.empty());
     ASSERT_NE(x.t("Text34")->text(), "");
     ValoriIncollatiInOgniCasella(x, 28, {"Command1", "cmdCalcol"});
+}
+
+// A manual Delta T typed into the planetarium's box and never checked there
+// (the planetarium hidden, the user came straight here) is checked before any
+// trial instant reads it. A value the check refuses is told once and spends the
+// press of either button: the time, the fix and the caption stay as they were.
+// The next press computes with what the check left (the emptied box: 0 s).
+TEST(CalcolaConIlMotore, DeltaTDigitatoControllatoPrimaDelCalcolo)
+{
+    for (const char* pulsante : {"Command1", "cmdCalcol"}) {
+        SCOPED_TRACE(pulsante);
+        Esercizio es;
+        Banco x;
+        ScriviEsercizio(x, es);
+        x.Clic(pulsante);
+        ASSERT_TRUE(x.messaggi.voci.empty());
+        const QStringList risultati = {x.t("Text25")->text(), x.t("Text34")->text(), x.t("Text1")->text()};
+        ASSERT_NE(risultati[0], "");
+
+        CorniceDeltaT* cornice = x.gestore->CorniceDT();
+        ASSERT_TRUE(x.gestore->Esistente(IdFinestra::Planetario)->isHidden());
+        cornice->findChild<QRadioButton*>("Option2dt")->click();
+        QLineEdit* textdt = cornice->findChild<QLineEdit*>("Textdt");
+        textdt->clear();
+        QTest::keyClicks(textdt, "9999999");
+        const QString didascalia = x.l("Labeldtdis")->text();
+        const double giorno = MotoreCondiviso().Istante.GiornoGiulianoUT;
+        x.messaggi.Svuota();
+        x.Clic(pulsante);
+        ASSERT_EQ(x.messaggi.voci.size(), 1u);
+        EXPECT_EQ(x.messaggi.voci[0].testo, "Il valore deve essere compreso tra -200000 e 200000!");
+        EXPECT_EQ(textdt->text(), "");
+        EXPECT_EQ(MotoreCondiviso().Istante.GiornoGiulianoUT, giorno) << "no trial instant";
+        EXPECT_EQ(x.l("Labeldtdis")->text(), didascalia);
+        EXPECT_EQ((QStringList{x.t("Text25")->text(), x.t("Text34")->text(), x.t("Text1")->text()}), risultati);
+
+        x.messaggi.Svuota();
+        x.Clic(pulsante);
+        EXPECT_TRUE(x.messaggi.voci.empty());
+        EXPECT_EQ(x.l("Labeldtdis")->text(), "Delta T manuale  0 sec.");
+        EXPECT_NE(x.t("Text25")->text(), risultati[0]) << "70 s less of Delta T moves the time";
+    }
 }
 
 }  // namespace

@@ -327,7 +327,10 @@ namespace {
 
 // Esc presses the window's "&Esci" wherever the focus stands: in every control
 // that can take the focus, of each of the four windows (editable combo boxes,
-// scroll bars, the grid and the option buttons included).
+// scroll bars, the grid and the option buttons included). As a click on it, it
+// leaves the control first: where the control's check speaks for what the
+// control holds (the lunar distance's empty degrees), that Esc is spent on the
+// check's one message, and the next ends the application.
 TEST_F(Navigazione, EscDaOgniControlloDiOgniFinestra)
 {
     for (Id id : {Id::Planetario, Id::Sestante, Id::Distanze, Id::Interpolazioni}) {
@@ -351,7 +354,14 @@ TEST_F(Navigazione, EscDaOgniControlloDiOgniFinestra)
             if (QApplication::focusWidget() != w)
                 continue;
             terminazioni = 0;
+            messaggi.Svuota();
             QTest::keyClick(w, Qt::Key_Escape);
+            if (terminazioni == 0) {
+                EXPECT_EQ(messaggi.voci.size(), 1u) << nome << ": spent only on its check's message";
+                gestore->Mostra(id);
+                QApplication::setActiveWindow(f);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
             EXPECT_EQ(terminazioni, 1) << nome;
             ++provati;
         }

@@ -704,25 +704,43 @@ TEST(CalcolaConIlMotore, ValoriIncollatiInOgniCasella)
 }
 
 // A manual Delta T typed into the planetarium's box and never checked there
-// (the user went straight to this window) is checked before the sights read it.
+// (the user went straight to this window, the planetarium hidden) is checked
+// before the sights read it. A value the check refuses is told once and spends
+// the press: no sight is reduced, and the fix and the caption stay as they
+// were. The next press computes with what the check left (the emptied box:
+// Delta T 0).
 TEST(CalcolaConIlMotore, DeltaTDigitatoControllatoPrimaDelleOsservazioni)
 {
     Banco b;
-    CorniceDeltaT* cornice = b.gestore->CorniceDT();
-    cornice->findChild<QRadioButton*>("Option2dt")->click();
-    QLineEdit* textdt = cornice->findChild<QLineEdit*>("Textdt");
-    textdt->clear();
-    QTest::keyClicks(textdt, "250000");
     for (int n = 0; n < 2; ++n) {
         ScriviOsservazione(b, n, "Sole (lembo inferiore)", 2024, n == 0 ? 9 : 12, 0);
         ScriviAltezza(b, n, n == 0 ? 30 : 40);
     }
+    b.Clic("Calcola");
+    const QString punto = b.t("Text45")->text();
+    ASSERT_FALSE(punto.isEmpty());
+
+    CorniceDeltaT* cornice = b.gestore->CorniceDT();
+    ASSERT_TRUE(b.gestore->Esistente(IdFinestra::Planetario)->isHidden());
+    cornice->findChild<QRadioButton*>("Option2dt")->click();
+    QLineEdit* textdt = cornice->findChild<QLineEdit*>("Textdt");
+    textdt->clear();
+    QTest::keyClicks(textdt, "9999999");
+    const QString didascalia = b.l("Labeldt")->text();
+    const double deltaT = b.w->Scheda(0).DeltaTOsservazione;
     b.messaggi.Svuota();
     b.Clic("Calcola");
-    ASSERT_GE(b.messaggi.voci.size(), 1u);
+    ASSERT_EQ(b.messaggi.voci.size(), 1u);
     EXPECT_EQ(b.messaggi.voci[0].testo, "Il valore deve essere compreso tra -200000 e 200000!");
     EXPECT_EQ(b.messaggi.voci[0].titolo, "Inserire i dati corretti");
     EXPECT_EQ(textdt->text(), "");
+    EXPECT_EQ(b.w->Scheda(0).DeltaTOsservazione, deltaT) << "no sight reduced";
+    EXPECT_EQ(b.l("Labeldt")->text(), didascalia);
+    EXPECT_EQ(b.t("Text45")->text(), punto);
+
+    b.messaggi.Svuota();
+    b.Clic("Calcola");
+    EXPECT_TRUE(b.messaggi.voci.empty());
     EXPECT_EQ(b.w->Scheda(0).DeltaTOsservazione, 0);
     EXPECT_EQ(b.l("Labeldt")->text(), "Delta T manuale  0 sec.");
 }

@@ -2,7 +2,8 @@
 // pressed by its access key gives what a click on it gives, in every window.
 // The box is left first, its check and the computation it asks for run, and
 // then the button's work; a check that speaks spends the press, the click's as
-// the key's. Esc, the cancel button, ends the application as it always did.
+// the key's. Esc, the cancel button, presses "&Esci" the same way (its tests
+// stand with the other ways out).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -238,21 +239,6 @@ TEST_F(TastiDiAccesso, UnaLetteraCondivisaSpostaSoloIlFuoco)
     QWidget* fuoco = QApplication::focusWidget();
     ASSERT_NE(fuoco, nullptr);
     EXPECT_TRUE(fuoco->objectName() == "Command1" || fuoco->objectName() == "Command3") << fuoco->objectName().toStdString();
-}
-
-// Esc stays the cancel button: it ends the application at once, whatever the
-// box being edited holds, with no check.
-TEST_F(TastiDiAccesso, EscFinisceComeSempre)
-{
-    FinestraStrova* f = Avvia(Id::Planetario);
-    Digita(Controllo<QLineEdit>(f, "txtLatgr"), "95");
-    messaggi.Svuota();
-    terminazioni = 0;
-    QWindow* tastiera = QGuiApplication::focusWindow();
-    QTest::keyClick(tastiera ? tastiera : f->windowHandle(), Qt::Key_Escape);
-    Elabora();
-    EXPECT_EQ(terminazioni, 1);
-    EXPECT_TRUE(messaggi.voci.empty());
 }
 
 }  // namespace

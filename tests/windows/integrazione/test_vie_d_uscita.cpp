@@ -1,0 +1,262 @@
+// The ways a user leaves: Esc (the cancel button "&Esci"), the window manager's
+// close of a window (Alt+F4, the title bar), another window's button, and the
+// program ended from outside (a logout, the display going away). Whatever the
+// way, what was typed is kept: the box being edited is left first, its check,
+// the computation and the file it asks for running before the window goes, and
+// a check that speaks spends the key or the close. The manual Delta T is in
+// DeltaT.txt as soon as it is typed, as the kept places are in their files.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../comune/ambiente.h"
+#include "../comune/qt_gtest.h"
+#include "engine/angoli.h"
+#include "engine/motore.h"
+
+namespace {
+
+using Id = IdFinestra;
+
+class VieDUscita : public AmbienteFinestre {
+protected:
+    // The application started afresh (no file), the window `id` shown and active.
+    FinestraStrova* Avvia(Id id)
+    {
+        file.file.clear();
+        NuovoGestore();
+        terminazioni = 0;
+        gestore->Ottieni(Id::Planetario);
+        gestore->Mostra(Id::Sestante);
+        return Attiva(id);
+    }
+    FinestraStrova* Attiva(Id id)
+    {
+        gestore->Mostra(id);
+        FinestraStrova* f = gestore->Esistente(id);
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        Elabora();
+        return f;
+    }
+    // The user clicks into the box and types over its text; the focus stays there.
+    static void Digita(QWidget* casella, const char* testo)
+    {
+        casella->setFocus(Qt::MouseFocusReason);
+        Elabora();
+        QLineEdit* e = qobject_cast<QLineEdit*>(casella);
+        if (auto* lista = qobject_cast<QComboBox*>(casella)) e = lista->lineEdit();
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(testo));
+    }
+    // "Man." chosen in the planetarium's Delta T frame, and `testo` typed into its box.
+    void DigitaDeltaTManuale(const char* testo)
+    {
+        FinestraStrova* p = Attiva(Id::Planetario);
+        QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
+        Elabora();
+        Digita(Controllo<QLineEdit>(p, "Textdt"), testo);
+    }
+    // Esc as the keyboard gives it, to the window that has it.
+    static void Esc(QWidget* f)
+    {
+        QWindow* tastiera = QGuiApplication::focusWindow();
+        QTest::keyClick(tastiera ? tastiera : f->windowHandle(), Qt::Key_Escape);
+        Elabora();
+    }
+    // The window manager closes the window (Alt+F4, its title bar's close): the
+    // close comes to the window's native window, as the window system brings it,
+    // not from the program (QWidget::close).
+    static void ChiudeIlGestore(QWidget* f)
+    {
+        ASSERT_NE(f->windowHandle(), nullptr);
+        QCloseEvent chiusura;
+        QCoreApplication::sendEvent(f->windowHandle(), &chiusura);
+        Elabora();
+    }
+    QStringList DeltaTTxt() const { return file.file.count("DeltaT.txt") ? file.file.at("DeltaT.txt") : QStringList(); }
+    QString Didascalia() { return Controllo<QLabel>(gestore->Esistente(Id::Sestante), "Labeldt")->text(); }
+    QStringList Detti() const
+    {
+        QStringList t;
+        for (const auto& v : messaggi.voci) t << v.titolo + ": " + v.testo;
+        return t;
+    }
+};
+
+QString GradiPrimi(double radianti)
+{
+    const double gradi = RadInGradi(radianti);
+    return QString::number(int(gradi)) + "d" + QString::number(qRound((gradi - int(gradi)) * 60)) + "m";
+}
+
+// A manual Delta T of 124 s typed into the planetarium's box, the focus left
+// there, then each way out: DeltaT.txt holds it, and the next start computes
+// with the Delta T the last fix used.
+TEST_F(VieDUscita, OgniViaDUscitaTieneIlDeltaTDigitato)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> esci;
+    } casi[] = {
+        {"Esc in the planetarium", [this] { Esc(gestore->Esistente(Id::Planetario)); }},
+        {"Alt+F4 on the planetarium, then the sextant's Esci",
+         [this] {
+             ChiudeIlGestore(gestore->Esistente(Id::Planetario));
+             QTest::mouseClick(Controllo<QAbstractButton>(gestore->Esistente(Id::Sestante), "Esci"), Qt::LeftButton);
+         }},
+        {"the sextant computes with it, then its Esci",
+         [this] {
+             FinestraStrova* s = Attiva(Id::Sestante);
+             // Two sights of the Sun, at 9 and at 12 UT, 30 and 40 degrees high.
+             const char* corpi[] = {"ComboI", "ComboII"};
+             const char* date[2][6] = {{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
+                                       {"Text32", "Text31", "Text30", "Text29", "Text28", "Text27"}};
+             const char* gradi[] = {"Text7", "Text26"};
+             for (int n = 0; n < 2; ++n) {
+                 Controllo<QComboBox>(s, corpi[n])->setCurrentText("Sole (lembo inferiore)");
+                 const QString valori[6] = {"2024", "3", "15", n == 0 ? "9" : "12", "0", "0"};
+                 for (int i = 0; i < 6; ++i) Controllo<QLineEdit>(s, date[n][i])->setText(valori[i]);
+                 Controllo<QLineEdit>(s, gradi[n])->setText(n == 0 ? "30" : "40");
+             }
+             QTest::mouseClick(Controllo<QAbstractButton>(s, "Calcola"), Qt::LeftButton);
+             EXPECT_EQ(Didascalia(), "Delta T manuale  124 sec.");
+             QTest::mouseClick(Controllo<QAbstractButton>(s, "Esci"), Qt::LeftButton);
+         }},
+        {"a switch to the lunar window, then Esc there", [this] { Esc(Attiva(Id::Distanze)); }},
+        {"the window manager closes every window",
+         [this] {
+             for (Id id : {Id::Planetario, Id::Sestante, Id::Distanze})
+                 if (FinestraStrova* f = gestore->Esistente(id); f && !f->isHidden()) ChiudeIlGestore(f);
+         }},
+        // A logout's SIGTERM or SIGHUP, the X server going away: no event at all.
+        {"the program ended from outside", [] {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Avvia(Id::Planetario);
+        messaggi.Svuota();
+        DigitaDeltaTManuale("124");
+        c.esci();
+        EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "124"}));
+        EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("; ").toStdString();
+
+        // The next start.
+        NuovoGestore();
+        gestore->Ottieni(Id::Planetario);
+        gestore->Mostra(Id::Sestante);
+        EXPECT_EQ(Didascalia(), "Delta T manuale  124 sec.");
+    }
+}
+
+// What the Delta T box holds reaches the file at each edit the box's check
+// would take; a value it would refuse leaves the file as it was.
+TEST_F(VieDUscita, IlFileSegueLaCasellaDelDeltaT)
+{
+    Avvia(Id::Planetario);
+    DigitaDeltaTManuale("150000");
+    EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "150000"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);  // 1500000 s: beyond the range
+    EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "150000"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+    EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "-150000"}));
+    EXPECT_TRUE(messaggi.voci.empty()) << "typing shows nothing; the check speaks when the box is left";
+}
+
+// Esc and the window manager's close leave the box being edited as a click on
+// "&Esci" does: its check and the computation it asks for run first. A check
+// that speaks spends the key (the application goes on) or the close (the
+// window stays); otherwise the application ends, or the window goes.
+TEST_F(VieDUscita, EscEChiusuraLascianoPrimaLaCasella)
+{
+    struct Caso {
+        const char* nome;
+        Id id;
+        const char* casella;
+        const char* testo;
+        QStringList detti;                   // what the check says
+        std::function<void(FinestraStrova*)> prepara = {};
+        std::function<void(FinestraStrova*)> dopo = {};  // what the edit's end left
+    };
+    const QString gradi = QStringLiteral("Inserire i dati corretti: Il valore deve essere compreso tra 0 e 90!");
+    const auto manuale = [](FinestraStrova* p) {
+        QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
+        Elabora();
+    };
+    const Caso casi[] = {
+        {"planetarium: a latitude refused", Id::Planetario, "txtLatgr", "95", {gradi}, {},
+         [](FinestraStrova* p) { EXPECT_EQ(Controllo<QLineEdit>(p, "txtLatgr")->text(), ""); }},
+        {"planetarium: a latitude taken", Id::Planetario, "txtLatgr", "45", {}, {},
+         [this](FinestraStrova*) {
+             EXPECT_EQ(GradiPrimi(MotoreCondiviso().Osservatore.LatitudineOss), "45d50m") << "recomputed";
+             EXPECT_EQ(file.file["CoordPla.txt"].value(0), "45");
+         }},
+        {"planetarium: a Delta T refused", Id::Planetario, "Textdt", "9999999",
+         {"Inserire i dati corretti: Il valore deve essere compreso tra -200000 e 200000!"}, manuale,
+         [this](FinestraStrova* p) {
+             // The check emptied the box, and the computation it asked for kept
+             // what the box then held (Delta T 0).
+             EXPECT_EQ(Controllo<QLineEdit>(p, "Textdt")->text(), "");
+             EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", ""}));
+         }},
+        {"planetarium: a Delta T taken", Id::Planetario, "Textdt", "124", {}, manuale,
+         [this](FinestraStrova*) {
+             EXPECT_EQ(Didascalia(), "Delta T manuale  124 sec.") << "recomputed";
+             EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "124"}));
+         }},
+        {"lunar distances: a distance under 14 degrees", Id::Distanze, "Text11", "10",
+         {"Distanza lunare insufficiente.: La distanza lunare deve essere di almeno 14 gradi!"}},
+        {"lunar distances: a distance taken", Id::Distanze, "Text11", "40", {}},
+        {"sextant: the gnomon typed into a body list", Id::Sestante, "ComboI", "Lunghezza ombra gnomone", {}, {},
+         [](FinestraStrova* s) {
+             EXPECT_EQ(Controllo<QLabel>(s, "Label14")->text(), "Lunghezza ombra gnomone:") << "the sight adapted";
+         }},
+    };
+    enum class Via { Esc, Chiusura };
+    for (Via via : {Via::Esc, Via::Chiusura}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + (via == Via::Esc ? ", Esc" : ", the window manager's close"));
+            FinestraStrova* f = Avvia(c.id);
+            if (c.prepara) c.prepara(f);
+            Digita(Controllo<QWidget>(f, c.casella), c.testo);
+            messaggi.Svuota();
+            if (via == Via::Esc)
+                Esc(f);
+            else
+                ChiudeIlGestore(f);
+            EXPECT_EQ(Detti(), c.detti);
+            const bool spesa = !c.detti.isEmpty();
+            if (via == Via::Esc)
+                EXPECT_EQ(terminazioni, spesa ? 0 : 1);
+            else
+                EXPECT_EQ(f->isHidden(), !spesa);
+            EXPECT_EQ(terminazioni, via == Via::Esc && !spesa ? 1 : 0);
+            if (c.dopo) c.dopo(f);
+            if (spesa && via == Via::Esc) {
+                // The check's message spent the key; the next Esc ends.
+                messaggi.Svuota();
+                Esc(f);
+                EXPECT_EQ(terminazioni, 1);
+                EXPECT_TRUE(messaggi.voci.empty());
+            }
+        }
+    }
+}
+
+}  // namespace
