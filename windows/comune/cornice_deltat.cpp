@@ -98,6 +98,7 @@ bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
         return false;
     Messaggi::Attuali().Mostra(*m, genitore);
     testo_->clear();  // Delta T 0, as an empty box reads
+    SalvaDeltaT();    // the file follows the box, whichever window ran the check
     return true;
 }
 

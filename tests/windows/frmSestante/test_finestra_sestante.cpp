@@ -734,6 +734,7 @@ TEST(CalcolaConIlMotore, DeltaTDigitatoControllatoPrimaDelleOsservazioni)
     EXPECT_EQ(b.messaggi.voci[0].testo, "Il valore deve essere compreso tra -200000 e 200000!");
     EXPECT_EQ(b.messaggi.voci[0].titolo, "Inserire i dati corretti");
     EXPECT_EQ(textdt->text(), "");
+    EXPECT_EQ(b.file.file["DeltaT.txt"], (QStringList{" 2", ""})) << "the file follows the emptied box";
     EXPECT_EQ(b.w->Scheda(0).DeltaTOsservazione, deltaT) << "no sight reduced";
     EXPECT_EQ(b.l("Labeldt")->text(), didascalia);
     EXPECT_EQ(b.t("Text45")->text(), punto);
