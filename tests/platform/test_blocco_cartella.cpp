@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -15,38 +14,19 @@
 
 #include "platform/blocco_cartella.h"
 #include "tests/platform/cartella_tenuta.h"
+#include "tests/platform/in_cartella_temporanea.h"
 
 namespace {
 
 using Esito = EsitoPresaCartella;
 
-class BloccoCartellaTest : public ::testing::Test {
+class BloccoCartellaTest : public InCartellaTemporanea {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(cartella.isValid());
-        precedente = QDir::currentPath();
-        QDir::setCurrent(cartella.path());
-    }
-    void TearDown() override { QDir::setCurrent(precedente); }
     QStringList Voci() const
     {
         return QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                QDir::Name);
     }
-    // A plain file's bytes (a pipe is not read: that would wait for a writer).
-    static QByteArray Contenuto(const QString& nome)
-    {
-        if (!QFileInfo(nome).isFile())
-            return "<not a file>";
-        QFile f(nome);
-        if (!f.open(QIODevice::ReadOnly))
-            return "<missing>";
-        return f.readAll();
-    }
-
-    QTemporaryDir cartella;
-    QString precedente;
 };
 
 const QString kNome = QString::fromLatin1(kNomeBloccoCartella);
@@ -145,19 +125,13 @@ TEST_F(BloccoCartellaTest, DoveNonSiPuoBloccareNonSiToccaNulla)
          Esito::Impossibile},
         {"a link to a file of that name",
          [] {
-             QFile f("vero");
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             Scrivi("vero", "");
              ASSERT_EQ(::symlink("vero", kNomeBloccoCartella), 0);
          },
          Esito::Impossibile},
         {"a pipe of that name (no wait on it)", [] { ASSERT_EQ(::mkfifo(kNomeBloccoCartella, 0644), 0); },
          Esito::Impossibile},
-        {"a user's file of that name, not empty",
-         [] {
-             QFile f(kNome);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("mio\n");
-         },
+        {"a user's file of that name, not empty", [] { Scrivi(kNome, "mio\n"); },
          Esito::Presa},
     };
     for (const Caso& c : casi) {
