@@ -48,9 +48,10 @@ EsitoPresaCartella BloccoCartellaDisco::Prendi()
 {
     if (fdBlocco_ >= 0)
         return EsitoPresaCartella::Presa;
+    // The current folder as it is now (a start refused before may have been in another).
+    Rilascia();
     cartella_ = QDir::currentPath();
-    if (fdCartella_ < 0)
-        fdCartella_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fdCartella_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdCartella_ < 0)
         return EsitoPresaCartella::Impossibile;
     // A run that ends removes the file while it still holds the lock: a start
@@ -74,8 +75,10 @@ EsitoPresaCartella BloccoCartellaDisco::Prendi()
         if (esito != 0) {
             const int errore = errno;
             ::close(fd);
-            if (errore == EWOULDBLOCK)
+            if (errore == EWOULDBLOCK) {
+                Rilascia();
                 return EsitoPresaCartella::InUso;
+            }
             break;  // a file system without locks
         }
         if (StessoFile(fdCartella_, fd)) {
@@ -84,8 +87,7 @@ EsitoPresaCartella BloccoCartellaDisco::Prendi()
         }
         ::close(fd);
     }
-    ::close(fdCartella_);
-    fdCartella_ = -1;
+    Rilascia();
     return EsitoPresaCartella::Impossibile;
 }
 
