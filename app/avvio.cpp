@@ -1,10 +1,13 @@
 #include "app/avvio.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "navigazione/file_stima.h"
+#include "platform/blocco_cartella.h"
+#include "platform/messaggi.h"
 #include "services/deltat.h"
 #include "windows/Distanze/distanze.h"
 #include "windows/Interpolazioni/interpolazioni.h"
@@ -13,6 +16,7 @@
 #include "windows/frmSestante/frmsestante.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/frmstrova1.h"
+#include "windows/frmStrova1/splash.h"
 
 namespace {
 
@@ -94,6 +98,30 @@ void RegistraFinestre(GestoreFinestre& g)
     g.Registra(IdFinestra::Sestante, [](GestoreFinestre& g) { return new frmSestante(g); }, {kNomeCoordSes});
     g.Registra(IdFinestra::Distanze, [](GestoreFinestre& g) { return new Distanze(g); }, {kNomeCoordLun});
     g.Registra(IdFinestra::Interpolazioni, [](GestoreFinestre& g) { return new Interpolazioni(g); });
+}
+
+bool AvviaStrova(GestoreFinestre& gestore)
+{
+    // Before anything reads or writes the folder (the splash's end removes what
+    // killed saves left, then the windows read the four files): two programs in
+    // one folder would each overwrite the other's positions and Delta T.
+    BloccoCartella& blocco = BloccoCartella::Attuale();
+    if (blocco.Prendi() == EsitoPresaCartella::InUso) {
+        // The folder on a line of its own: the first line alone decides
+        // whether a box reads its text as markup.
+        Messaggi::Attuali().Mostra(
+            QStringLiteral("Strova è già aperto in questa cartella:\n%1\n\n"
+                           "Due programmi nella stessa cartella scriverebbero gli stessi file "
+                           "(DeltaT.txt, CoordPla.txt, CoordSes.txt, CoordLun.txt), l'uno sopra "
+                           "l'altro. Usare lo Strova già aperto, oppure avviare questo da "
+                           "un'altra cartella.")
+                .arg(QDir::toNativeSeparators(blocco.Cartella())),
+            QStringLiteral("Cartella già in uso"), IconaMessaggio::Esclamazione);
+        return false;
+    }
+    auto* splash = new frmSplash(gestore);  // measures the screen, may warn
+    splash->show();
+    return true;
 }
 
 bool CaricaTraduzioneQt(QCoreApplication& app, const QString& cartella)

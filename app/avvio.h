@@ -10,6 +10,13 @@ class QString;
 // keeps its boxes in.
 void RegistraFinestre(GestoreFinestre& gestore);
 
+// The start of one run, in the current folder: the folder taken for this run,
+// then the splash shown (it measures the screen, may warn, and waits). A folder
+// that a Strova still running uses is not shared: the user is told so and the
+// start ends there, false, with no file of the folder touched; the program then
+// ends. A folder where no lock can be taken starts all the same.
+bool AvviaStrova(GestoreFinestre& gestore);
+
 // Application-wide settings before any window exists: the design typefaces and
 // their substitutes, the name, and Qt's own texts in Italian.
 void PreparaApplicazione(QApplication& app);

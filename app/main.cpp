@@ -5,14 +5,21 @@
 // Delta T setting and computes, which creates the sextant and lunar-distances
 // windows hidden), shows the sextant window and closes the splash. The route
 // window is created the first time it is shown. No command line.
+//
+// One folder, one program: the current folder is taken before the splash, and a
+// second start in a folder that a running Strova uses says so and ends.
 #include <QApplication>
 #include <cstdio>
 
 #include "app/avvio.h"
+#include "platform/blocco_cartella.h"
 #include "windows/comune/gestore.h"
-#include "windows/frmStrova1/splash.h"
 
 namespace {
+
+// The exit status of a start refused because another Strova uses the folder:
+// a temporary failure (EX_TEMPFAIL), to try again once that one has ended.
+constexpr int kCartellaInUso = 75;
 
 // Whether there is no display to open windows on (X11 or Wayland desktops):
 // the toolkit would then stop with advice to reinstall it, which misleads.
@@ -50,9 +57,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     PreparaApplicazione(app);
 
-    GestoreFinestre gestore;
-    RegistraFinestre(gestore);
-    auto* splash = new frmSplash(gestore);  // measures the screen, may warn
-    splash->show();
-    return app.exec();
+    int esito = 0;
+    {
+        GestoreFinestre gestore;
+        RegistraFinestre(gestore);
+        // A folder that another Strova still uses: told, and nothing touched.
+        if (!AvviaStrova(gestore))
+            return kCartellaInUso;
+        esito = app.exec();
+    }
+    // The windows are gone and their last saves written: the folder is let go.
+    BloccoCartella::Attuale().Rilascia();
+    return esito;
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/file_testo.h"
+#include "tests/platform/in_cartella_temporanea.h"
 #include "tests/platform/salvataggio_ucciso.h"
 
 namespace {
@@ -28,28 +29,8 @@ QByteArray Byte(const char (&s)[N])
     return QByteArray(s, N - 1);
 }
 
-class FileTestoTest : public ::testing::Test {
+class FileTestoTest : public InCartellaTemporanea {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(cartella.isValid());
-        precedente = QDir::currentPath();
-        QDir::setCurrent(cartella.path());
-    }
-    void TearDown() override { QDir::setCurrent(precedente); }
-    static QByteArray Contenuto(const QString& nome)
-    {
-        QFile f(nome);
-        if (!f.open(QIODevice::ReadOnly))
-            return "<missing>";
-        return f.readAll();
-    }
-    static void Scrivi(const QString& nome, const QByteArray& b)
-    {
-        QFile f(nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
     // The lines read, an unusable one shown as "<unusable>".
     static QStringList Testi(const RigheLette& righe)
     {
@@ -58,8 +39,6 @@ protected:
             t << (r ? *r : QStringLiteral("<unusable>"));
         return t;
     }
-    QTemporaryDir cartella;
-    QString precedente;
     FileTestoDisco disco;
 };
 

@@ -1,7 +1,8 @@
 // A test application for the windows' widget tests: the platform doubles installed
-// (messages recorded, files in memory, a fixed clock, the design screen of 800 × 600
-// with its taskbar) and a window manager with the four windows registered, laid out
-// for the design screen, whose exit is recorded instead of ending the process.
+// (messages recorded, files in memory, the folder's lock recorded, a fixed clock,
+// the design screen of 800 × 600 with its taskbar) and a window manager with the
+// four windows registered, laid out for the design screen, whose exit is recorded
+// instead of ending the process.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "app/avvio.h"
+#include "platform/blocco_cartella.h"
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
@@ -43,6 +45,7 @@ T* Controllo(const QWidget* w, const char* nome)
 struct ApplicazioneDiProva {
     MessaggiRegistrati messaggi;
     FileTestoMemoria file;
+    BloccoCartellaRegistrato blocco;
     OrologioFisso orologio;
     SchermoFisso schermo{MisuraSchermo{true, 800, 600, RettangoloPixel{0, 570, 800, 600}}};
     std::unique_ptr<GestoreFinestre> gestore;
@@ -63,6 +66,7 @@ struct ApplicazioneDiProva {
     {
         Messaggi::Installa(&messaggi);
         FileTesto::Installa(&file);
+        BloccoCartella::Installa(&blocco);
         Orologio::Installa(&orologio);
         Schermo::Installa(&schermo);
         NuovoGestore();
@@ -85,6 +89,7 @@ struct ApplicazioneDiProva {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Messaggi::Installa(nullptr);
         FileTesto::Installa(nullptr);
+        BloccoCartella::Installa(nullptr);
         Orologio::Installa(nullptr);
         Schermo::Installa(nullptr);
     }

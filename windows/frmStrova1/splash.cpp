@@ -1,6 +1,7 @@
 #include "windows/frmStrova1/splash.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -175,7 +176,30 @@ void frmSplash::ChiudiPresentazione()
         FileTesto::Attuale().RimuoviTemporanei(nome);
     gestore_.Ottieni(IdFinestra::Planetario);  // hidden; its load computes
     gestore_.Mostra(IdFinestra::Sestante);
+    finita_ = true;
     close();
+}
+
+void frmSplash::closeEvent(QCloseEvent* evento)
+{
+    if (!chiusa_) {
+        // Closed before a key or a click began the start-up: by the window
+        // manager (Alt+F4, a taskbar's or a pager's close) or with the whole
+        // application. No other window exists yet, and none would ever show:
+        // the program ends rather than run on with no window to reach.
+        chiusa_ = finita_ = true;
+        evento->accept();
+        if (gestore_.termina)
+            gestore_.termina();
+        return;
+    }
+    // While the start-up runs (a load may show a message meanwhile) the splash
+    // stays: the start-up closes it once the main window shows.
+    if (!finita_) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* evento)

@@ -3,7 +3,9 @@
 // types a character, or a click on the frame with the logo and the titles, ends
 // it (ChiudiPresentazione): the planetarium window is created hidden (creating
 // the sextant and lunar-distances windows hidden with it), the sextant window is
-// shown, and the splash closes.
+// shown, and the splash closes. Closed any other way before that (the window
+// manager's close: Alt+F4, a taskbar's or a pager's), it ends the program, which
+// has no other window yet.
 #pragma once
 
 #include <QWidget>
@@ -28,11 +30,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
 private:
     GestoreFinestre& gestore_;
     QFrame* cornice_;
-    bool chiusa_ = false;
+    bool chiusa_ = false;  // the start-up has begun
+    bool finita_ = false;  // the start-up has shown the main window
 };

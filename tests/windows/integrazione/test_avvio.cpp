@@ -2,6 +2,7 @@
 // and a key or a click on its frame creates the planetarium window hidden (and
 // with it the sextant and lunar-distances windows), shows the sextant window and
 // closes the splash.
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -98,6 +99,47 @@ TEST_F(Avvio, UnClicSullaCorniceChiudeLaPresentazione)
     QTest::mouseClick(splash->findChild<QWidget*>("Label1"), Qt::LeftButton);
     EXPECT_EQ(gestore->Esistente(IdFinestra::Planetario), nullptr) << "Label1 is not on the frame";
     QTest::mouseClick(splash->findChild<QLabel*>("lblProductName"), Qt::LeftButton);
+    VerificaFineAvvio(*gestore, splash);
+}
+
+// The window manager's close of the splash (Alt+F4, a taskbar's or a pager's
+// close) reaches it as a close event of its window. Before a key or a click it
+// ends the program, which has no other window to reach; while the start-up runs
+// (a load's message open) it waits for the start-up, which then shows the main
+// window and closes the splash itself.
+void ChiusuraDalGestoreDelleFinestre(QWidget* w)
+{
+    QCloseEvent chiusura;
+    QCoreApplication::sendEvent(w->windowHandle(), &chiusura);
+}
+
+TEST_F(Avvio, LoSplashChiusoDalGestoreDelleFinestreTerminaIlProgramma)
+{
+    QPointer<QWidget> splash = new frmSplash(*gestore);
+    splash->show();
+    ASSERT_NE(splash->windowHandle(), nullptr);
+    ChiusuraDalGestoreDelleFinestre(splash);
+    Elabora();
+    EXPECT_EQ(terminazioni, 1) << "the program ends";
+    EXPECT_TRUE(splash.isNull()) << "the splash is gone";
+    for (IdFinestra id : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze, IdFinestra::Interpolazioni})
+        EXPECT_EQ(gestore->Esistente(id), nullptr) << "no window was created: " << NomeFinestra(id).toStdString();
+    EXPECT_TRUE(file.file.empty()) << "no file was written";
+}
+
+TEST_F(Avvio, LoSplashChiusoDuranteLAvvioAttendeLaFinestraPrincipale)
+{
+    file.scritturaFallisce = true;  // the planetarium's first computation tells it, once
+    QPointer<QWidget> splash = new frmSplash(*gestore);
+    splash->show();
+    int chiusureDurante = 0;
+    messaggi.duranteIlMessaggio = [&] {
+        if (splash && chiusureDurante++ == 0)
+            ChiusuraDalGestoreDelleFinestre(splash);
+    };
+    QTest::keyClick(splash, Qt::Key_Space);
+    EXPECT_EQ(chiusureDurante, 1) << "a message was open during the start-up";
+    EXPECT_EQ(terminazioni, 0);
     VerificaFineAvvio(*gestore, splash);
 }
 

@@ -1,0 +1,110 @@
+#include "platform/blocco_cartella.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Whether the name in the folder still leads to the file open as `fd`: not
+// removed, nor replaced by another file, since it was opened.
+bool StessoFile(int fdCartella, int fd)
+{
+    struct stat delNome {}, aperto {};
+    if (::fstatat(fdCartella, kNomeBloccoCartella, &delNome, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(fd, &aperto) != 0)
+        return false;
+    return delNome.st_dev == aperto.st_dev && delNome.st_ino == aperto.st_ino;
+}
+
+// The lock file opened, created if missing. Read-only: a lock needs no writing,
+// so the file left in a folder made read-only since still serves. Not through a
+// link, and without waiting on a pipe of that name. -1 when there is none, nor
+// can be.
+int ApriBlocco(int fdCartella)
+{
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        int fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0 && errno == ENOENT)
+            fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          0644);
+        if (fd < 0 && (errno == EEXIST || errno == EINTR))
+            continue;  // made (or removed) by another start meanwhile: opened again
+        return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+BloccoCartella& BloccoCartella::Attuale() { return InUso<BloccoCartellaDisco>(); }
+
+BloccoCartellaDisco::~BloccoCartellaDisco() { Rilascia(); }
+
+EsitoPresaCartella BloccoCartellaDisco::Prendi()
+{
+    if (fdBlocco_ >= 0)
+        return EsitoPresaCartella::Presa;
+    // The current folder as it is now (a start refused before may have been in another).
+    Rilascia();
+    cartella_ = QDir::currentPath();
+    fdCartella_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdCartella_ < 0)
+        return EsitoPresaCartella::Impossibile;
+    // A run that ends removes the file while it still holds the lock: a start
+    // that opened the file just before may then lock a file no longer in the
+    // folder, and starts over with the name's new file. The tries are bounded
+    // only against a folder that changes under it without end.
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        const int fd = ApriBlocco(fdCartella_);
+        if (fd < 0)
+            break;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);  // a folder or a pipe of that name is no lock file
+            break;
+        }
+        TraAperturaEBlocco();
+        int esito;
+        do
+            esito = ::flock(fd, LOCK_EX | LOCK_NB);
+        while (esito != 0 && errno == EINTR);
+        if (esito != 0) {
+            const int errore = errno;
+            ::close(fd);
+            if (errore == EWOULDBLOCK) {
+                Rilascia();
+                return EsitoPresaCartella::InUso;
+            }
+            break;  // a file system without locks
+        }
+        if (StessoFile(fdCartella_, fd)) {
+            fdBlocco_ = fd;
+            return EsitoPresaCartella::Presa;
+        }
+        ::close(fd);
+    }
+    Rilascia();
+    return EsitoPresaCartella::Impossibile;
+}
+
+void BloccoCartellaDisco::Rilascia()
+{
+    if (fdBlocco_ >= 0) {
+        // Removed while the lock is still held, and only the file this run
+        // locked, when it is as the program makes it: empty.
+        struct stat st {};
+        if (StessoFile(fdCartella_, fdBlocco_) && ::fstat(fdBlocco_, &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_size == 0)
+            ::unlinkat(fdCartella_, kNomeBloccoCartella, 0);
+        ::close(fdBlocco_);
+        fdBlocco_ = -1;
+    }
+    if (fdCartella_ >= 0) {
+        ::close(fdCartella_);
+        fdCartella_ = -1;
+    }
+}

@@ -1,0 +1,86 @@
+// One folder, one program: the current folder taken by this run, so that a
+// second start in the same folder does not write its four files beside the
+// first one's.
+//
+// On disk the folder is taken by an advisory lock (flock) on a hidden, empty
+// file of its own, ".strova-in-uso". The kernel holds such a lock for the open
+// file and lets it go when the process ends in any way (a normal end, a kill, a
+// crash; a machine switched off keeps no lock at all), so a lock left by a
+// program that no longer runs never stops a start. The file is created when
+// missing and removed when the run that holds it ends; removed under the lock,
+// and a start checks, once it holds the lock, that the name still leads to the
+// file it locked (else it starts over with the file now there), so that no two
+// runs can ever hold the folder at once. A file of that name left by a killed
+// run is empty and is reused, then removed; a file with anything in it is no
+// lock file of the program's and is never removed.
+//
+// A folder where the lock cannot be taken for any other reason (read-only, a
+// full disk, a file system without locks) is not taken: the program starts as
+// it would without the lock.
+#pragma once
+
+#include "platform/sostituibile.h"
+
+#include <QString>
+
+// The name of the lock file, in the current folder.
+inline constexpr const char* kNomeBloccoCartella = ".strova-in-uso";
+
+enum class EsitoPresaCartella {
+    Presa,      // this run holds the folder until it ends
+    InUso,      // a program that still runs holds it: nothing was touched
+    Impossibile // no lock could be taken here: nothing holds the folder
+};
+
+class BloccoCartella : public Sostituibile<BloccoCartella> {
+public:
+    virtual ~BloccoCartella() = default;
+    // Takes the current folder for this run, once.
+    virtual EsitoPresaCartella Prendi() = 0;
+    // Lets the folder go (also when the run ends): its lock file removed.
+    virtual void Rilascia() = 0;
+    // The folder taken (or asked for), as the user knows it.
+    virtual QString Cartella() const = 0;
+
+    static BloccoCartella& Attuale();
+};
+
+// The lock on disk, in the current folder.
+class BloccoCartellaDisco : public BloccoCartella {
+public:
+    BloccoCartellaDisco() = default;
+    ~BloccoCartellaDisco() override;
+    BloccoCartellaDisco(const BloccoCartellaDisco&) = delete;
+    BloccoCartellaDisco& operator=(const BloccoCartellaDisco&) = delete;
+
+    EsitoPresaCartella Prendi() override;
+    void Rilascia() override;
+    QString Cartella() const override { return cartella_; }
+
+protected:
+    // Between the lock file's open and its lock: the moment at which the run
+    // that holds the folder may end and remove the file (a test stands there).
+    virtual void TraAperturaEBlocco() {}
+
+private:
+    int fdCartella_ = -1;  // the folder, whatever it is renamed to meanwhile
+    int fdBlocco_ = -1;    // the lock file, locked
+    QString cartella_;
+};
+
+// Test double: the outcome it is given, and how often it was asked.
+class BloccoCartellaRegistrato : public BloccoCartella {
+public:
+    EsitoPresaCartella esito = EsitoPresaCartella::Presa;
+    QString cartella = QStringLiteral("/viaggi/atlantico");
+    int prese = 0;
+    int rilasci = 0;
+
+    EsitoPresaCartella Prendi() override
+    {
+        ++prese;
+        return esito;
+    }
+    void Rilascia() override { ++rilasci; }
+    QString Cartella() const override { return cartella; }
+};

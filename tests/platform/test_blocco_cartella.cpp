@@ -1,0 +1,186 @@
+// One folder, one program: the lock on the current folder. Taken by one run at
+// a time, let go by a run's end or its death, removed at a run's end; never
+// stopping a start where it cannot be made, and never removing a file that is
+// not the program's own.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/blocco_cartella.h"
+#include "tests/platform/cartella_tenuta.h"
+#include "tests/platform/in_cartella_temporanea.h"
+
+namespace {
+
+using Esito = EsitoPresaCartella;
+
+class BloccoCartellaTest : public InCartellaTemporanea {
+protected:
+    QStringList Voci() const
+    {
+        return QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                               QDir::Name);
+    }
+};
+
+const QString kNome = QString::fromLatin1(kNomeBloccoCartella);
+
+TEST_F(BloccoCartellaTest, UnaSolaCorsaPerVolta)
+{
+    {
+        BloccoCartellaDisco primo;
+        ASSERT_EQ(primo.Prendi(), Esito::Presa);
+        EXPECT_EQ(primo.Cartella(), QDir::currentPath());
+        EXPECT_EQ(Voci(), QStringList{kNome});
+        EXPECT_EQ(Contenuto(kNome), QByteArray()) << "an empty file";
+        EXPECT_EQ(primo.Prendi(), Esito::Presa) << "taken once, held";
+
+        // Another open of the file, in this process or another, finds it taken.
+        BloccoCartellaDisco secondo;
+        EXPECT_EQ(secondo.Prendi(), Esito::InUso);
+        CartellaTenuta altroProgramma;
+        EXPECT_EQ(altroProgramma.Esito(), Esito::InUso);
+        EXPECT_TRUE(altroProgramma.Finisci());
+        EXPECT_EQ(Voci(), QStringList{kNome}) << "the starts refused touched nothing";
+
+        primo.Rilascia();
+        EXPECT_EQ(Voci(), QStringList()) << "the run's end removes its lock file";
+        EXPECT_EQ(secondo.Prendi(), Esito::Presa) << "the folder let go is taken again";
+    }
+    EXPECT_EQ(Voci(), QStringList()) << "the end of the object that held it lets it go";
+    BloccoCartellaDisco terzo;
+    EXPECT_EQ(terzo.Prendi(), Esito::Presa);
+}
+
+// A program that no longer runs holds no lock, however it ended: killed, crashed,
+// or ended as a run ends. What a killed one left is reused and removed.
+TEST_F(BloccoCartellaTest, UnProgrammaCheNonCorrePiuNonTieneLaCartella)
+{
+    struct Caso {
+        const char* nome;
+        int segnale;  // 0: the run's own end
+        QStringList lasciato;
+    } casi[] = {
+        {"killed", SIGKILL, {kNome}},
+        {"crashed", SIGSEGV, {kNome}},
+        {"ended by a logout", SIGTERM, {kNome}},
+        {"ended", 0, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaTenuta altro;
+        ASSERT_EQ(altro.Esito(), Esito::Presa);
+        BloccoCartellaDisco questo;
+        ASSERT_EQ(questo.Prendi(), Esito::InUso) << "while it runs";
+        ASSERT_TRUE(c.segnale ? altro.Uccidi(c.segnale) : altro.Finisci());
+        EXPECT_EQ(Voci(), c.lasciato);
+        EXPECT_EQ(questo.Prendi(), Esito::Presa);
+        questo.Rilascia();
+        EXPECT_EQ(Voci(), QStringList());
+    }
+}
+
+// The run that holds the folder ends, and removes its file, between another
+// start's open of that file and its lock: that start holds a file no longer in
+// the folder, and must start over with the file of that name, or a third start
+// would take the folder beside it.
+TEST_F(BloccoCartellaTest, IlFileTolteTraLAperturaEIlBloccoSiRiprende)
+{
+    struct BloccoConAttesa : BloccoCartellaDisco {
+        std::function<void()> traAperturaEBlocco;
+        void TraAperturaEBlocco() override
+        {
+            if (auto f = std::exchange(traAperturaEBlocco, nullptr))
+                f();
+        }
+    };
+    BloccoCartellaDisco primo;
+    ASSERT_EQ(primo.Prendi(), Esito::Presa);
+    BloccoConAttesa secondo;
+    secondo.traAperturaEBlocco = [&] { primo.Rilascia(); };
+    ASSERT_EQ(secondo.Prendi(), Esito::Presa);
+    EXPECT_EQ(Voci(), QStringList{kNome}) << "a new lock file";
+    BloccoCartellaDisco terzo;
+    EXPECT_EQ(terzo.Prendi(), Esito::InUso) << "the second start holds the file of that name";
+}
+
+// Where no lock file can be made or used, nothing is taken and nothing changed,
+// and the start goes on; a file of that name that is not empty is a user's,
+// serves as the lock and stays.
+TEST_F(BloccoCartellaTest, DoveNonSiPuoBloccareNonSiToccaNulla)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        Esito esito;
+    } casi[] = {
+        {"a folder of that name", [] { ASSERT_TRUE(QDir().mkdir(kNome)); }, Esito::Impossibile},
+        {"a link to nowhere of that name", [] { ASSERT_EQ(::symlink("altrove", kNomeBloccoCartella), 0); },
+         Esito::Impossibile},
+        {"a link to a file of that name",
+         [] {
+             Scrivi("vero", "");
+             ASSERT_EQ(::symlink("vero", kNomeBloccoCartella), 0);
+         },
+         Esito::Impossibile},
+        {"a pipe of that name (no wait on it)", [] { ASSERT_EQ(::mkfifo(kNomeBloccoCartella, 0644), 0); },
+         Esito::Impossibile},
+        {"a user's file of that name, not empty", [] { Scrivi(kNome, "mio\n"); },
+         Esito::Presa},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir propria;
+        ASSERT_TRUE(propria.isValid());
+        QDir::setCurrent(propria.path());
+        c.prepara();
+        const QStringList prima = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QByteArray contenuto = Contenuto(kNome);
+        {
+            BloccoCartellaDisco b;
+            EXPECT_EQ(b.Prendi(), c.esito);
+        }
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), prima);
+        EXPECT_EQ(Contenuto(kNome), contenuto);
+        QDir::setCurrent(cartella.path());
+    }
+}
+
+// A folder that takes no new file: nothing is taken (unless privileges let the
+// file be made all the same), and a lock file a killed run left there serves.
+TEST_F(BloccoCartellaTest, CartellaDiSolaLettura)
+{
+    const auto solaLettura = [this](bool si) {
+        QFile::setPermissions(cartella.path(), si ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+    };
+    solaLettura(true);
+    const bool privilegi = ::access(".", W_OK) == 0;
+    BloccoCartellaDisco b;
+    EXPECT_EQ(b.Prendi(), privilegi ? Esito::Presa : Esito::Impossibile);
+    b.Rilascia();
+    EXPECT_EQ(Voci(), QStringList());
+    solaLettura(false);
+
+    CartellaTenuta ucciso;
+    ASSERT_EQ(ucciso.Esito(), Esito::Presa);
+    ASSERT_TRUE(ucciso.Uccidi(SIGKILL));
+    solaLettura(true);
+    EXPECT_EQ(b.Prendi(), Esito::Presa);
+    BloccoCartellaDisco altro;
+    EXPECT_EQ(altro.Prendi(), Esito::InUso);
+    b.Rilascia();
+    solaLettura(false);
+    if (!privilegi) {
+        EXPECT_EQ(Voci(), QStringList{kNome}) << "a folder that takes no change keeps it";
+    }
+}
+
+}  // namespace
