@@ -23,6 +23,7 @@
 #include "windows/comune/filtri.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/griglia_flex.h"
+#include "windows/comune/lista_modificabile.h"
 #include "windows/comune/progetto.h"
 #include "windows/comune/pulsante_a_capo.h"
 
@@ -92,10 +93,10 @@ void PannelloInterpolazioni::Costruisci(QWidget* finestra)
             }
             break;
         case TipoControllo::Combo: {
-            auto* k = new QComboBox(genitore);
-            k->setEditable(true);
-            k->setInsertPolicy(QComboBox::NoInsert);
-            for (const auto& v : c.voci) k->addItem(Q(v));
+            // Each list offers the rest of an entry as it is typed.
+            QStringList voci;
+            for (const auto& v : c.voci) voci << Q(v);
+            auto* k = new ElencoModificabile(voci, Completamento::InLinea, genitore);
             k->setEditText(Q(c.testo));
             w = k;
             break;

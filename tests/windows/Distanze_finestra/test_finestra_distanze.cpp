@@ -864,8 +864,8 @@ TEST(CalcolaConIlMotore, DatiNonCorretti)
     } casi[] = {
         {"reference that names no body", "Command1", [](Banco& x) { x.cb("cboRif")->setCurrentText("Venere"); }, dati,
          "Inserire i dati corretti", false},
-        {"reference in lower case", "cmdCalcol", [](Banco& x) { x.cb("cboRif")->setCurrentText("sole"); }, dati,
-         "Inserire i dati corretti", false},
+        {"reference in lower case with a blank after it", "cmdCalcol",
+         [](Banco& x) { x.cb("cboRif")->setCurrentText("sole "); }, dati, "Inserire i dati corretti", false},
         {"sight body that names no body", "cmdCalcol", [](Banco& x) { x.cb("ComboI")->setCurrentText("Sirio"); },
          dati, "Inserire i dati corretti", false},
         {"a distance the bodies never reach that day", "cmdCalcol", [](Banco& x) { x.t("Text11")->setText("170"); },
