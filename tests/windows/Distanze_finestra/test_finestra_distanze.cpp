@@ -407,7 +407,10 @@ TEST(FileCoordLun, LettoAllaCreazioneSenzaScriverlo)
          {"33", "52.5", "Sud", "151", "12.25", "Ovest", "200", "10.5", "15", "1.2"}},
         {"empty lines give empty boxes", QStringList{"", "50", "Nord", "11", "", "Est", "0", "", "0", "0"},
          {"", "50", "Nord", "11", "", "Est", "0", "", "0", "0"}},
-        {"a hemisphere that is not one of its words", QStringList{"41", "50", "sud", "11", "50", "W"}, progetto},
+        {"a hemisphere that is not one of its words", QStringList{"41", "50", "South", "11", "50", "W"}, progetto},
+        // A word in another letter case is the word, as the list takes it typed.
+        {"a hemisphere in another letter case", QStringList{"41", "50", "sud", "11", "50", "OVEST"},
+         {"41", "50", "Sud", "11", "50", "Ovest", "0", "0", "0", "0"}},
         {"values the boxes cannot hold take the design values", QStringList{"4,1", "x", "Nord", "-11", "5\x01"},
          {"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}},
     };

@@ -79,6 +79,13 @@ TEST(FinestraSestante, FileDellePosizioni)
         EXPECT_EQ(b.file.scritture[QStringLiteral("CoordSes.txt")], 0);
     }
     {
+        // A hemisphere in another letter case is its word.
+        Banco b(QStringList{"12", "3.5", "sud", "11", "50", "OVEST"});
+        EXPECT_EQ(b.c<QComboBox>("Combo1")->currentText(), "Sud");
+        EXPECT_EQ(b.c<QComboBox>("Combo2")->currentText(), "Ovest");
+        EXPECT_EQ(b.file.scritture[QStringLiteral("CoordSes.txt")], 0);
+    }
+    {
         Banco b;  // no file at all
         EXPECT_EQ(b.t("Text13")->text(), "41");
         EXPECT_EQ(b.t("Text20")->text(), "0");
