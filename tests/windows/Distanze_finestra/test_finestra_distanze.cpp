@@ -850,6 +850,60 @@ TEST(CalcolaConIlMotore, SenzaMotoEConOsservazioniInvertite)
     }
 }
 
+// A hemisphere, or a reference body, typed in another letter case is its entry:
+// shown at once, saved as the entry, and computed as the entry picked from the
+// list is. "Calcola l'ora" depends on the dead reckoning through the Moon's
+// parallax, and a dead reckoning in the other hemisphere gives another time.
+TEST(CalcolaConIlMotore, VoceDigitataComeVoceScelta)
+{
+    struct Caso {
+        const char* lista;
+        const char* digitato;
+        const char* voce;
+        int riga;  // its line of CoordLun.txt, −1: none
+    } casi[] = {
+        {"cboNS", "sud", "Sud", 2},
+        {"cboNS", "SUD", "Sud", 2},
+        {"cboEO", "ovest", "Ovest", 5},
+        {"cboRif", "SOLE", "Sole", -1},
+    };
+    const Esercizio es;
+    // The time and the messages of "Calcola l'ora" after `prepara`.
+    const auto ora = [&](const std::function<void(Banco&)>& prepara) {
+        Banco b;
+        ScriviEsercizio(b, es);
+        prepara(b);
+        b.Clic("Command1");
+        QStringList esito{b.t("Text25")->text()};
+        for (const auto& m : b.messaggi.voci) esito << m.testo;
+        return esito;
+    };
+    const QStringList nord = ora([](Banco&) {});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        const QStringList scelta = ora([&](Banco& b) {
+            QComboBox* lista = b.cb(c.lista);
+            lista->setCurrentIndex(lista->findText(QString::fromUtf8(c.voce)));
+        });
+        const QStringList digitata = ora([&](Banco& b) {
+            QComboBox* lista = b.cb(c.lista);
+            lista->setFocus(Qt::TabFocusReason);
+            Elabora();
+            lista->lineEdit()->selectAll();
+            QTest::keyClicks(lista, QString::fromUtf8(c.digitato));
+            // Before the box is left: shown and saved as the entry.
+            EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.voce));
+            if (c.riga >= 0) {
+                EXPECT_EQ(b.Righe().value(c.riga), QString::fromUtf8(c.voce));
+            }
+        });
+        EXPECT_EQ(digitata, scelta);
+        if (c.riga >= 0) {
+            EXPECT_NE(scelta, nord) << "the other hemisphere gives another time";
+        }
+    }
+}
+
 // Faulty entries: a message through the platform, the fix empty, and the time
 // of the distance as far as it was found.
 TEST(CalcolaConIlMotore, DatiNonCorretti)
