@@ -261,7 +261,8 @@ TEST(RottaOrtodromica, PuntiFuoriDallaSferaRifiutati)
         EXPECT_FALSE(CalcolaNavigazioneMista(r, 50, 0, MetodoLossodromia::Ellissoide, '.').calcolata);
     }
     // On the limits the route is computed.
-    for (const DatiRotta& d : {Rotta(Ang(89, 60), Ang(180), Ang(40), W(179, 60)), Rotta(S(90), Ang(10), Ang(40), W(180))})
+    for (const DatiRotta& d :
+         {Rotta(Ang(89, 60), Ang(180), Ang(40), W(179, 60)), Rotta(S(90), Ang(10), Ang(40), W(180))})
         EXPECT_EQ(CalcolaRottaOrtodromica(d, '.').esito, EsitoRotta::Completa);
 }
 

@@ -160,7 +160,7 @@ TEST(ListaModificabile, IlCompletamentoNonCambiaCioCheEDigitato)
 
 // A step moves from the entry the text names, whichever entry was picked last;
 // from a text that names none, down takes the first entry and up the last.
-TEST(ListaModificabile, IlPassoPartedallaVoceMostrata)
+TEST(ListaModificabile, IlPassoParteDallaVoceMostrata)
 {
     const QStringList numeri{"2", "3", "4", "5", "6"};
     enum Passo { Giu, Su, PaginaGiu, PaginaSu, RotellaGiu, RotellaSu };

@@ -85,7 +85,8 @@ TEST_F(ListeModificabili, OgniListaCheAccettaTestoELaStessa)
         SCOPED_TRACE(NomeFinestra(f.id).toStdString());
         const auto liste = Liste(f.id, true);
         EXPECT_EQ(Nomi(liste), f.modificabili);
-        for (QComboBox* c : liste) EXPECT_NE(qobject_cast<ElencoModificabile*>(c), nullptr) << c->objectName().toStdString();
+        for (QComboBox* c : liste)
+            EXPECT_NE(qobject_cast<ElencoModificabile*>(c), nullptr) << c->objectName().toStdString();
         EXPECT_EQ(Nomi(Liste(f.id, false)), f.fisse);
     }
 }
@@ -114,7 +115,7 @@ TEST_F(ListeModificabili, UnaVoceDigitataInAltreMaiuscoleELaVoce)
 
 // In every editable list a step starts from the entry shown: the second entry
 // picked, the first typed over it, PageDown gives the second again.
-TEST_F(ListeModificabili, IlPassoPartedallaVoceMostrata)
+TEST_F(ListeModificabili, IlPassoParteDallaVoceMostrata)
 {
     for (const Finestra& f : kFinestre) {
         for (QComboBox* c : Liste(f.id, true)) {
