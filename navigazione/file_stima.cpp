@@ -1,12 +1,35 @@
 #include "navigazione/file_stima.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 ValoriFileStima ValoriProgettoFileStima()
 {
     return {"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"};
 }
 
-bool EmisferoLatitudineValido(const std::string& t) { return t == "Nord" || t == "Sud"; }
-bool EmisferoLongitudineValido(const std::string& t) { return t == "Est" || t == "Ovest"; }
+namespace {
+
+// The word of `parole` that `testo` spells, letter case aside. The hemisphere
+// words are plain ASCII letters, so a byte that is no ASCII letter must match
+// exactly.
+std::optional<std::string> ParolaNominata(const std::string& testo, std::initializer_list<const char*> parole)
+{
+    const auto minuscola = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (const char* parola : parole) {
+        const std::string_view p(parola);
+        if (p.size() == testo.size() &&
+            std::equal(p.begin(), p.end(), testo.begin(), [&](char a, char b) { return minuscola(a) == minuscola(b); }))
+            return std::string(p);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> EmisferoLatitudine(const std::string& t) { return ParolaNominata(t, {"Nord", "Sud"}); }
+std::optional<std::string> EmisferoLongitudine(const std::string& t) { return ParolaNominata(t, {"Est", "Ovest"}); }
 
 ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie)
 {
@@ -18,10 +41,11 @@ ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStim
         const int numero = emisfero ? -1 : casella++;
         if (!(*righe)[i]) continue;
         const std::string& r = *(*righe)[i];
-        const bool plausibile = i == 2   ? EmisferoLatitudineValido(r)
-                                : i == 5 ? EmisferoLongitudineValido(r)
-                                         : TestoDellaFamiglia(famiglie[numero], r);
-        if (plausibile) v[i] = r;
+        if (emisfero) {
+            if (const auto parola = i == 2 ? EmisferoLatitudine(r) : EmisferoLongitudine(r)) v[i] = *parola;
+        } else if (TestoDellaFamiglia(famiglie[numero], r)) {
+            v[i] = r;
+        }
     }
     return v;
 }

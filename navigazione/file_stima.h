@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "services/famiglia_filtro.h"
@@ -38,11 +39,13 @@ using FamiglieFileStima = std::array<FamigliaFiltro, kCaselleNumeroFileStima>;
 // line gives an empty box. A line that its box could not hold as typed keeps
 // the box's design value, as a missing or unusable (binary, over-long) line
 // does: a number line must hold only the characters its box's key filter lets
-// through, a hemisphere line must be one of its two words. Lines beyond the
+// through, a hemisphere line must name one of its two words (in any letter
+// case: "sud" gives "Sud", as the list box takes it typed). Lines beyond the
 // tenth are not read.
 ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie);
 
-// Whether a text is one of the two words of the hemisphere box of line 3
-// ("Nord", "Sud") or of line 6 ("Est", "Ovest").
-bool EmisferoLatitudineValido(const std::string& testo);
-bool EmisferoLongitudineValido(const std::string& testo);
+// The word of the hemisphere box of line 3 ("Nord", "Sud") or of line 6 ("Est",
+// "Ovest") that a text names, letter case aside ("SUD" names "Sud"); nothing
+// when it names neither.
+std::optional<std::string> EmisferoLatitudine(const std::string& testo);
+std::optional<std::string> EmisferoLongitudine(const std::string& testo);

@@ -35,7 +35,13 @@ TEST(FileStima, ValoriRestituitiDalFile)
         {"file vuoto", Righe{}, progetto},
         {"una riga vuota torna casella vuota", Righe{"", "50", "Nord", "11", "", "Est", "0", "0", "0", "0"},
          {"", "50", "Nord", "11", "", "Est", "0", "0", "0", "0"}},
-        {"emisferi non validi", Righe{"41", "50", "nord", "11", "50", "West", "0", "0", "0", "0"}, progetto},
+        {"emisferi non validi", Righe{"41", "50", "N", "11", "50", "West", "0", "0", "0", "0"}, progetto},
+        // A word in another letter case is the word, as its list box takes it typed.
+        {"emisferi in altre maiuscole", Righe{"41", "50", "sud", "11", "50", "OVEST", "0", "0", "0", "0"},
+         {"41", "50", "Sud", "11", "50", "Ovest", "0", "0", "0", "0"}},
+        // Only the letter case: a u with a diaeresis is no u.
+        {"una lettera che non e la sua", Righe{"41", "50", "S\xC3\xBC" "d", "11", "50", "oVEST", "0", "0", "0", "0"},
+         {"41", "50", "Nord", "11", "50", "Ovest", "0", "0", "0", "0"}},
         {"emisferi scambiati", Righe{"41", "50", "Est", "11", "50", "Sud", "0", "0", "0", "0"}, progetto},
         {"righe in piu ignorate", Righe{"1", "2", "Sud", "4", "5", "Ovest", "7", "8", "9", "10", "11"},
          {"1", "2", "Sud", "4", "5", "Ovest", "7", "8", "9", "10"}},

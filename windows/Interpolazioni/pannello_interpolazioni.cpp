@@ -23,6 +23,7 @@
 #include "windows/comune/filtri.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/griglia_flex.h"
+#include "windows/comune/lista_modificabile.h"
 #include "windows/comune/progetto.h"
 #include "windows/comune/pulsante_a_capo.h"
 
@@ -92,10 +93,10 @@ void PannelloInterpolazioni::Costruisci(QWidget* finestra)
             }
             break;
         case TipoControllo::Combo: {
-            auto* k = new QComboBox(genitore);
-            k->setEditable(true);
-            k->setInsertPolicy(QComboBox::NoInsert);
-            for (const auto& v : c.voci) k->addItem(Q(v));
+            // Each list offers the rest of an entry as it is typed.
+            QStringList voci;
+            for (const auto& v : c.voci) voci << Q(v);
+            auto* k = new ElencoModificabile(voci, Completamento::InLinea, genitore);
             k->setEditText(Q(c.testo));
             w = k;
             break;
@@ -313,6 +314,7 @@ void PannelloInterpolazioni::CalcolaCorrente()
     d.ore = Numero("Text53");
     d.minuti = Numero("Text54");
     const RisultatoCorrente r = interpolazioni::CalcolaCorrente(d, FormatoRegionale().Decimale);
+    if (r.rifiutata) return Mostra(r.messaggi);  // a position off the sphere: nothing else changes
     Casella("Text55")->setText(Q(r.intensita));
     Casella("Text56")->setText(Q(r.direzione));
     Casella("Text57")->setText(Q(r.distanza));
@@ -341,6 +343,7 @@ void PannelloInterpolazioni::CalcolaPruaDaMantenere()
     d.intensitaCorrente = Numero("Text63");
     d.velocita = Numero("Text62");
     const RisultatoPrua r = interpolazioni::CalcolaPruaDaMantenere(d, FormatoRegionale().Decimale);
+    if (r.rifiutata) return Mostra(r.messaggi);  // a position off the sphere: nothing else changes
     Casella("Text61")->setText(Q(r.distanza));
     Casella("Text58")->setText(Q(r.rotta));
     Casella("Text60")->setText(Q(r.prua));
@@ -375,10 +378,15 @@ RisultatoRotta PannelloInterpolazioni::CalcolaRottaOrtodromica()
     // is hidden here and shown again only once this route has rebuilt it. It is
     // not left to the emptying of Text85, which changes nothing (and so hides
     // nothing) when the box is already empty.
+    RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), FormatoRegionale().Decimale);
+    if (r.esito == EsitoRotta::FuoriSfera) {
+        // A point off the sphere: the data message, and nothing else changes.
+        Mostra(r.messaggi);
+        return r;
+    }
     QTableWidget* g = Griglia();
     g->setVisible(false);
     NavigazioneMista()->clear();
-    RisultatoRotta r = interpolazioni::CalcolaRottaOrtodromica(DatiRotta(), FormatoRegionale().Decimale);
     if (r.esito == EsitoRotta::Antipodi || r.esito == EsitoRotta::Nulla) {
         Mostra(r.messaggi);
         return r;
@@ -440,6 +448,10 @@ void PannelloInterpolazioni::SceltaMetodo()
 
 void PannelloInterpolazioni::CalcolaNavigazioneMista()
 {
+    // A limiting parallel beyond 90° is none: the data message, and nothing
+    // else changes (the route is not computed again either).
+    if (!AngoloSullaSfera({Numero("Text88"), Numero("Text89")}, kLatitudineMassima))
+        return Mostra({MessaggioDati()});
     const RisultatoRotta rotta = CalcolaRottaOrtodromica();
     const RisultatoNavigazioneMista m =
         interpolazioni::CalcolaNavigazioneMista(rotta, Numero("Text88"), Numero("Text89"), Metodo(), FormatoRegionale().Decimale);

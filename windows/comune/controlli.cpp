@@ -62,14 +62,9 @@ QGroupBox* Cornice(QWidget* contenitore, const char* nome, const QString& titolo
 
 QComboBox* ListaModificabile(QWidget* contenitore, const char* nome, const QStringList& voci,
                              double sinistra, double alto, double larghezza, double altezza,
-                             CarattereProgetto carattere)
+                             CarattereProgetto carattere, Completamento completamento)
 {
-    auto* c = Nuovo<QComboBox>(contenitore, nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    c->addItems(voci);
-    c->setCurrentIndex(0);
+    auto* c = Nuovo<ElencoModificabile>(contenitore, nome, voci, completamento);
     Progetta(c, sinistra, alto, larghezza, altezza, carattere);
     return c;
 }

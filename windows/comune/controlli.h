@@ -1,7 +1,7 @@
 // Builders of the controls the navigation windows lay out in design twips: any
 // control created with its design name (Nuovo), a numeric box with its key
 // filter and tooltip, a locked result box, an option button, a frame, an
-// editable body list. Each control gets its object name and
+// editable list. Each control gets its object name and
 // records its design rectangle and font with Progetta(), so the layout rule
 // scales it and tests find it by name. Also the passage of texts between the
 // controls and the plain computations (Q, S, Voci, RigheDelFile).
@@ -15,6 +15,7 @@
 
 #include "services/ingresso.h"
 #include "windows/comune/filtri.h"
+#include "windows/comune/lista_modificabile.h"
 #include "windows/comune/progetto.h"
 
 class QComboBox;
@@ -54,11 +55,14 @@ QRadioButton* Opzione(QWidget* contenitore, const char* nome, const QString& tes
 QGroupBox* Cornice(QWidget* contenitore, const char* nome, const QString& titolo, double sinistra,
                    double alto, double larghezza, double altezza);
 
-// A combo box that takes typed text as well as a pick from its list. What is
-// typed counts letter for letter: no completion, and typing adds no item.
+// A combo box that takes typed text as well as a pick from its list, its text
+// the first entry (ElencoModificabile: a text that names an entry but for its
+// letter case is that entry, and a step moves from the entry shown). Typing adds
+// no item; by default what is typed counts letter for letter, with no completion.
 QComboBox* ListaModificabile(QWidget* contenitore, const char* nome, const QStringList& voci,
                              double sinistra, double alto, double larghezza, double altezza,
-                             CarattereProgetto carattere = CarattereNormale());
+                             CarattereProgetto carattere = CarattereNormale(),
+                             Completamento completamento = Completamento::Nessuno);
 
 // After the layout: a control whose text is wider than the control (a label
 // or option on one line, a word-wrapped label taller than its box, a frame's

@@ -200,8 +200,9 @@ void frmSestante::CreaOsservazione(int n)
         connect(r, &QRadioButton::clicked, this, [this, n] { ImpostaOrizzonte(n); });
 
     o.labelAstro = Etichetta(o.frame, k.labelAstro, QStringLiteral("Astro osservato"), 120, 1800, 1215, 255);
-    // A body text counts only as typed, letter case included: no completion
-    // may turn "lunghezza ombra gnomone" into the gnomon's entry.
+    // A body text counts as typed, with no completion: "Sole" stays "Sole",
+    // no entry; one that names an entry but for its letter case is shown as
+    // that entry, and so read ("lunghezza ombra gnomone" is the gnomon's).
     o.corpo = ListaModificabile(o.frame, k.combo, Voci(ElencoCorpiSestante(ElencoAstri())), 120, 2040, 3495, 315);
     AllaPerditaFuoco(o.corpo, [this, n] { AdattaOsservazione(n); });
 

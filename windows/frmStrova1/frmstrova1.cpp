@@ -221,14 +221,12 @@ void frmStrova1::CreaDisegno()
 void frmStrova1::CreaDiagrammi()
 {
     Etichetta(this, "Label13", QStringLiteral("Astro da osservare:"), 6120, 0, 2415, 240, Carattere("Arial", 9, true));
-    cboAltAzim_ = new QComboBox(this);
-    cboAltAzim_->setObjectName(QStringLiteral("cboAltAzim"));
-    cboAltAzim_->setEditable(true);
-    cboAltAzim_->setInsertPolicy(QComboBox::NoInsert);
+    // The body lists offer the rest of a name as it is typed.
     const auto& nomi = ElencoAstri();
-    for (int i = 2; i < AstriPlanetario; ++i) cboAltAzim_->addItem(Q(nomi[i]));
-    cboAltAzim_->setCurrentIndex(0);  // "Mercurio"
-    Progetta(cboAltAzim_, 6120, 240, 2895, 315);
+    QStringList corpi;
+    for (int i = 2; i < AstriPlanetario; ++i) corpi << Q(nomi[i]);
+    cboAltAzim_ = ListaModificabile(this, "cboAltAzim", corpi, 6120, 240, 2895, 315, CarattereNormale(),
+                                    Completamento::InLinea);  // "Mercurio"
 
     Etichetta(this, "lblAltezza", QStringLiteral("Altezza"), 3240, 2220, 1215, 240, Carattere("Arial", 12, true));
     Etichetta(this, "Label8", QStringLiteral("di "), 3240, 2460, 240, 255);
@@ -287,21 +285,15 @@ void frmStrova1::CreaDistanza()
         ->setWordWrap(true);
     Etichetta(this, "Label2", QStringLiteral("tra"), 10080, 500, 240, 255);
     const auto& nomi = ElencoAstri();
-    const auto combo = [&](const char* nome, double y) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        Progetta(c, 10320, y, 1530, 315);
-        return c;
+    const auto combo = [&](const char* nome, double y, const QStringList& voci) {
+        return ListaModificabile(this, nome, voci, 10320, y, 1530, 315, CarattereNormale(), Completamento::InLinea);
     };
-    Astri1_ = combo("Astri1", 400);
-    Astri1_->addItems({QStringLiteral("Luna"), QStringLiteral("Sole")});
-    for (int i = 2; i < AstriPlanetario; ++i) Astri1_->addItem(Q(nomi[i]));
+    QStringList primo{QStringLiteral("Luna"), QStringLiteral("Sole")}, secondo;
+    for (int i = 2; i < AstriPlanetario; ++i) primo << Q(nomi[i]);
+    for (int i = 0; i < AstriPlanetario; ++i) secondo << Q(nomi[i]);
+    Astri1_ = combo("Astri1", 400, primo);
     Etichetta(this, "Label3", QStringLiteral("e"), 10200, 800, 120, 255);
-    Astri2_ = combo("Astri2", 735);
-    for (int i = 0; i < AstriPlanetario; ++i) Astri2_->addItem(Q(nomi[i]));
-    Astri2_->setCurrentIndex(0);  // "Sole"
+    Astri2_ = combo("Astri2", 735, secondo);  // "Sole"
     Etichetta(this, "Label4", QStringLiteral("dist. ang."), 10080, 1200, 720, 255);
     Text1_ = Casella(this, "Text1", QString(), 10800, 1100, 1050, 315, -1);
     Text1_->setReadOnly(true);
@@ -322,18 +314,16 @@ void frmStrova1::CreaAltriControlli()
     Command1_->setObjectName(QStringLiteral("Command1"));
     Command1_->setAutoDefault(false);
     Progetta(Command1_, 10560, 2760, 1275, 855);
-    Combo1_ = new QComboBox(this);
-    Combo1_->setObjectName(QStringLiteral("Combo1"));
-    Combo1_->setEditable(true);
-    Combo1_->setInsertPolicy(QComboBox::NoInsert);
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
+    QStringList eventi;
     for (const PresetEclisse& p : ElencoPreset()) {
-        Combo1_->addItem(QString::fromUtf8(p.Voce));
+        eventi << QString::fromUtf8(p.Voce);
         List1_->addItem(QString::fromUtf8(p.Record));
     }
+    Combo1_ = ListaModificabile(this, "Combo1", eventi, 9840, 3720, 2010, 315, CarattereNormale(),
+                                Completamento::InLinea);
     Combo1_->setCurrentIndex(1);  // "11/08/1999 Tot."
-    Progetta(Combo1_, 9840, 3720, 2010, 315);
     Progetta(List1_, 7320, 1440, 1215, 450);
     List1_->hide();
 

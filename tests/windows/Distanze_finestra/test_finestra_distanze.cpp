@@ -408,7 +408,10 @@ TEST(FileCoordLun, LettoAllaCreazioneSenzaScriverlo)
          {"33", "52.5", "Sud", "151", "12.25", "Ovest", "200", "10.5", "15", "1.2"}},
         {"empty lines give empty boxes", QStringList{"", "50", "Nord", "11", "", "Est", "0", "", "0", "0"},
          {"", "50", "Nord", "11", "", "Est", "0", "", "0", "0"}},
-        {"a hemisphere that is not one of its words", QStringList{"41", "50", "sud", "11", "50", "W"}, progetto},
+        {"a hemisphere that is not one of its words", QStringList{"41", "50", "South", "11", "50", "W"}, progetto},
+        // A word in another letter case is the word, as the list takes it typed.
+        {"a hemisphere in another letter case", QStringList{"41", "50", "sud", "11", "50", "OVEST"},
+         {"41", "50", "Sud", "11", "50", "Ovest", "0", "0", "0", "0"}},
         {"values the boxes cannot hold take the design values", QStringList{"4,1", "x", "Nord", "-11", "5\x01"},
          {"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}},
     };
@@ -848,6 +851,60 @@ TEST(CalcolaConIlMotore, SenzaMotoEConOsservazioniInvertite)
     }
 }
 
+// A hemisphere, or a reference body, typed in another letter case is its entry:
+// shown at once, saved as the entry, and computed as the entry picked from the
+// list is. "Calcola l'ora" depends on the dead reckoning through the Moon's
+// parallax, and a dead reckoning in the other hemisphere gives another time.
+TEST(CalcolaConIlMotore, VoceDigitataComeVoceScelta)
+{
+    struct Caso {
+        const char* lista;
+        const char* digitato;
+        const char* voce;
+        int riga;  // its line of CoordLun.txt, −1: none
+    } casi[] = {
+        {"cboNS", "sud", "Sud", 2},
+        {"cboNS", "SUD", "Sud", 2},
+        {"cboEO", "ovest", "Ovest", 5},
+        {"cboRif", "SOLE", "Sole", -1},
+    };
+    const Esercizio es;
+    // The time and the messages of "Calcola l'ora" after `prepara`.
+    const auto ora = [&](const std::function<void(Banco&)>& prepara) {
+        Banco b;
+        ScriviEsercizio(b, es);
+        prepara(b);
+        b.Clic("Command1");
+        QStringList esito{b.t("Text25")->text()};
+        for (const auto& m : b.messaggi.voci) esito << m.testo;
+        return esito;
+    };
+    const QStringList nord = ora([](Banco&) {});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        const QStringList scelta = ora([&](Banco& b) {
+            QComboBox* lista = b.cb(c.lista);
+            lista->setCurrentIndex(lista->findText(QString::fromUtf8(c.voce)));
+        });
+        const QStringList digitata = ora([&](Banco& b) {
+            QComboBox* lista = b.cb(c.lista);
+            lista->setFocus(Qt::TabFocusReason);
+            Elabora();
+            lista->lineEdit()->selectAll();
+            QTest::keyClicks(lista, QString::fromUtf8(c.digitato));
+            // Before the box is left: shown and saved as the entry.
+            EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.voce));
+            if (c.riga >= 0) {
+                EXPECT_EQ(b.Righe().value(c.riga), QString::fromUtf8(c.voce));
+            }
+        });
+        EXPECT_EQ(digitata, scelta);
+        if (c.riga >= 0) {
+            EXPECT_NE(scelta, nord) << "the other hemisphere gives another time";
+        }
+    }
+}
+
 // Faulty entries: a message through the platform, the fix empty, and the time
 // of the distance as far as it was found.
 TEST(CalcolaConIlMotore, DatiNonCorretti)
@@ -865,8 +922,8 @@ TEST(CalcolaConIlMotore, DatiNonCorretti)
     } casi[] = {
         {"reference that names no body", "Command1", [](Banco& x) { x.cb("cboRif")->setCurrentText("Venere"); }, dati,
          "Inserire i dati corretti", false},
-        {"reference in lower case", "cmdCalcol", [](Banco& x) { x.cb("cboRif")->setCurrentText("sole"); }, dati,
-         "Inserire i dati corretti", false},
+        {"reference in lower case with a blank after it", "cmdCalcol",
+         [](Banco& x) { x.cb("cboRif")->setCurrentText("sole "); }, dati, "Inserire i dati corretti", false},
         {"sight body that names no body", "cmdCalcol", [](Banco& x) { x.cb("ComboI")->setCurrentText("Sirio"); },
          dati, "Inserire i dati corretti", false},
         {"a distance the bodies never reach that day", "cmdCalcol", [](Banco& x) { x.t("Text11")->setText("170"); },

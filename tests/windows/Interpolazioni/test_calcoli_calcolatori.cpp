@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "windows/Interpolazioni/calcoli/calcolatori.h"
 
@@ -98,6 +100,53 @@ TEST(Corrente, TempoNulloNessunValoreInfinito)
     // Minutes alone are a run time.
     d.minuti = 30;
     EXPECT_TRUE(CalcolaCorrente(d, '.').intensitaNodi.has_value());
+}
+
+// A latitude beyond 90° or a longitude beyond 180°, in either position of
+// either calculator: the data message alone, and no result.
+TEST(CorrenteEPrua, PosizioniFuoriDallaSferaRifiutate)
+{
+    const double enorme = LeggiNumeroTesto(std::string(10000, '9'));
+    struct Caso {
+        const char* nome;
+        PosizioneDigitata a, b;  // departure, arrival
+        bool rifiutata;
+    } casi[] = {
+        {"both on the sphere", Pos(40, 0, false, 10, 0, false), Pos(39, 50, false, 10, 30, false), false},
+        {"the poles and the antimeridian", Pos(90, 0, true, 180, 0, true), Pos(90, 0, false, 180, 0, false), false},
+        {"departure latitude 95", Pos(95, 0, false, 10, 0, false), Pos(39, 50, false, 10, 30, false), true},
+        {"departure latitude 90 0.5'", Pos(90, 0.5, true, 10, 0, false), Pos(39, 50, false, 10, 30, false), true},
+        {"departure longitude 181 W", Pos(40, 0, false, 181, 0, true), Pos(39, 50, false, 10, 30, false), true},
+        {"arrival latitude 89 61'", Pos(40, 0, false, 10, 0, false), Pos(89, 61, false, 10, 30, false), true},
+        {"arrival longitude 180 0.1'", Pos(40, 0, false, 10, 0, false), Pos(39, 50, false, 180, 0.1, false), true},
+        {"a latitude of ten thousand digits", Pos(enorme, 0, false, 10, 0, false), Pos(39, 50, false, 10, 30, false),
+         true},
+        {"minutes of ten thousand digits", Pos(40, 0, false, 10, enorme, false), Pos(39, 50, false, 10, 30, false),
+         true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DatiCorrente corrente = CorrenteDiEsempio();
+        corrente.ore = 2;
+        corrente.partenza = c.a;
+        corrente.arrivoOsservato = c.b;
+        const RisultatoCorrente rc = CalcolaCorrente(corrente, '.');
+        DatiPrua prua;
+        prua.partenza = c.a;
+        prua.arrivo = c.b;
+        prua.velocita = 10;
+        const RisultatoPrua rp = CalcolaPruaDaMantenere(prua, '.');
+        EXPECT_EQ(rc.rifiutata, c.rifiutata);
+        EXPECT_EQ(rp.rifiutata, c.rifiutata);
+        if (!c.rifiutata) continue;
+        EXPECT_EQ(rc.messaggi, std::vector<Messaggio>{MessaggioDati()});
+        EXPECT_EQ(rp.messaggi, std::vector<Messaggio>{MessaggioDati()});
+        for (const std::string* t : {&rc.intensita, &rc.direzione, &rc.distanza, &rp.rotta, &rp.distanza, &rp.prua,
+                                     &rp.tempo})
+            EXPECT_EQ(*t, "");
+        EXPECT_FALSE(rc.intensitaNodi.has_value());
+        EXPECT_FALSE(PosizioneSullaSfera(c.a) && PosizioneSullaSfera(c.b));
+    }
 }
 
 TEST(PruaDaMantenere, Casi)

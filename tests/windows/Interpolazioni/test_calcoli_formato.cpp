@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
+#include <string>
 
 #include "engine/angoli.h"
 #include "services/testi.h"
@@ -39,6 +41,34 @@ TEST(TestoPosizione, Emisferi)
     EXPECT_TRUE(EmisferoNegativo("Ovest"));
     for (const char* t : {"Nord", "Est", "sud", "Sud ", "", "S", "W"}) EXPECT_FALSE(EmisferoNegativo(t)) << t;
     EXPECT_DOUBLE_EQ(InRadianti({10, 30, true}), -GradiInRad(10.5));
+}
+
+// A typed angle lies on the sphere when degrees + minutes/60 is a number from
+// 0 to the limit: the minutes count through the sum.
+TEST(AngoloSullaSfera, GradiPiuPrimiEntroIlLimite)
+{
+    const double enorme = LeggiNumeroTesto(std::string(10000, '9'));  // the largest number
+    struct Caso {
+        double gradi, primi, massimo;
+        bool ammesso;
+    } casi[] = {
+        {90, 0, 90, true},          {89, 60, 90, true},          {90, 0.5, 90, false},
+        {89, 60.5, 90, false},      {95, 0, 90, false},          {0, 0, 90, true},
+        {180, 0, 180, true},        {179, 59.999, 180, true},    {180, 0.001, 180, false},
+        {181, 0, 180, false},       {95, 0, 180, true},          {enorme, 0, 90, false},
+        {0, enorme, 180, false},    {enorme, enorme, 180, false},
+        {std::numeric_limits<double>::infinity(), 0, 90, false},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 90, false},
+        {0, std::numeric_limits<double>::quiet_NaN(), 180, false},
+        {-1, 0, 90, false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(AngoloSullaSfera({c.gradi, c.primi, false}, c.massimo), c.ammesso)
+            << c.gradi << " " << c.primi << " / " << c.massimo;
+    // The hemisphere does not count: 95° south is as far off as 95° north.
+    EXPECT_FALSE(AngoloSullaSfera({95, 0, true}, kLatitudineMassima));
+    EXPECT_EQ(MessaggioDati(), (Messaggio{"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
+                                          IconaMessaggio::Esclamazione}));
 }
 
 TEST(LeggiNumeroTesto, NumeroInTestaAlTesto)

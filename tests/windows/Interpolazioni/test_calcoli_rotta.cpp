@@ -6,6 +6,7 @@
 
 #include "engine/angoli.h"
 #include "services/testi.h"
+#include "windows/Interpolazioni/calcoli/navigazione_mista.h"
 #include "windows/Interpolazioni/calcoli/rotta.h"
 
 using namespace interpolazioni;
@@ -228,6 +229,41 @@ TEST(RottaOrtodromica, PartenzaUgualeAllArrivoRifiutata)
     EXPECT_EQ(r.esito, EsitoRotta::Completa);
     EXPECT_EQ(r.rottaIniziale, "000.0\xC2\xB0");
     EXPECT_TRUE(r.messaggi.empty());
+}
+
+// A point off the sphere is no route: the data message, and nothing computed
+// (the mixed navigation that follows computes nothing either).
+TEST(RottaOrtodromica, PuntiFuoriDallaSferaRifiutati)
+{
+    const double enorme = LeggiNumeroTesto(std::string(10000, '9'));
+    struct Caso {
+        const char* nome;
+        DatiRotta dati;
+    } casi[] = {
+        {"departure latitude 95", Rotta(Ang(95), Ang(140), Ang(40), W(120))},
+        {"departure latitude 90 0.5' S", Rotta(S(90, 0.5), Ang(140), Ang(40), W(120))},
+        {"departure longitude 180 0.5'", Rotta(Ang(40), Ang(180, 0.5), Ang(40), W(120))},
+        {"arrival latitude 89 60.5'", Rotta(Ang(40), Ang(140), Ang(89, 60.5), W(120))},
+        {"arrival longitude 200 W", Rotta(Ang(40), Ang(140), Ang(40), W(200))},
+        {"a latitude of ten thousand digits", Rotta(Ang(enorme), Ang(140), Ang(40), W(120))},
+        {"its minutes too", Rotta(Ang(40), Ang(140), Ang(enorme, enorme), W(120))},
+        {"a point off the sphere and the same as the other", Rotta(Ang(95), Ang(140), Ang(95), Ang(140))},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoRotta r = CalcolaRottaOrtodromica(c.dati, '.');
+        EXPECT_EQ(r.esito, EsitoRotta::FuoriSfera);
+        EXPECT_EQ(r.messaggi, std::vector<Messaggio>{MessaggioDati()});
+        for (const std::string* t : {&r.rottaIniziale, &r.rottaFinale, &r.distanza, &r.vertice}) EXPECT_EQ(*t, "");
+        EXPECT_FALSE(r.verticeSullaRotta);
+        EXPECT_FALSE(r.svuotaLunghezzaSegmento);
+        EXPECT_EQ(r.tabella.Righe(), 0);
+        EXPECT_FALSE(CalcolaNavigazioneMista(r, 50, 0, MetodoLossodromia::Ellissoide, '.').calcolata);
+    }
+    // On the limits the route is computed.
+    for (const DatiRotta& d :
+         {Rotta(Ang(89, 60), Ang(180), Ang(40), W(179, 60)), Rotta(S(90), Ang(10), Ang(40), W(180))})
+        EXPECT_EQ(CalcolaRottaOrtodromica(d, '.').esito, EsitoRotta::Completa);
 }
 
 TEST(RottaOrtodromica, LunghezzaDelSegmento)

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "tests/windows/comune/ambiente.h"
 #include "tests/windows/comune/qt_gtest.h"
@@ -581,6 +582,171 @@ TEST_F(Finestra, FiltriDeiTasti)
         EXPECT_EQ(e->text(), c.testo) << c.casella << " <- " << c.tasti;
         EXPECT_EQ(messaggi.voci.size(), c.messaggi) << c.casella;
     }
+}
+
+// "Numero di misurazioni" steps from the number it shows, whichever number was
+// picked before it was typed over: with 3 picked and 2 typed, PageDown gives 3,
+// and the rows in use follow.
+TEST_F(Finestra, NumeroDiMisurazioniPassaDalValoreMostrato)
+{
+    enum class Passo { PaginaGiu, Giu, RotellaGiu, PaginaSu, Su, RotellaSu };
+    struct Caso {
+        const char* nome;
+        const char* digitato;  // typed over the "3" picked
+        Passo passo;
+        const char* dopo;
+        int righe;  // reading rows enabled afterwards
+    } casi[] = {
+        {"PageDown from 2", "2", Passo::PaginaGiu, "3", 3}, {"Down from 2", "2", Passo::Giu, "3", 3},
+        {"wheel down from 2", "2", Passo::RotellaGiu, "3", 3}, {"PageUp from 5", "5", Passo::PaginaSu, "4", 4},
+        {"Up from 5", "5", Passo::Su, "4", 4},              {"wheel up from 5", "5", Passo::RotellaSu, "4", 4},
+        {"PageDown from 6", "6", Passo::PaginaGiu, "6", 6}, {"PageUp from 2", "2", Passo::PaginaSu, "2", 2},
+    };
+    const char* primaColonna[6] = {"Text1", "Text7", "Text13", "Text19", "Text25", "Text31"};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Crea();
+        QComboBox* k = K("Combo1");
+        k->setFocus(Qt::TabFocusReason);
+        Elabora();
+        QTest::keyClick(k, Qt::Key_PageDown);  // picked: 3
+        ASSERT_EQ(k->currentText(), "3");
+        k->lineEdit()->selectAll();
+        QTest::keyClicks(k, c.digitato);
+        ASSERT_EQ(k->currentText(), c.digitato);
+        switch (c.passo) {
+        case Passo::PaginaGiu: QTest::keyClick(k, Qt::Key_PageDown); break;
+        case Passo::Giu: QTest::keyClick(k, Qt::Key_Down); break;
+        case Passo::PaginaSu: QTest::keyClick(k, Qt::Key_PageUp); break;
+        case Passo::Su: QTest::keyClick(k, Qt::Key_Up); break;
+        case Passo::RotellaGiu:
+        case Passo::RotellaSu: {
+            const QPointF qui(5, 5);
+            QWheelEvent e(qui, k->mapToGlobal(qui), QPoint(), QPoint(0, c.passo == Passo::RotellaSu ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(k, &e);
+            break;
+        }
+        }
+        EXPECT_EQ(k->currentText(), c.dopo);
+        for (int r = 0; r < 6; ++r) EXPECT_EQ(T(primaColonna[r])->isEnabled(), r < c.righe) << "row " << r + 1;
+        finestra->close();
+        Elabora();
+    }
+}
+
+namespace {
+
+// Everything the window shows: every box's text and whether it is enabled, the
+// lists, the mixed-navigation answer, the grid and its rows.
+QStringList StatoDellaFinestra(QWidget* finestra, PannelloInterpolazioni* p)
+{
+    QStringList s;
+    for (QLineEdit* e : finestra->findChildren<QLineEdit*>())
+        s << e->objectName() + "=" + e->text() + (e->isEnabled() ? "" : " (disabled)");
+    for (QComboBox* k : finestra->findChildren<QComboBox*>()) s << k->objectName() + "=" + k->currentText();
+    s << "Text90=" + p->NavigazioneMista()->toPlainText() + (p->NavigazioneMista()->isEnabled() ? "" : " (disabled)");
+    s << QString("Command12 %1").arg(p->Controllo("Command12")->isEnabled());
+    s << QString("grid %1, %2 rows").arg(p->Griglia()->isHidden() ? "hidden" : "shown").arg(p->Griglia()->Righe());
+    return s;
+}
+
+}  // namespace
+
+// A latitude beyond 90° or a longitude beyond 180° (degrees + minutes/60), in
+// any calculator that reads a position: the window's data message, and nothing
+// else changes, neither results nor any other box.
+TEST_F(Finestra, PosizioniFuoriDallaSferaSoloIlMessaggio)
+{
+    const QString enorme(10000, '9');
+    struct Caso {
+        const char* nome;
+        const char* pulsante;
+        std::vector<std::pair<const char*, QString>> caselle;  // written after the set-up
+    } casi[] = {
+        {"route, departure latitude 95", "Command6", {{"Text73", "95"}}},
+        {"route, arrival latitude 90 0.5'", "Command6", {{"Text77", "90"}, {"Text78", "0.5"}}},
+        {"route, departure longitude 181", "Command6", {{"Text75", "181"}}},
+        {"route, arrival longitude 180 0.1'", "Command6", {{"Text79", "180"}, {"Text80", "0.1"}}},
+        {"route, a latitude of ten thousand digits", "Command6", {{"Text73", enorme}}},
+        {"route, minutes of ten thousand digits", "Command6", {{"Text80", enorme}}},
+        {"mixed navigation, departure latitude 95", "Command12", {{"Text73", "95"}}},
+        {"mixed navigation, a latitude of ten thousand digits", "Command12", {{"Text77", enorme}}},
+        {"mixed navigation, limiting parallel 95", "Command12", {{"Text88", "95"}}},
+        {"mixed navigation, limiting parallel 90 0.5'", "Command12", {{"Text88", "90"}, {"Text89", "0.5"}}},
+        {"mixed navigation, a parallel of ten thousand digits", "Command12", {{"Text89", enorme}}},
+        {"printout, arrival latitude 95", "Command11", {{"Text77", "95"}}},
+        {"printout, a longitude of ten thousand digits", "Command11", {{"Text75", enorme}}},
+        {"current, departure latitude 95", "Command2", {{"Text43", "95"}}},
+        {"current, observed arrival longitude 200", "Command2", {{"Text49", "200"}}},
+        {"current, arrival latitude 89 60.5'", "Command2", {{"Text47", "89"}, {"Text48", "60.5"}}},
+        {"current, a longitude of ten thousand digits", "Command2", {{"Text45", enorme}}},
+        {"heading, departure latitude 91", "Command3", {{"Text72", "91"}}},
+        {"heading, arrival longitude 180 0.5'", "Command3", {{"Text66", "180"}, {"Text65", "0.5"}}},
+        {"heading, a latitude of ten thousand digits", "Command3", {{"Text68", enorme}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Crea();
+        // A route on show, with its table and the mixed navigation along 50°.
+        Pacifico();
+        Clic("Command6");
+        Scrivi("Text88", "50");
+        Clic("Command12");
+        ASSERT_FALSE(p->NavigazioneMista()->toPlainText().isEmpty());
+        // The current and the heading with positions on the sphere, and the
+        // current computed (it fills the heading's departure, current and speed).
+        for (const auto& [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Text43", "40"}, {"Text44", "0"}, {"Text45", "10"}, {"Text46", "0"}, {"Text47", "39"},
+                 {"Text48", "50"}, {"Text49", "10"}, {"Text50", "30"}, {"Text51", "90"}, {"Text52", "10"},
+                 {"Text53", "2"}, {"Text54", "0"}})
+            Scrivi(n, t);
+        Clic("Command2");
+        for (const auto& [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Text68", "41"}, {"Text67", "0"}, {"Text66", "12"}, {"Text65", "0"}})
+            Scrivi(n, t);
+        Clic("Command3");
+        ASSERT_FALSE(T("Text55")->text().isEmpty());
+        ASSERT_FALSE(T("Text60")->text().isEmpty());
+        ASSERT_TRUE(messaggi.voci.empty()) << messaggi.voci[0].testo.toStdString();
+        for (const auto& [n, t] : c.caselle) Scrivi(n, t);
+        stampe = 0;
+        const QStringList prima = StatoDellaFinestra(finestra, p);
+
+        Clic(c.pulsante);
+        EXPECT_EQ(messaggi.voci.size(), 1u);
+        if (!messaggi.voci.empty()) {
+            EXPECT_EQ(messaggi.voci[0].testo, "Alcuni dati sono mancanti od incorretti!");
+            EXPECT_EQ(messaggi.voci[0].titolo, "Inserire i dati corretti");
+            EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+        }
+        EXPECT_EQ(StatoDellaFinestra(finestra, p), prima);
+        EXPECT_EQ(stampe, 0);
+        messaggi.Svuota();
+        finestra->close();
+        Elabora();
+    }
+}
+
+// On the sphere's limits the calculators compute: 90° and 180°, 89° 60'.
+TEST_F(Finestra, PosizioniAiLimitiCalcolate)
+{
+    Crea();
+    Pacifico();
+    Scrivi("Text73", "89");
+    Scrivi("Text74", "60");
+    Scrivi("Text79", "180");
+    Clic("Command6");
+    EXPECT_FALSE(T("Text82")->text().isEmpty());
+    for (const auto& [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Text43", "90"}, {"Text45", "180"}, {"Text47", "89"}, {"Text48", "60"}, {"Text49", "179"},
+             {"Text50", "60"}, {"Text51", "90"}, {"Text52", "10"}, {"Text53", "2"}})
+        Scrivi(n, t);
+    Clic("Command2");
+    EXPECT_FALSE(T("Text57")->text().isEmpty());
+    Clic("Command3");
+    EXPECT_FALSE(T("Text61")->text().isEmpty());
+    for (const auto& v : messaggi.voci) EXPECT_NE(v.testo, "Alcuni dati sono mancanti od incorretti!");
 }
 
 TEST_F(Finestra, EscChiudeIlProgramma)

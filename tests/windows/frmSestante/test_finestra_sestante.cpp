@@ -79,6 +79,13 @@ TEST(FinestraSestante, FileDellePosizioni)
         EXPECT_EQ(b.file.scritture[QStringLiteral("CoordSes.txt")], 0);
     }
     {
+        // A hemisphere in another letter case is its word.
+        Banco b(QStringList{"12", "3.5", "sud", "11", "50", "OVEST"});
+        EXPECT_EQ(b.c<QComboBox>("Combo1")->currentText(), "Sud");
+        EXPECT_EQ(b.c<QComboBox>("Combo2")->currentText(), "Ovest");
+        EXPECT_EQ(b.file.scritture[QStringLiteral("CoordSes.txt")], 0);
+    }
+    {
         Banco b;  // no file at all
         EXPECT_EQ(b.t("Text13")->text(), "41");
         EXPECT_EQ(b.t("Text20")->text(), "0");
@@ -185,9 +192,15 @@ TEST(PannelloOsservazioni, GnomoneSvuotaSoloAlCambio)
     b.ScegliCorpo("ComboII", "Venere");
     EXPECT_EQ(b.t("Text21")->text(), "0");
     EXPECT_EQ(b.t("Text22")->text(), "0");
-    // Another letter case is a body, not the gnomon.
-    b.ScegliCorpo("ComboI", "lunghezza ombra gnomone");
+    // A text that names no entry is a body, not the gnomon, even one that
+    // begins as the gnomon's entry does.
+    b.ScegliCorpo("ComboI", "Lunghezza ombra");
     EXPECT_EQ(b.l("Label14")->text(), "Errore d'indice in primi:");
+    // The gnomon's entry typed in another letter case is shown as the entry,
+    // and is the gnomon: what the list shows is what is read.
+    b.ScegliCorpo("ComboI", "lunghezza ombra GNOMONE");
+    EXPECT_EQ(b.cb("ComboI")->currentText(), "Lunghezza ombra gnomone");
+    EXPECT_EQ(b.l("Label14")->text(), "Lunghezza ombra gnomone:");
 }
 
 TEST(PannelloOsservazioni, ModiEValoriConservati)

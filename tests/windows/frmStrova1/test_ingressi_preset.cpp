@@ -145,6 +145,8 @@ TEST(CoordPla, LetturaConRipieghi)
         {"short file", Righe{"33", "52.5"}, {"33", "52.5", "Nord", "11", "50", "Est"}},
         {"unusable lines", Righe{"abc", "52.5", "South", "151", "x1", "Ovest"},
          {"41", "52.5", "Nord", "151", "50", "Ovest"}},
+        {"hemispheres in another letter case", Righe{"33", "52.5", "SUD", "151", "12", "ovest"},
+         {"33", "52.5", "Sud", "151", "12", "Ovest"}},
         {"lines the file layer found unusable", Righe{std::nullopt, "52.5", "Sud", std::nullopt},
          {"41", "52.5", "Sud", "11", "50", "Est"}},
         // After an unusable line each line keeps its own box's range: minutes

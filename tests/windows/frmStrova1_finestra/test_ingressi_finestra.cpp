@@ -804,6 +804,9 @@ TEST_F(Ingressi, CaricaDaCoordPla)
         {"short", QStringList{"10", "20", "Sud"}, {"10", "20", "Sud", "11", "50", "Est"}},
         {"whole", QStringList{"45", "30.5", "Sud", "120", "0", "Ovest"}, {"45", "30.5", "Sud", "120", "0", "Ovest"}},
         {"unusable lines", QStringList{"abc", "", "Nordest", "7", "x1", "Ovest"}, {"41", "", "Nord", "7", "50", "Ovest"}},
+        // A hemisphere in another letter case is its word, as an editable list takes it.
+        {"another letter case", QStringList{"10", "20", "sud", "7", "5", "OVEST"},
+         {"10", "20", "Sud", "7", "5", "Ovest"}},
         // A number its box's check would refuse is no usable value either.
         {"out of range", QStringList{"95", "60", "Sud", "180.5", "-1", "Ovest"}, {"41", "50", "Sud", "11", "50", "Ovest"}},
         {"at the limits", QStringList{"90", "59.999", "Sud", "180", "0", "Ovest"},

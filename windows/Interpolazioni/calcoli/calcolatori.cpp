@@ -18,9 +18,29 @@ PuntoGeografico PosizioneInRadianti(const PosizioneDigitata& p)
     return r;
 }
 
+bool PosizioneSullaSfera(const PosizioneDigitata& p)
+{
+    return AngoloSullaSfera(p.lat, kLatitudineMassima) && AngoloSullaSfera(p.lon, kLongitudineMassima);
+}
+
+namespace {
+
+// A calculator's refusal of positions off the sphere: the data message, and no result.
+template <class Risultato>
+bool Rifiuta(Risultato& r, const PosizioneDigitata& a, const PosizioneDigitata& b)
+{
+    if (PosizioneSullaSfera(a) && PosizioneSullaSfera(b)) return false;
+    r.rifiutata = true;
+    r.messaggi.push_back(MessaggioDati());
+    return true;
+}
+
+}  // namespace
+
 RisultatoCorrente CalcolaCorrente(const DatiCorrente& dati, char sep)
 {
     RisultatoCorrente r;
+    if (Rifiuta(r, dati.partenza, dati.arrivoOsservato)) return r;
     const PuntoGeografico d = PosizioneInRadianti(dati.partenza);
     const double prua = GradiInRad(dati.prua);
     const double tempo = dati.ore + dati.minuti / 60;
@@ -60,6 +80,7 @@ CopiaVersoPrua TestiPerPrua(const RisultatoCorrente& c)
 RisultatoPrua CalcolaPruaDaMantenere(const DatiPrua& dati, char sep)
 {
     RisultatoPrua r;
+    if (Rifiuta(r, dati.partenza, dati.arrivo)) return r;
     const PuntoGeografico d = PosizioneInRadianti(dati.partenza);
     const PuntoGeografico a = PosizioneInRadianti(dati.arrivo);
     const double distanza = DistanzaOrtodromica(d.Latitudine, d.Longitudine, a.Latitudine, a.Longitudine);

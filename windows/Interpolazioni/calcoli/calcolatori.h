@@ -23,6 +23,10 @@ struct PosizioneDigitata {
 // longitude 0 → 1e-12.
 PuntoGeografico PosizioneInRadianti(const PosizioneDigitata& p);
 
+// Whether a typed position lies on the sphere: latitude at most 90°, longitude
+// at most 180° (AngoloSullaSfera).
+bool PosizioneSullaSfera(const PosizioneDigitata& p);
+
 // ---- current ("Calcolo della corrente") ------------------------------------
 
 struct DatiCorrente {
@@ -38,6 +42,9 @@ struct RisultatoCorrente {
     std::string direzione;  // Text56, set "000°"
     std::string distanza;   // Text57, great-circle distance departure → observed arrival
     std::vector<Messaggio> messaggi;
+    // A position off the sphere: the data message alone, no result and nothing
+    // for the heading calculator.
+    bool rifiutata = false;
     // Numbers, for the heading calculator and for tests.
     std::optional<double> intensitaNodi;  // none when the run time is zero
     double direzioneGradi = 0;            // [0, 360)
@@ -73,6 +80,7 @@ struct RisultatoPrua {
     std::string prua;      // Text60, heading to steer "000°"
     std::string tempo;     // Text59, "12hh. 29mm."; empty when the speed made good is zero
     std::vector<Messaggio> messaggi;
+    bool rifiutata = false;  // a position off the sphere: the data message alone, no result
     double rottaGradi = 0, pruaGradi = 0, distanzaMiglia = 0;
     std::optional<double> velocitaEffettiva;  // knots; none when zero
 };

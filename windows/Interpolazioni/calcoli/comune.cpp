@@ -1,6 +1,7 @@
 #include "windows/Interpolazioni/calcoli/comune.h"
 
 #include "engine/angoli.h"
+#include "navigazione/punto_osservato.h"  // kDatiIncorretti, kTitoloInserire
 #include "services/ingresso.h"
 #include "services/testi.h"
 
@@ -18,6 +19,14 @@ bool EmisferoNegativo(const std::string& testoCombo)
 {
     return testoCombo == "Sud" || testoCombo == "Ovest";
 }
+
+bool AngoloSullaSfera(const AngoloDigitato& a, double massimo)
+{
+    const double gradi = a.gradi + a.primi / 60;
+    return gradi >= 0 && gradi <= massimo;  // false for a sum that is not a number
+}
+
+Messaggio MessaggioDati() { return {kDatiIncorretti, kTitoloInserire, IconaMessaggio::Esclamazione}; }
 
 namespace {
 

@@ -31,6 +31,20 @@ double InRadianti(const AngoloDigitato& a);
 // True when the hemisphere box reads exactly "Sud" or "Ovest".
 bool EmisferoNegativo(const std::string& testoCombo);
 
+// The largest latitude and longitude a position box may hold, in degrees.
+inline constexpr double kLatitudineMassima = 90;
+inline constexpr double kLongitudineMassima = 180;
+
+// Whether a typed angle lies on the sphere: degrees + minutes/60 a number from
+// 0 to `massimo` (kLatitudineMassima or kLongitudineMassima). The minutes count
+// through the sum, so 90° 0.5' lies beyond 90°; a text too long for a number
+// (read as the largest one), and a sum beyond every number, lie beyond too.
+bool AngoloSullaSfera(const AngoloDigitato& angolo, double massimo);
+
+// The window's data message: "Alcuni dati sono mancanti od incorretti!" under
+// "Inserire i dati corretti", with the exclamation icon.
+Messaggio MessaggioDati();
+
 // The route window's numbers go through the services' pattern formatter with
 // Arrotondamento::DelProdotto, the decimal separator of the regional settings
 // passed in as `separatore`.

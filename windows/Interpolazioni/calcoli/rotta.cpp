@@ -5,7 +5,6 @@
 
 #include "engine/angoli.h"
 #include "navigazione/ortodromia.h"
-#include "navigazione/punto_osservato.h"  // kDatiIncorretti, kTitoloInserire
 #include "services/testi.h"
 
 namespace interpolazioni {
@@ -92,6 +91,16 @@ Tratto LossodromiaTratto(PuntoGeografico a, PuntoGeografico b, MetodoLossodromia
 RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
 {
     RisultatoRotta r;
+    // A point off the sphere (a latitude beyond 90°, a longitude beyond 180°)
+    // is no route: the data message, and nothing is computed.
+    if (!AngoloSullaSfera(dati.latPartenza, kLatitudineMassima) ||
+        !AngoloSullaSfera(dati.lonPartenza, kLongitudineMassima) ||
+        !AngoloSullaSfera(dati.latArrivo, kLatitudineMassima) ||
+        !AngoloSullaSfera(dati.lonArrivo, kLongitudineMassima)) {
+        r.esito = EsitoRotta::FuoriSfera;
+        r.messaggi.push_back(MessaggioDati());
+        return r;
+    }
 
     double lat1 = InRadianti(dati.latPartenza), lon1 = InRadianti(dati.lonPartenza);
     double lat2 = InRadianti(dati.latArrivo), lon2 = InRadianti(dati.lonArrivo);
@@ -102,7 +111,7 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     if (lat1 == lat2 &&
         (std::fabs(lat1) == kPi / 2 || RadiantiSimmetriciValore(lon1) == RadiantiSimmetriciValore(lon2))) {
         r.esito = EsitoRotta::Nulla;
-        r.messaggi.push_back({kDatiIncorretti, kTitoloInserire, IconaMessaggio::Esclamazione});
+        r.messaggi.push_back(MessaggioDati());
         return r;
     }
     // Exact values that would make a denominator vanish are moved off by 1e-6.

@@ -65,6 +65,7 @@ struct TabellaRotta {
 };
 
 enum class EsitoRotta {
+    FuoriSfera,     // a point off the sphere: refused with the data message, nothing computed
     Antipodi,       // stopped at the antipodes message: nothing else computed
     Nulla,          // arrival = departure: refused with the data message, nothing computed
     SegmentoCorto,  // courses, distance and vertex computed, the table not rebuilt
@@ -77,7 +78,7 @@ struct RisultatoRotta {
     EsitoRotta esito = EsitoRotta::Antipodi;
     std::vector<Messaggio> messaggi;
 
-    // Texts of the result boxes (empty when esito is Antipodi or Nulla).
+    // Texts of the result boxes (empty when esito is FuoriSfera, Antipodi or Nulla).
     std::string rottaIniziale;  // Text81, "000.0°"
     std::string rottaFinale;    // Text86
     std::string distanza;       // Text82, "0.0"

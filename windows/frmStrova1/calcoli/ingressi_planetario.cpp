@@ -88,21 +88,24 @@ TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe)
     // A number line is usable when its box could hold it as typed (the four
     // place boxes are decimal boxes: digits and points, or empty) and the box's
     // range check would let the number it reads stand; a hemisphere line only
-    // when it is one of its list's two items.
+    // when it names one of its list's two items (in any letter case: "sud" is
+    // "Sud").
     const auto numero = [&](std::size_t i, CampoPlanetario c, std::string& campo) {
         if (const std::string* r = riga(i); r && TestoDellaFamiglia(FamigliaFiltro::FiltroDecimali, *r) &&
                                              ControllaCampo(c, *r).Messaggi.empty())
             campo = *r;
     };
-    const auto scelta = [&](std::size_t i, std::string& campo, bool (*valido)(const std::string&)) {
-        if (const std::string* r = riga(i); r && valido(*r)) campo = *r;
+    const auto scelta = [&](std::size_t i, std::string& campo,
+                            std::optional<std::string> (*parola)(const std::string&)) {
+        if (const std::string* r = riga(i))
+            if (const auto p = parola(*r)) campo = *p;
     };
     numero(0, CampoPlanetario::Latgr, luogo.LatGradi);
     numero(1, CampoPlanetario::Latmn, luogo.LatMinuti);
-    scelta(2, luogo.NordSud, EmisferoLatitudineValido);
+    scelta(2, luogo.NordSud, EmisferoLatitudine);
     numero(3, CampoPlanetario::Lgtgr, luogo.LonGradi);
     numero(4, CampoPlanetario::Lgtmn, luogo.LonMinuti);
-    scelta(5, luogo.EstOvest, EmisferoLongitudineValido);
+    scelta(5, luogo.EstOvest, EmisferoLongitudine);
     return luogo;
 }
 
