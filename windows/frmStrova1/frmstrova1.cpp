@@ -872,6 +872,12 @@ void frmStrova1::ImpostaEclisse()
 
 void frmStrova1::StampaGriglia()
 {
+    // While the sheets are written the application handles its events (their
+    // progress, the repaint of every window): no computation starts meanwhile,
+    // and a printout asked for inside another computation's message waits.
+    GuardiaCalcolo guardia;
+    if (!guardia)
+        return;
     std::unique_ptr<StampanteCaratteri> stampante =
         fabbricaStampante ? fabbricaStampante() : std::make_unique<StampanteQt>();
     // The table as last computed, under the place and instant it was computed
