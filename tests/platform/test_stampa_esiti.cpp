@@ -251,10 +251,8 @@ TEST_F(Esiti, UnFileCheNonSiScriveInteroDaIlMessaggio)
         messaggi.Svuota();
         auto s = StampanteQt::PerPdf(percorso);
         EXPECT_EQ(EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::Fallita);
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        EXPECT_EQ(messaggi.voci[0].titolo, TitoloStampanteNonPronta());
-        EXPECT_EQ(messaggi.voci[0].testo, TestoStampanteNonPronta());
-        EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+        UnAvviso(messaggi, TitoloStampanteNonPronta());
+        EXPECT_EQ(messaggi.voci.at(0).testo, TestoStampanteNonPronta());
         EXPECT_EQ(s->Dispositivo().outputFileName(), percorso) << "the printer still names the file chosen";
     }
 }
@@ -366,10 +364,7 @@ TEST_F(Esiti, UnFoglioTroppoPiccoloNonStampaNulla)
         if (c.esito == EsitoStampa::FoglioInadatto) {
             EXPECT_FALSE(s.iniziata) << "nothing begun";
             EXPECT_TRUE(s.voci.empty());
-            ASSERT_EQ(messaggi.voci.size(), 1u);
-            EXPECT_EQ(messaggi.voci[0].titolo, "Foglio troppo piccolo");
-            EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
-            if (c.testo) { EXPECT_EQ(messaggi.voci[0].testo, QString::fromUtf8(c.testo)); }
+            UnAvviso(messaggi, "Foglio troppo piccolo", c.testo);
         } else {
             EXPECT_EQ(s.Fogli(), 3);
             EXPECT_TRUE(messaggi.voci.empty());

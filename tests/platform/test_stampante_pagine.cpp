@@ -232,12 +232,9 @@ TEST_F(PagineScelte, NessunaPaginaDelDocumentoNonStampaNulla)
         EXPECT_FALSE(s.finita);
         EXPECT_EQ(s.Fogli(), 0);
         EXPECT_TRUE(s.voci.empty());
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        EXPECT_EQ(messaggi.voci[0].titolo, QString::fromUtf8("Nessuna pagina da stampare"));
-        EXPECT_EQ(messaggi.voci[0].testo,
-                  QString::fromUtf8("Sul foglio scelto la stampa ha 3 pagine: le pagine scelte (da 5 a 5) non ci "
-                                    "sono. Scegliere altre pagine o un altro foglio. Non è stato stampato nulla."));
-        EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+        UnAvviso(messaggi, "Nessuna pagina da stampare",
+                 "Sul foglio scelto la stampa ha 3 pagine: le pagine scelte (da 5 a 5) non ci sono. Scegliere altre "
+                 "pagine o un altro foglio. Non è stato stampato nulla.");
     }
 }
 

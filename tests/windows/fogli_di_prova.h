@@ -33,6 +33,32 @@ inline const Foglio kFogli[] = {
     {"B5 landscape", QPageSize::B5, Orizzontale},       {"A6 landscape", QPageSize::A6, Orizzontale},
 };
 
+// Sheets chosen in the print dialog around the smallest type either printout
+// is printed in (4 points): A6 prints (4.6 to 6.8 points), A7 portrait (3.1),
+// A10 (under 1) and A5 landscape with margins of 99 mm left and right (0.6) do
+// not, nor A5 landscape with margins of 70 mm above and below, whose 8 mm of
+// printable height hold no page's first lines.
+struct FoglioPiccolo {
+    const char* nome;
+    AreaStampabile area;
+    bool stampa;
+};
+inline std::vector<FoglioPiccolo> FogliPiccoli()
+{
+    const auto a5ConMargini = [](double lato, double sopra) {
+        return AreaDi(QPageLayout(QPageSize(QPageSize::A5), Orizzontale, QMarginsF(lato, sopra, lato, sopra),
+                                  QPageLayout::Millimeter));
+    };
+    return {
+        {"A6 portrait", AreaDelFoglio(QPageSize::A6, Verticale), true},
+        {"A6 landscape", AreaDelFoglio(QPageSize::A6, Orizzontale), true},
+        {"A7 portrait", AreaDelFoglio(QPageSize::A7, Verticale), false},
+        {"A10 portrait", AreaDelFoglio(QPageSize::A10, Verticale), false},
+        {"A5 landscape, 99 mm margins left and right", a5ConMargini(99, 10), false},
+        {"A5 landscape, 70 mm margins above and below", a5ConMargini(10, 70), false},
+    };
+}
+
 // Each recorded text lies inside the sheet's printable area, its box measured
 // in the type it was printed in.
 inline void DentroIlFoglio(const std::vector<StampanteRegistrata::Voce>& voci, AreaStampabile area, Tipo tipo)

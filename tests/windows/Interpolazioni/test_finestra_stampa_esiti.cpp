@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "platform/avanzamento.h"
+#include "tests/platform/con_messaggi.h"
 #include "tests/windows/comune/ambiente.h"
 #include "tests/windows/fogli_di_prova.h"
 #include "windows/Interpolazioni/interpolazioni.h"
@@ -86,12 +87,9 @@ TEST_F(EsitiDellaStampaRotta, UnFileCheNonSiScriveDaIlMessaggio)
     stampante = StampanteQt::PerPdf("/dev/full");
     Stampa();
     EXPECT_EQ(esito, EsitoStampa::Fallita);
-    ASSERT_EQ(messaggi.voci.size(), 1u);
-    EXPECT_EQ(messaggi.voci[0].titolo, QString::fromUtf8("La stampante non è pronta"));
-    EXPECT_EQ(messaggi.voci[0].testo,
-              QString::fromUtf8("Assicurarsi che la stampante sia pronta (accensione, collegamento, carta, "
-                                "inchiostro etc.) e poi riprovare, oppure chiudere Strova."));
-    EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+    UnAvviso(messaggi, QString::fromUtf8("La stampante non è pronta"),
+             "Assicurarsi che la stampante sia pronta (accensione, collegamento, carta, inchiostro etc.) e poi "
+             "riprovare, oppure chiudere Strova.");
 }
 
 // The dialog opens on A6 landscape, where the table has four pages; pages 3 to
@@ -126,42 +124,22 @@ TEST_F(EsitiDellaStampaRotta, PagineCheIlFoglioSceltoNonHa)
         }
         EXPECT_EQ(esito, EsitoStampa::NessunaPagina);
         EXPECT_FALSE(s.iniziata) << "nothing sent, not even a blank sheet";
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        EXPECT_EQ(messaggi.voci[0].titolo, "Nessuna pagina da stampare");
-        EXPECT_EQ(messaggi.voci[0].testo,
-                  QString::fromUtf8("Sul foglio scelto la stampa ha 2 pagine: le pagine scelte (da 3 a 3) non ci "
-                                    "sono. Scegliere altre pagine o un altro foglio. Non è stato stampato nulla."));
+        UnAvviso(messaggi, "Nessuna pagina da stampare",
+                 "Sul foglio scelto la stampa ha 2 pagine: le pagine scelte (da 3 a 3) non ci sono. Scegliere altre "
+                 "pagine o un altro foglio. Non è stato stampato nulla.");
     }
 }
 
 // A sheet chosen in the dialog on which the table's type would be smaller than
-// four points (A7 portrait 3.2, A10 under 1, A5 landscape with margins of 99 mm
-// on either side), or whose printable height does not hold a page's title,
-// headings, empty line and first row (65 mm margins above and below on A5
-// landscape), prints nothing and says so; A6 prints, in 4.7 points portrait.
+// four points, or whose printable height does not hold a page's title,
+// headings, empty line and first row, prints nothing and says so; A6 prints.
 TEST_F(EsitiDellaStampaRotta, UnFoglioTroppoPiccoloPerLeggere)
 {
-    const auto conMargini = [](double lato, double sopra) {
-        return AreaDi(QPageLayout(QPageSize(QPageSize::A5), Orizzontale, QMarginsF(lato, sopra, lato, sopra),
-                                  QPageLayout::Millimeter));
-    };
-    struct Caso {
-        const char* nome;
-        AreaStampabile area;
-        bool stampa;
-    } casi[] = {
-        {"A6 portrait", AreaDelFoglio(QPageSize::A6, Verticale), true},
-        {"A6 landscape", AreaDelFoglio(QPageSize::A6, Orizzontale), true},
-        {"A7 portrait", AreaDelFoglio(QPageSize::A7, Verticale), false},
-        {"A10 portrait", AreaDelFoglio(QPageSize::A10, Verticale), false},
-        {"A5 landscape, 99 mm margins left and right", conMargini(99, 10), false},
-        {"A5 landscape, 65 mm margins above and below", conMargini(10, 65), false},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        StampanteRegistrata& s = Registrata([&](StampanteRegistrata& s) { s.areaDopoIlDialogo = c.area; });
+    for (const FoglioPiccolo& f : FogliPiccoli()) {
+        SCOPED_TRACE(f.nome);
+        StampanteRegistrata& s = Registrata([&](StampanteRegistrata& s) { s.areaDopoIlDialogo = f.area; });
         Stampa();
-        if (c.stampa) {
+        if (f.stampa) {
             EXPECT_EQ(esito, EsitoStampa::Stampata);
             EXPECT_EQ(s.Fogli(), s.Pagina());
             EXPECT_TRUE(messaggi.voci.empty());
@@ -170,9 +148,7 @@ TEST_F(EsitiDellaStampaRotta, UnFoglioTroppoPiccoloPerLeggere)
         EXPECT_EQ(esito, EsitoStampa::FoglioInadatto);
         EXPECT_FALSE(s.iniziata) << "nothing printed";
         EXPECT_TRUE(s.voci.empty());
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        EXPECT_EQ(messaggi.voci[0].titolo, "Foglio troppo piccolo");
-        EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+        UnAvviso(messaggi, "Foglio troppo piccolo");
     }
 }
 

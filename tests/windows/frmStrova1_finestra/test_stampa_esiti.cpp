@@ -13,6 +13,7 @@
 #include "ambiente_planetario.h"
 #include "platform/avanzamento.h"
 #include "platform/stampante.h"
+#include "tests/platform/con_messaggi.h"
 #include "tests/windows/fogli_di_prova.h"
 
 namespace {
@@ -79,12 +80,9 @@ TEST_F(EsitiDellaStampa, UnFileCheNonSiScriveDaIlMessaggio)
     frmStrova1* w = Planetario();
     w->fabbricaStampante = [] { return std::unique_ptr<StampanteCaratteri>(StampanteQt::PerPdf("/dev/full")); };
     Stampa(w);
-    ASSERT_EQ(messaggi.voci.size(), 1u);
-    EXPECT_EQ(messaggi.voci[0].titolo, QString::fromUtf8("La stampante non è pronta"));
-    EXPECT_EQ(messaggi.voci[0].testo,
-              QString::fromUtf8("Assicurarsi che la stampante sia pronta (accensione, collegamento, carta, "
-                                "inchiostro etc.) e poi riprovare, oppure chiudere Strova"));
-    EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+    UnAvviso(messaggi, QString::fromUtf8("La stampante non è pronta"),
+             "Assicurarsi che la stampante sia pronta (accensione, collegamento, carta, inchiostro etc.) e poi "
+             "riprovare, oppure chiudere Strova");
 }
 
 // The dialog opens on A6 landscape, where the table has four pages; pages 3 to
@@ -124,52 +122,30 @@ TEST_F(EsitiDellaStampa, PagineCheIlFoglioSceltoNonHa)
             continue;
         }
         EXPECT_FALSE(r[0].iniziata) << "nothing sent, not even a blank sheet";
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        EXPECT_EQ(messaggi.voci[0].titolo, "Nessuna pagina da stampare");
-        if (c.testo) { EXPECT_EQ(messaggi.voci[0].testo, QString::fromUtf8(c.testo)); }
+        UnAvviso(messaggi, "Nessuna pagina da stampare", c.testo);
     }
 }
 
 // A sheet chosen in the dialog on which the table's type would be smaller than
-// four points (A7 portrait 3.1, A10 under 1, A5 landscape with margins of 99 mm
-// on either side 0.6), or whose printable height does not hold a page's first
-// line (70 mm margins above and below on A5 landscape), prints nothing and says
-// so; A6 prints, in 4.6 points portrait and 6.6 landscape.
+// four points, or whose printable height does not hold a page's first line,
+// prints nothing and says so; A6 prints.
 TEST_F(EsitiDellaStampa, UnFoglioTroppoPiccoloPerLeggere)
 {
     frmStrova1* w = Planetario();
-    const auto conMargini = [](double lato, double sopra) {
-        return AreaDi(QPageLayout(QPageSize(QPageSize::A5), Orizzontale, QMarginsF(lato, sopra, lato, sopra),
-                                  QPageLayout::Millimeter));
-    };
-    struct Caso {
-        const char* nome;
-        AreaStampabile area;
-        bool stampa;
-    } casi[] = {
-        {"A6 portrait", AreaDelFoglio(QPageSize::A6, Verticale), true},
-        {"A6 landscape", AreaDelFoglio(QPageSize::A6, Orizzontale), true},
-        {"A7 portrait", AreaDelFoglio(QPageSize::A7, Verticale), false},
-        {"A10 portrait", AreaDelFoglio(QPageSize::A10, Verticale), false},
-        {"A5 landscape, 99 mm margins left and right", conMargini(99, 10), false},
-        {"A5 landscape, 70 mm margins above and below", conMargini(10, 70), false},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
+    for (const FoglioPiccolo& f : FogliPiccoli()) {
+        SCOPED_TRACE(f.nome);
         std::vector<Registro> r;
-        Registrate(w, r, [&](StampanteRegistrata& s) { s.areaDopoIlDialogo = c.area; });
+        Registrate(w, r, [&](StampanteRegistrata& s) { s.areaDopoIlDialogo = f.area; });
         Stampa(w);
         ASSERT_EQ(r.size(), 1u);
-        if (c.stampa) {
+        if (f.stampa) {
             EXPECT_EQ(r[0].fogli, r[0].pagine);
             EXPECT_TRUE(messaggi.voci.empty());
             continue;
         }
         EXPECT_FALSE(r[0].iniziata) << "nothing printed";
         EXPECT_EQ(r[0].fogli, 0) << "no page written";
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        EXPECT_EQ(messaggi.voci[0].titolo, "Foglio troppo piccolo");
-        EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+        UnAvviso(messaggi, "Foglio troppo piccolo");
     }
 }
 

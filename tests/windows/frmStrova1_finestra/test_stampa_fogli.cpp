@@ -12,6 +12,7 @@
 #include "ambiente_planetario.h"
 #include "platform/stampante.h"
 #include "services/versione.h"
+#include "tests/platform/con_messaggi.h"
 #include "tests/windows/fogli_di_prova.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
 
@@ -85,8 +86,7 @@ TEST_F(StampaSuFogli, OgniRigaUnaVoltaEDentroIlFoglio)
             if (tipo == Tipo::Modello && std::string(f.nome) == "A6 portrait") {
                 EXPECT_TRUE(r.voci.empty());
                 EXPECT_EQ(r.fogli, 0);
-                ASSERT_EQ(messaggi.voci.size(), 1u);
-                EXPECT_EQ(messaggi.voci[0].titolo, TitoloFoglioInadatto());
+                UnAvviso(messaggi, TitoloFoglioInadatto());
                 continue;
             }
             EXPECT_TRUE(Testi(r.voci) == attesi) << "every text once, in order";
