@@ -874,7 +874,8 @@ void frmStrova1::StampaGriglia()
 {
     // While the sheets are written the application handles its events (their
     // progress, the repaint of every window): no computation starts meanwhile,
-    // and a printout asked for inside another computation's message waits.
+    // as none does while the route's printout is written, and a printout asked
+    // for inside another computation (its message box open) is refused.
     GuardiaCalcolo guardia;
     if (!guardia)
         return;
