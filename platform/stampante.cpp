@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
@@ -12,7 +13,10 @@
 #include <limits>
 #include <optional>
 
+#include "platform/avanzamento.h"
+#include "platform/file_di_stampa.h"
 #include "platform/messaggi.h"
+#include "platform/nomi_di_file.h"
 
 bool SelezioneStampa::Comprende(int pagina) const
 {
@@ -113,8 +117,19 @@ void StampanteCaratteri::Inizia()
     scala_ = 1;
     pagina_ = 1;
     fogli_ = 0;
+    documentoAperto_ = false;
     trattenute_.clear();
     IniziaPagina();
+}
+
+void StampanteCaratteri::Abbandona()
+{
+    trattenute_.clear();
+    paginaInStampa_ = false;
+    if (documentoAperto_) {
+        documentoAperto_ = false;
+        AbbandonaDocumento();
+    }
 }
 
 void StampanteCaratteri::NuovaPagina()
@@ -137,10 +152,13 @@ void StampanteCaratteri::IniziaPagina()
 
 void StampanteCaratteri::ApriFoglio()
 {
-    if (fogli_ == 0)
+    if (primaDelFoglio_) primaDelFoglio_(fogli_ + 1);
+    if (fogli_ == 0) {
+        documentoAperto_ = true;
         ApriDocumento();
-    else
+    } else {
         NuovoFoglio();
+    }
     ++fogli_;
 }
 
@@ -165,7 +183,10 @@ void StampanteCaratteri::Fine()
         trattenute_.clear();
     }
     // A choice that holds no page of the document opened nothing: nothing is sent.
-    if (fogli_ > 0) ChiudiDocumento();
+    if (fogli_ > 0) {
+        ChiudiDocumento();
+        documentoAperto_ = false;
+    }
 }
 
 // --- the desktop printer ---
@@ -202,6 +223,17 @@ struct StampanteQt::Dati {
     QPainter painter;
     QFont famiglia;  // the typeface; the size and weight are the printer's current ones
     bool saltaDialogo = false;
+    // While a document is written into a file: the file chosen, and the
+    // temporary file that stands in for it.
+    QString fileScelto;
+    std::unique_ptr<FileDiStampa> uscita;
+
+    // The printer names the chosen file again once the document is over.
+    void RipristinaFile()
+    {
+        if (!fileScelto.isEmpty() && !painter.isActive()) printer.setOutputFileName(fileScelto);
+        fileScelto.clear();
+    }
 
     // The typeface at a size and weight, on the printer's device.
     QFont Font(double punti, bool grassetto) const
@@ -220,9 +252,7 @@ namespace {
 
 // The choices of the last accepted print dialog, for the rest of the session.
 struct ScelteRicordate {
-    QPrinter::OutputFormat formato = QPrinter::NativeFormat;
-    QString stampante;
-    QString file;
+    SceltaStampante stampante;
     QPageSize carta;
     QPageLayout::Orientation orientamento = QPageLayout::Portrait;
 };
@@ -235,12 +265,24 @@ std::optional<ScelteRicordate>& Ricordate()
 
 }  // namespace
 
+SceltaStampante StampanteDaOffrire(const std::optional<SceltaStampante>& ricordata, const QStringList& stampantiPresenti)
+{
+    if (!ricordata || ricordata->nome.isEmpty()) return {};
+    if (ricordata->tipo == SceltaStampante::Tipo::File) return *ricordata;
+    if (ricordata->tipo == SceltaStampante::Tipo::Stampante)
+        for (const QString& presente : stampantiPresenti)
+            if (presente.compare(ricordata->nome, Qt::CaseInsensitive) == 0)
+                return {SceltaStampante::Tipo::Stampante, presente};
+    return {};
+}
+
 void StampanteQt::RicordaScelte(const QPrinter& printer)
 {
     ScelteRicordate s;
-    s.formato = printer.outputFormat();
-    s.stampante = printer.printerName();
-    s.file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        s.stampante = {SceltaStampante::Tipo::File, printer.outputFileName()};
+    else
+        s.stampante = {SceltaStampante::Tipo::Stampante, printer.printerName()};
     s.carta = printer.pageLayout().pageSize();
     s.orientamento = printer.pageLayout().orientation();
     Ricordate() = s;
@@ -250,13 +292,18 @@ void StampanteQt::ApplicaScelteRicordate(QPrinter& printer)
 {
     const std::optional<ScelteRicordate>& s = Ricordate();
     if (!s) return;
-    if (s->formato == QPrinter::PdfFormat) {
+    const SceltaStampante offerta = StampanteDaOffrire(s->stampante, QPrinterInfo::availablePrinterNames());
+    switch (offerta.tipo) {
+    case SceltaStampante::Tipo::File:
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(s->file);
-    } else if (!QPrinterInfo::printerInfo(s->stampante).isNull()) {
-        // A printer that has gone since is not asked for: the system's default stands.
+        printer.setOutputFileName(offerta.nome);
+        break;
+    case SceltaStampante::Tipo::Stampante:
         printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(s->stampante);
+        printer.setPrinterName(offerta.nome);
+        break;
+    case SceltaStampante::Tipo::Predefinita:  // the system's default printer stands
+        break;
     }
     // A paper the printer does not take leaves its own.
     if (s->carta.isValid()) printer.setPageSize(s->carta);
@@ -282,8 +329,8 @@ StampanteQt::StampanteQt(SenzaScelteRicordate) : d_(std::make_unique<Dati>())
 
 StampanteQt::~StampanteQt()
 {
-    if (d_->painter.isActive())
-        d_->painter.end();
+    // A document never ended is not sent (as far as the print system allows).
+    AbbandonaDocumento();
 }
 
 std::unique_ptr<StampanteQt> StampanteQt::PerPdf(const QString& percorso)
@@ -299,6 +346,9 @@ QPrinter& StampanteQt::Dispositivo() { return d_->printer; }
 
 void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine)
 {
+    // Typing a name such as /proc/ in "File di output", or browsing there, reads
+    // no file.
+    NomiDiFileSicuri(dialogo);
     // A range of pages, copies and their collation, a file: no "selection" or
     // "current page", which a whole table does not have.
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
@@ -340,8 +390,20 @@ bool StampanteQt::Dialogo(QWidget* genitore, int pagine)
 
 void StampanteQt::ApriDocumento()
 {
-    if (!d_->painter.begin(&d_->printer))
+    // A file is written through a temporary file of its own, put in the
+    // chosen file's place once whole.
+    const QString scelto = d_->printer.outputFileName();
+    if (!scelto.isEmpty()) {
+        d_->uscita = FileDiStampa::Prepara(scelto);
+        if (!d_->uscita) throw ErroreStampante("the output file cannot be written");
+        d_->fileScelto = scelto;
+        d_->printer.setOutputFileName(d_->uscita->Temporaneo());
+    }
+    if (!d_->painter.begin(&d_->printer)) {
+        d_->RipristinaFile();
+        d_->uscita.reset();
         throw ErroreStampante("the printer cannot start the document");
+    }
 }
 
 void StampanteQt::NuovoFoglio()
@@ -354,10 +416,29 @@ void StampanteQt::ChiudiDocumento()
 {
     if (!d_->painter.isActive())
         throw ErroreStampante("no document to end");
-    if (!d_->painter.end())
+    const bool finito = d_->painter.end();
+    d_->RipristinaFile();
+    const std::unique_ptr<FileDiStampa> uscita = std::move(d_->uscita);
+    if (!finito)
         throw ErroreStampante("the document could not be finished");
     if (d_->printer.printerState() == QPrinter::Error)
         throw ErroreStampante("the printer reported an error");
+    // Qt does not tell a write that failed (a full disk, /dev/full): the file
+    // is checked whole before it takes the chosen file's place.
+    if (uscita && !uscita->Conferma())
+        throw ErroreStampante("the output file could not be written whole");
+}
+
+void StampanteQt::AbbandonaDocumento()
+{
+    if (d_->painter.isActive()) {
+        // Qt's PDF and CUPS engines withdraw nothing; a file's document goes
+        // to its temporary file, removed below.
+        d_->printer.abort();
+        d_->painter.end();
+    }
+    d_->RipristinaFile();
+    d_->uscita.reset();
 }
 
 AreaStampabile StampanteQt::Area() const { return AreaDi(d_->printer.pageLayout()); }
@@ -450,6 +531,36 @@ QString TestoStampanteNonPronta()
 
 QString TitoloStampanteNonPronta() { return QStringLiteral("La stampante non è pronta"); }
 
+QString TestoFoglioInadatto(double punti)
+{
+    const QString rimedio = QStringLiteral(
+        "Scegliere un foglio più grande, l'orientamento orizzontale o margini più stretti. "
+        "Non è stato stampato nulla.");
+    if (punti > 0)
+        return QStringLiteral("Sul foglio scelto i caratteri della stampa sarebbero di %1 punti, troppo piccoli "
+                              "per essere letti (ne servono almeno %2). ")
+                   .arg(QLocale().toString(punti, 'f', 1), QLocale().toString(PuntiMinimiLeggibili)) +
+               rimedio;
+    return QStringLiteral("Sul foglio scelto l'inizio di una pagina della stampa non entra nell'altezza "
+                          "stampabile. ") +
+           rimedio;
+}
+
+QString TitoloFoglioInadatto() { return QStringLiteral("Foglio troppo piccolo"); }
+
+QString TestoNessunaPagina(const SelezioneStampa& selezione, int pagine)
+{
+    QStringList intervalli;
+    for (const SelezioneStampa::Intervallo& i : selezione.intervalli)
+        intervalli << QStringLiteral("da %1 a %2").arg(i.da).arg(i.a);
+    const QString documento = pagine == 1 ? QStringLiteral("1 pagina") : QStringLiteral("%1 pagine").arg(pagine);
+    return QStringLiteral("Sul foglio scelto la stampa ha %1: le pagine scelte (%2) non ci sono. "
+                          "Scegliere altre pagine o un altro foglio. Non è stato stampato nulla.")
+        .arg(documento, intervalli.join(QStringLiteral(", ")));
+}
+
+QString TitoloNessunaPagina() { return QStringLiteral("Nessuna pagina da stampare"); }
+
 namespace {
 
 // The busy cursor over every window of the application while it lives: a
@@ -474,35 +585,84 @@ private:
 
 }  // namespace
 
+namespace {
+
+bool gStampaInCorso = false;
+
+// The user stopped the printout while its sheets were written.
+struct StampaInterrotta {};
+
+}  // namespace
+
+bool StampaInCorso() { return gStampaInCorso; }
+
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto, int pagine)
 {
     return EseguiStampa(stampante, genitore, testoErrore, contenuto,
-                        [pagine](StampanteCaratteri&) { return pagine; });
+                        [pagine](StampanteCaratteri&) { return ImpaginazioneSulFoglio{pagine, 0, true}; });
 }
 
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto,
-                         const std::function<int(StampanteCaratteri&)>& pagine)
+                         const std::function<ImpaginazioneSulFoglio(StampanteCaratteri&)>& impagina)
 {
+    // One printout at a time: the progress of the first lets events through.
+    if (gStampaInCorso)
+        return EsitoStampa::Annullata;
+    gStampaInCorso = true;
+    struct Fine {
+        ~Fine() { gStampaInCorso = false; }
+    } fine;
+
     // The pages on the sheet the dialog opens with bound the range it offers.
-    const int offerte = pagine(stampante);
+    const int offerte = impagina(stampante).pagine;
     if (!stampante.Dialogo(genitore, offerte))
         return EsitoStampa::Annullata;
-    stampante.ImpostaSelezione(SelezioneSulDocumento(stampante.Selezione(), offerte));
-    try {
-        {
-            const CursoreOccupato occupato;
+    const SelezioneStampa sceltaNelDialogo = stampante.Selezione();
+    stampante.ImpostaSelezione(SelezioneSulDocumento(sceltaNelDialogo, offerte));
+
+    // On the sheet chosen: type that could not be read, or pages taller than
+    // the sheet, print nothing.
+    const ImpaginazioneSulFoglio foglio = impagina(stampante);
+    const bool illeggibile = foglio.punti > 0 && foglio.punti < PuntiMinimiLeggibili;
+    if (illeggibile || !foglio.entra) {
+        Messaggi::Attuali().Mostra(TestoFoglioInadatto(illeggibile ? foglio.punti : 0), TitoloFoglioInadatto(),
+                                   IconaMessaggio::Esclamazione, genitore);
+        return EsitoStampa::FoglioInadatto;
+    }
+
+    // The sheets are written with their progress shown, under the busy cursor.
+    Avanzamento& avanzamento = Avanzamento::Attuale();
+    const int fogli = foglio.pagine > 0 ? int(FogliDaStampare(stampante.Selezione(), foglio.pagine).size()) : 0;
+    EsitoStampa esito = EsitoStampa::Stampata;
+    {
+        const CursoreOccupato occupato;
+        avanzamento.Inizia(QStringLiteral("Stampa"), QStringLiteral("Stampa del foglio %1 di %2..."), fogli, genitore);
+        stampante.PrimaDiOgniFoglio([&avanzamento](int n) {
+            if (!avanzamento.Avanza(n)) throw StampaInterrotta{};
+        });
+        try {
             stampante.Inizia();
             contenuto(stampante);
             stampante.Fine();
+            // Nothing went out: the pages chosen are not in the document on this sheet.
+            if (stampante.Fogli() == 0) esito = EsitoStampa::NessunaPagina;
+        } catch (const StampaInterrotta&) {
+            esito = EsitoStampa::Interrotta;
+        } catch (const std::exception&) {
+            esito = EsitoStampa::Fallita;
         }
-        return stampante.Fogli() > 0 ? EsitoStampa::Stampata : EsitoStampa::NessunaPagina;
-    } catch (const std::exception&) {
-        Messaggi::Attuali().Mostra(testoErrore, TitoloStampanteNonPronta(),
-                                   IconaMessaggio::Esclamazione, genitore);
-        return EsitoStampa::Fallita;
+        if (esito == EsitoStampa::Interrotta || esito == EsitoStampa::Fallita) stampante.Abbandona();
+        stampante.PrimaDiOgniFoglio({});
+        avanzamento.Termina();
     }
+    if (esito == EsitoStampa::Fallita)
+        Messaggi::Attuali().Mostra(testoErrore, TitoloStampanteNonPronta(), IconaMessaggio::Esclamazione, genitore);
+    else if (esito == EsitoStampa::NessunaPagina)
+        Messaggi::Attuali().Mostra(TestoNessunaPagina(sceltaNelDialogo, stampante.Pagina()),
+                                   TitoloNessunaPagina(), IconaMessaggio::Esclamazione, genitore);
+    return esito;
 }

@@ -20,10 +20,17 @@
 // paper only what the print dialog asked for: the chosen pages, in the chosen
 // order, as many copies as the print system does not make itself. A page left
 // out costs no sheet, and the first page printed is the first sheet.
+//
+// Type smaller than PuntiMinimiLeggibili cannot be read: a sheet on which a
+// printout would be that small, or on which a page's first lines do not fit
+// the printable height, prints nothing and says so. A choice of pages that the
+// document does not have on the sheet chosen says so too. While the sheets are
+// written the user sees their progress and may stop the printout.
 #pragma once
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +85,22 @@ AreaStampabile AreaDi(const QPageLayout& pagina);
 AreaStampabile AreaDelFoglio(QPageSize::PageSizeId carta, QPageLayout::Orientation orientamento);
 // A sheet no printout fills: nothing is scaled, and no page ends early.
 AreaStampabile AreaSenzaLimiti();
+
+// The smallest type a printout is printed in, in points. Four points is the
+// smallest type printed to be read without a lens (dictionaries, timetables and
+// tables of figures go down to 4.5 or 5): the letters of a sans-serif face are
+// then about 0.7 mm high. On A6, the smallest usual paper, both printouts stay
+// above it (4.6 and 4.7 points, landscape 6.6 and 6.8); on A7 portrait (3.1
+// points) and below they would not.
+inline constexpr double PuntiMinimiLeggibili = 4;
+
+// A printout laid out on the printer's sheet, as the printing convention checks
+// it before anything is written.
+struct ImpaginazioneSulFoglio {
+    int pagine = 0;      // the document's pages on the sheet (0: not known)
+    double punti = 0;    // its smallest type as printed, in points (0: not known)
+    bool entra = true;   // a page's first lines fit the sheet's printable height
+};
 
 class StampanteCaratteri {
 public:
@@ -148,6 +171,13 @@ public:
     // An empty line.
     void ACapo() { x_ = 0; y_ += AltezzaRigaCelle(); }
 
+    // A printout stopped half-way (a failure, the user): what was begun is
+    // abandoned rather than sent, as far as the print system allows.
+    void Abbandona();
+    // Runs before each sheet goes out, given its number from 1; it may throw
+    // to stop the printout.
+    void PrimaDiOgniFoglio(std::function<void(int foglio)> azione) { primaDelFoglio_ = std::move(azione); }
+
     // The page of the document being written, from 1.
     int Pagina() const { return pagina_; }
     // The sheets sent to the printer so far.
@@ -173,6 +203,8 @@ protected:
     virtual void NuovoFoglio() = 0;
     virtual void ScriviTesto(const Testo& testo) = 0;
     virtual void ChiudiDocumento() = 0;
+    // The document opened is not to be sent.
+    virtual void AbbandonaDocumento() = 0;
 
 private:
     void Disegna(double x, double y, const QString& testo);
@@ -189,7 +221,9 @@ private:
     int pagina_ = 1;
     int fogli_ = 0;
     bool paginaInStampa_ = false;
+    bool documentoAperto_ = false;
     std::vector<std::vector<Testo>> trattenute_;  // by page, when held
+    std::function<void(int)> primaDelFoglio_;
 };
 
 // The printer and dialog of the desktop, over QPrinter and QPrintDialog.
@@ -201,6 +235,17 @@ private:
 // The dialog offers neither "selection" nor "current page", nor the page list
 // and the odd/even page set, which CUPS applies to the sheets as sent rather
 // than to the document's pages.
+//
+// An output file is written through a temporary file (FileDiStampa), checked
+// whole and only then put in the chosen file's place: a file that cannot be
+// written, a full disk or a device that takes no more bytes is a failure of the
+// printout, and a printout stopped half-way leaves no file of its own. A
+// printer's job is handed to the print system (CUPS) when the document ends;
+// Qt can neither withdraw the sheets already written when a printout stops
+// half-way nor tell whether CUPS took the job.
+//
+// The dialog's file names are completed and browsed without opening any file
+// (NomiDiFileSicuri).
 class StampanteQt : public StampanteCaratteri {
 public:
     StampanteQt();
@@ -236,6 +281,7 @@ protected:
     void NuovoFoglio() override;
     void ScriviTesto(const Testo& testo) override;
     void ChiudiDocumento() override;
+    void AbbandonaDocumento() override;
 
 private:
     friend class StampanteRegistrata;  // measures in this printer's type
@@ -266,6 +312,7 @@ public:
     int pagineNelDialogo = -1;  // the page count the dialog was told
     int fallisceAlTesto = -1;   // the n-th text (from 0) fails, -1 never
     bool iniziata = false, finita = false;  // the document was opened, was sent
+    bool abbandonata = false;               // the document opened was abandoned
     std::vector<Voce> voci;
     // The sheet's printable area: by default one that no printout fills.
     AreaStampabile area = AreaSenzaLimiti();
@@ -288,33 +335,49 @@ protected:
     void NuovoFoglio() override {}
     void ScriviTesto(const Testo& testo) override;
     void ChiudiDocumento() override { finita = true; }
+    void AbbandonaDocumento() override { abbandonata = true; }
 
 private:
     std::unique_ptr<StampanteQt> tipo_;  // the desktop type it measures in, when asked
 };
 
-enum class EsitoStampa { Annullata, Stampata, Fallita, NessunaPagina };
+enum class EsitoStampa {
+    Annullata,      // the dialog was cancelled (or a printout is already being written)
+    Stampata,
+    Fallita,        // the printer failed: "La stampante non è pronta"
+    NessunaPagina,  // the pages chosen are not in the document on the sheet chosen
+    FoglioInadatto, // type too small to read, or a page taller than the sheet
+    Interrotta,     // the user stopped it while its sheets were written
+};
 
 // The printing convention: the dialog first (a cancel prints nothing and says
 // nothing), then the content and the end of the document under one failure
 // handler; a failure ends the printout and shows testoErrore under the title
 // "La stampante non è pronta" with the exclamation icon. While the content is
 // written and the document sent, the busy cursor stands over every window (not
-// over the dialog, nor over the message). `pagine` is the
-// document's page count, which bounds the range the dialog offers (0: not
-// known). A choice that holds no page of the document sends nothing to the
-// printer: NessunaPagina.
+// over the dialog, nor over the message) and the progress of the sheets is
+// shown (Avanzamento), where the user may stop the printout: it is abandoned,
+// and nothing is said. `pagine` is the document's page count, which bounds the
+// range the dialog offers (0: not known). A choice that holds no page of the
+// document sends nothing to the printer, and says so: NessunaPagina. While one
+// printout is written no other begins.
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto, int pagine = 0);
-// The same for a printout laid out on the printer's sheet: `pagine` counts its
-// pages on the sheet the dialog opens with; after the dialog the content lays
-// itself out on the sheet chosen, and the choice of pages is read over the
-// document as printed (SelezioneSulDocumento).
+// The same for a printout laid out on the printer's sheet: `impagina` lays it
+// out on the printer's sheet (leaving its scale set) and tells its pages and
+// type. Its pages on the sheet the dialog opens with bound the range offered;
+// after the dialog, on the sheet chosen, type smaller than
+// PuntiMinimiLeggibili, or a page's first lines taller than the printable
+// area, print nothing and say so (FoglioInadatto); else the content lays
+// itself out and is written, and the choice of pages is read over the document
+// as printed (SelezioneSulDocumento).
 EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
                          const QString& testoErrore,
                          const std::function<void(StampanteCaratteri&)>& contenuto,
-                         const std::function<int(StampanteCaratteri&)>& pagine);
+                         const std::function<ImpaginazioneSulFoglio(StampanteCaratteri&)>& impagina);
+// True while a printout is being written.
+bool StampaInCorso();
 
 // The largest scale, 1 at most, at which a printout fits the printable width of
 // the printer's sheet, left set on the printer. `larghezza` gives the printout's
@@ -326,3 +389,26 @@ double AdattaAllaLarghezza(StampanteCaratteri& stampante, const std::function<do
 // The message of a printer that is not ready (the route printout adds a full stop).
 QString TestoStampanteNonPronta();
 QString TitoloStampanteNonPronta();
+// The message of a sheet a printout cannot be printed on: its type would be
+// `punti` points, or (0) a page does not fit its printable height.
+QString TestoFoglioInadatto(double punti);
+QString TitoloFoglioInadatto();
+// The message of a choice of pages the document does not have on the sheet
+// chosen: the pages as chosen in the dialog, and the document's `pagine` pages
+// there.
+QString TestoNessunaPagina(const SelezioneStampa& selezione, int pagine);
+QString TitoloNessunaPagina();
+
+// The printer or file the print dialog opens on. Within a session it is the one
+// of the last printout whose dialog was accepted: an output file is offered
+// again; a printer is offered again while the system still has it (matched
+// as CUPS matches queue names, whatever their case, and named as the system
+// names it now); a printer that has gone is not asked for, and the system's
+// default printer stands.
+struct SceltaStampante {
+    enum class Tipo { Predefinita, File, Stampante };
+    Tipo tipo = Tipo::Predefinita;
+    QString nome;  // the file or the printer
+    bool operator==(const SceltaStampante&) const = default;
+};
+SceltaStampante StampanteDaOffrire(const std::optional<SceltaStampante>& ricordata, const QStringList& stampantiPresenti);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QFile>
 #include <QPrintDialog>
@@ -217,11 +218,13 @@ TEST_F(PagineScelte, SoloLePagineSceltePerFoglio)
 }
 
 // A choice that holds no page of the document sends nothing, not a blank sheet,
-// and is not told as printed.
+// and is not told as printed: the user is told that the document has no such
+// page, and how many it has.
 TEST_F(PagineScelte, NessunaPaginaDelDocumentoNonStampaNulla)
 {
     for (bool ultimaPerPrima : {false, true}) {
         SCOPED_TRACE(ultimaPerPrima);
+        messaggi.Svuota();
         StampanteRegistrata s;
         s.sceltaDelDialogo = Scelta({{5, 5}}, ultimaPerPrima);
         EXPECT_EQ(EseguiStampa(s, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::NessunaPagina);
@@ -229,7 +232,9 @@ TEST_F(PagineScelte, NessunaPaginaDelDocumentoNonStampaNulla)
         EXPECT_FALSE(s.finita);
         EXPECT_EQ(s.Fogli(), 0);
         EXPECT_TRUE(s.voci.empty());
-        EXPECT_TRUE(messaggi.voci.empty());
+        UnAvviso(messaggi, "Nessuna pagina da stampare",
+                 "Sul foglio scelto la stampa ha 3 pagine: le pagine scelte (da 5 a 5) non ci sono. Scegliere altre "
+                 "pagine o un altro foglio. Non è stato stampato nulla.");
     }
 }
 
@@ -341,7 +346,11 @@ TEST_F(PagineScelte, LaStampanteDelDesktopSegueIlDialogo)
         } else {
             EXPECT_EQ(PagineNelPdf(percorso), c.pagineNelFile);
         }
-        EXPECT_TRUE(messaggi.voci.empty());
+        // Only a choice of pages the document does not have is told.
+        EXPECT_EQ(messaggi.voci.size(), c.esito == EsitoStampa::NessunaPagina ? 1u : 0u);
+        messaggi.Svuota();
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden).filter("strova-stampa").size(), 0)
+            << "no temporary file is left";
     }
 }
 

@@ -1,5 +1,8 @@
 #include "windows/Interpolazioni/stampa_suddivisione.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/testo_qt.h"
 
 using namespace interpolazioni;
@@ -33,6 +36,21 @@ LayoutStampa ImpaginaSulFoglio(StampanteCaratteri& s, const RisultatoRotta& rott
     return ImpaginaRotta(rotta, testoSegmento, {s.RigheUtili(), s.AltezzaRigaCelle()});
 }
 
+ImpaginazioneSulFoglio RottaSulFoglio(StampanteCaratteri& s, const RisultatoRotta& rotta, const std::string& testoSegmento)
+{
+    const LayoutStampa layout = ImpaginaSulFoglio(s, rotta, testoSegmento);
+    if (layout.pagine.empty()) return {};
+    // A page holds its title, its headings, the empty line and at least one
+    // grid row below the top.
+    const PaginaStampata& prima = layout.pagine.front();
+    const auto riga = std::find_if(prima.righe.begin(), prima.righe.end(),
+                                   [](const RigaStampata& r) { return r.rigaGriglia >= 0; });
+    const double righeInCima = double(std::distance(prima.righe.begin(), riga) + 1);
+    s.Carattere(layout.dimensioneCarattere, layout.grassetto);
+    return {int(layout.pagine.size()), layout.dimensioneCarattere * s.Scala(),
+            prima.rigaIniziale + righeInCima * s.AltezzaRigaCelle() <= s.RigheUtili() + 1e-9};
+}
+
 EsitoStampa StampaTabellaRotta(StampanteCaratteri& stampante, QWidget* genitore, const RisultatoRotta& rotta,
                                const QString& testoSegmento)
 {
@@ -41,5 +59,5 @@ EsitoStampa StampaTabellaRotta(StampanteCaratteri& stampante, QWidget* genitore,
     return EseguiStampa(
         stampante, genitore, TestoStampanteNonPronta() + QStringLiteral("."),
         [&](StampanteCaratteri& s) { StampaPagine(s, ImpaginaSulFoglio(s, rotta, segmento)); },
-        [&](StampanteCaratteri& s) { return static_cast<int>(ImpaginaSulFoglio(s, rotta, segmento).pagine.size()); });
+        [&](StampanteCaratteri& s) { return RottaSulFoglio(s, rotta, segmento); });
 }

@@ -23,6 +23,13 @@ interpolazioni::LayoutStampa ImpaginaSulFoglio(StampanteCaratteri& stampante,
                                                const interpolazioni::RisultatoRotta& rotta,
                                                const std::string& testoSegmento);
 
+// The route's pages on the printer's sheet as the printing convention checks
+// them: their number, their type as printed (9 points at the sheet's scale),
+// and whether a page's title, headings, empty line and first grid row fit
+// below its top.
+ImpaginazioneSulFoglio RottaSulFoglio(StampanteCaratteri& stampante, const interpolazioni::RisultatoRotta& rotta,
+                                      const std::string& testoSegmento);
+
 // The whole printout of a route just computed: the print dialog, then the pages
 // under one failure handler ("La stampante non è pronta", the text ending with a
 // full stop). The dialog is offered the pages of the sheet it opens with; the

@@ -862,6 +862,13 @@ void frmStrova1::ImpostaEclisse()
 
 void frmStrova1::StampaGriglia()
 {
+    // While the sheets are written the application handles its events (their
+    // progress, the repaint of every window): no computation starts meanwhile,
+    // as none does while the route's printout is written, and a printout asked
+    // for inside another computation (its message box open) is refused.
+    GuardiaCalcolo guardia;
+    if (!guardia)
+        return;
     std::unique_ptr<StampanteCaratteri> stampante =
         fabbricaStampante ? fabbricaStampante() : std::make_unique<StampanteQt>();
     // The table as last computed, under the place and instant it was computed

@@ -1,5 +1,8 @@
 #include "windows/frmStrova1/stampa_planetario.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/testo_qt.h"
 
 namespace {
@@ -54,10 +57,25 @@ void DisegnaPlanetario(StampanteCaratteri& s, const ImpaginazioneStampa& pagine)
     }
 }
 
+ImpaginazioneSulFoglio PlanetarioSulFoglio(StampanteCaratteri& s, const ImpaginazioneStampa& modello)
+{
+    const int pagine = ImpaginaSulFoglio(s, modello).Pagine();
+    // The smallest type, and the tallest line, which must fit below the top
+    // of a page.
+    double punti = std::numeric_limits<double>::infinity(), riga = 0;
+    for (const RigaStampa& r : modello.Righe) {
+        punti = std::min(punti, r.Punti);
+        s.Carattere(r.Punti, r.Grassetto);
+        riga = std::max(riga, s.AltezzaRigaCelle());
+    }
+    if (modello.Righe.empty()) return {pagine, 0, true};
+    return {pagine, punti * s.Scala(), modello.YIniziale + riga <= s.RigheUtili() + 1e-9};
+}
+
 EsitoStampa StampaPlanetario(StampanteCaratteri& stampante, QWidget* genitore, const ImpaginazioneStampa& modello)
 {
     return EseguiStampa(
         stampante, genitore, TestoStampanteNonPronta(),
         [&modello](StampanteCaratteri& s) { DisegnaPlanetario(s, ImpaginaSulFoglio(s, modello)); },
-        [&modello](StampanteCaratteri& s) { return ImpaginaSulFoglio(s, modello).Pagine(); });
+        [&modello](StampanteCaratteri& s) { return PlanetarioSulFoglio(s, modello); });
 }

@@ -12,11 +12,17 @@ class QWidget;
 // own end. On a sheet where it fits, the model as it stands.
 ImpaginazioneStampa ImpaginaSulFoglio(StampanteCaratteri& stampante, const ImpaginazioneStampa& modello);
 
+// The printout on the printer's sheet as the printing convention checks it:
+// its pages, its smallest type as printed (9 points at the sheet's scale), and
+// whether its tallest line fits below the top of a page.
+ImpaginazioneSulFoglio PlanetarioSulFoglio(StampanteCaratteri& stampante, const ImpaginazioneStampa& modello);
+
 // Draws the pages: each line's texts on one baseline, at their columns, a text
 // too wide for its column in a smaller size.
 void DisegnaPlanetario(StampanteCaratteri& stampante, const ImpaginazioneStampa& pagine);
 
 // The whole printout: the print dialog, offered the pages of the sheet it opens
 // with, then the model laid out on the sheet chosen and drawn, under the
-// printing convention's failure message.
+// printing convention's failure message (a sheet too small to read prints
+// nothing and says so).
 EsitoStampa StampaPlanetario(StampanteCaratteri& stampante, QWidget* genitore, const ImpaginazioneStampa& modello);

@@ -45,7 +45,9 @@ std::vector<std::string> TestiDi(const RigaStampata& riga)
 // On every sheet, in the desktop's type and in the double's simple model: each
 // page begins with the title and the headings, and after them the grid rows
 // follow one another from the departure to the single rhumb line, each once;
-// every page is written and sent, and no text passes the printable edge.
+// every page is written and sent, each page but the last is full (the page
+// before leg 66, grid row 68, ends where the layout ends it), and no text
+// passes the printable edge.
 TEST_F(StampaRottaSuFogli, OgniRigaUnaVoltaEDentroIlFoglio)
 {
     const RisultatoRotta rotta = LasPalmasBridgetown();
@@ -87,6 +89,7 @@ TEST_F(StampaRottaSuFogli, OgniRigaUnaVoltaEDentroIlFoglio)
             }
             EXPECT_TRUE(stampate == righe) << "every grid row once, in order";
             DentroIlFoglio(s.voci, s.area, tipo);
+            PagineRiempite(s.voci, s.area, tipo, intestazione.size(), [](const QString& testo) { return testo == "66"; });
             EXPECT_TRUE(messaggi.voci.empty());
         }
 }

@@ -12,6 +12,7 @@
 #include "ambiente_planetario.h"
 #include "platform/stampante.h"
 #include "services/versione.h"
+#include "tests/platform/con_messaggi.h"
 #include "tests/windows/fogli_di_prova.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
 
@@ -64,7 +65,12 @@ std::vector<std::string> TestiDelModello(const ImpaginazioneStampa& p)
 
 // On every sheet, in the desktop's type and in the double's simple model: each
 // text of the table printed once, in the table's order, every page written and
-// sent, each page beginning at its top, and no text past the printable edge.
+// sent, each page beginning at its top, each page but the last full (the page
+// before Nunki ends where the layout ends it), and no text past the printable
+// edge. In the simple model a character of 10 points is a whole cell wide, far
+// wider than any real type: the place line needs 121 columns, and on A6
+// portrait its type would be 3.4 points, too small to read, so that sheet
+// prints nothing and says so.
 TEST_F(StampaSuFogli, OgniRigaUnaVoltaEDentroIlFoglio)
 {
     frmStrova1* w = Planetario();
@@ -73,18 +79,29 @@ TEST_F(StampaSuFogli, OgniRigaUnaVoltaEDentroIlFoglio)
     for (const Foglio& f : kFogli)
         for (Tipo tipo : {Tipo::Desktop, Tipo::Modello}) {
             SCOPED_TRACE(std::string(f.nome) + (tipo == Tipo::Desktop ? ", desktop type" : ", simple model"));
+            messaggi.Svuota();
             Registro r;
             Stampante(w, r, AreaDelFoglio(f.carta, f.orientamento), tipo);
             Controllo<QPushButton>(w, "Command5")->click();
+            if (tipo == Tipo::Modello && std::string(f.nome) == "A6 portrait") {
+                EXPECT_TRUE(r.voci.empty());
+                EXPECT_EQ(r.fogli, 0);
+                UnAvviso(messaggi, TitoloFoglioInadatto());
+                continue;
+            }
             EXPECT_TRUE(Testi(r.voci) == attesi) << "every text once, in order";
             EXPECT_EQ(r.fogli, r.pagine);
             EXPECT_EQ(r.pagineNelDialogo, r.pagine) << "the dialog offered the pages of its sheet";
             for (std::size_t i = 1; i < r.voci.size(); ++i)
                 if (r.voci[i].pagina != r.voci[i - 1].pagina) {
                     EXPECT_EQ(r.voci[i].pagina, r.voci[i - 1].pagina + 1);
-                    EXPECT_LT(r.voci[i].y, r.voci[i - 1].y) << "a page begins at its top";
+                    // (A page may hold a single line: on A6 landscape the one
+                    // before Nunki's page.)
+                    EXPECT_DOUBLE_EQ(r.voci[i].y, r.voci[0].y) << "a page begins at its top";
                 }
             DentroIlFoglio(r.voci, r.area, tipo);
+            PagineRiempite(r.voci, r.area, tipo, 0,
+                           [](const QString& testo) { return testo == "Nunki (sigma Sagittarii)"; });
             EXPECT_TRUE(messaggi.voci.empty());
         }
 }
