@@ -217,6 +217,7 @@ TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
 // focus and the text where they are; Enter with a modifier presses nothing.
 TEST_F(Fuoco, InvioSoloSulPulsanteConIlFuoco)
 {
+    InstallaPrimaDelClic();  // as every window does
     auto* pulsante = new QPushButton("&Calcola", &finestra);
     finestra.layout()->addWidget(pulsante);
     int clic = 0;
