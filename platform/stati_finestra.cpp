@@ -259,50 +259,48 @@ private:
 }  // namespace
 #endif
 
-void GestoreStatiSistema::Osserva(QWidget* finestra, Osservatore osservatore)
+namespace {
+
+// What `azione` gives on the application's X11 side; false where the
+// application does not run on X11 (or the build has no xcb).
+template <class Azione>
+bool SuX11(Azione&& azione)
 {
 #ifdef STROVA_XCB
     if (StatiX11* x11 = StatiX11::DellApplicazione())
-        x11->Osserva(finestra, std::move(osservatore));
+        return azione(*x11);
 #else
-    (void)finestra;
-    (void)osservatore;
+    (void)azione;
 #endif
+    return false;
+}
+
+}  // namespace
+
+void GestoreStatiSistema::Osserva(QWidget* finestra, Osservatore osservatore)
+{
+    SuX11([&](auto& x11) {
+        x11.Osserva(finestra, std::move(osservatore));
+        return true;
+    });
 }
 
 bool GestoreStatiSistema::Chiedi(QWidget* finestra, StatiGestore stati, bool imposta)
 {
-#ifdef STROVA_XCB
-    if (StatiX11* x11 = StatiX11::DellApplicazione())
-        return x11->Chiedi(finestra, stati, imposta);
-#else
-    (void)finestra;
-    (void)stati;
-    (void)imposta;
-#endif
-    return false;
+    return SuX11([&](auto& x11) { return x11.Chiedi(finestra, stati, imposta); });
 }
 
 bool GestoreStatiSistema::PortaSulDesktopVisibile(QWidget* finestra)
 {
-#ifdef STROVA_XCB
-    if (StatiX11* x11 = StatiX11::DellApplicazione())
-        return x11->PortaSulDesktopVisibile(finestra);
-#else
-    (void)finestra;
-#endif
-    return false;
+    return SuX11([&](auto& x11) { return x11.PortaSulDesktopVisibile(finestra); });
 }
 
 void GestoreStatiSistema::AllaPressione(QObject* finche, std::function<void()> azione)
 {
-#ifdef STROVA_XCB
-    if (StatiX11* x11 = StatiX11::DellApplicazione())
-        x11->AllaPressione(finche, std::move(azione));
-#else
-    (void)finche;
-    (void)azione;
-#endif
+    SuX11([&](auto& x11) {
+        x11.AllaPressione(finche, std::move(azione));
+        return true;
+    });
 }
 
 void GestoreStatiRegistrato::Osserva(QWidget* finestra, Osservatore osservatore)

@@ -23,8 +23,6 @@ namespace {
 
 using Id = IdFinestra;
 
-class Tabulazione : public AmbienteFinestre {};
-
 struct CasoTabella {
     const char* nome;
     Id finestra;
@@ -35,6 +33,29 @@ struct CasoTabella {
     // Whether Tab from `prima` reaches the table: the route's method options,
     // left, hide the table (its rhumb-line legs belong to the method left).
     bool avantiDallaPrima = true;
+};
+
+class Tabulazione : public AmbienteFinestre {
+protected:
+    // The case's window shown and active, and its table shown: the table, or
+    // null (a failure told).
+    GrigliaFlex* TabellaMostrata(const CasoTabella& c, FinestraStrova*& w)
+    {
+        gestore->Mostra(c.finestra);
+        w = gestore->Ottieni(c.finestra);
+        QApplication::setActiveWindow(w);
+        if (!QTest::qWaitForWindowActive(w)) {
+            ADD_FAILURE() << "the window is not active";
+            return nullptr;
+        }
+        c.prepara(w);
+        auto* tabella = Controllo<GrigliaFlex>(w, c.tabella);
+        if (tabella && tabella->isHidden()) {
+            ADD_FAILURE() << "the table is hidden";
+            return nullptr;
+        }
+        return tabella;
+    }
 };
 
 // The planetarium's table and the route's, each with the controls beside it in
@@ -61,13 +82,9 @@ TEST_F(Tabulazione, LaTabellaEUnaSolaFermata)
 {
     for (const CasoTabella& c : Tabelle()) {
         SCOPED_TRACE(c.nome);
-        gestore->Mostra(c.finestra);
-        FinestraStrova* w = gestore->Ottieni(c.finestra);
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        c.prepara(w);
-        auto* tabella = Controllo<GrigliaFlex>(w, c.tabella);
-        ASSERT_FALSE(tabella->isHidden());
+        FinestraStrova* w = nullptr;
+        GrigliaFlex* tabella = TabellaMostrata(c, w);
+        ASSERT_NE(tabella, nullptr);
         ASSERT_GT(tabella->Righe(), 3);
         for (bool avanti : {true, false}) {
             SCOPED_TRACE(avanti ? "Tab" : "Shift+Tab");
@@ -99,13 +116,9 @@ TEST_F(Tabulazione, LaTabellaMostraSubitoIlFuoco)
 {
     for (const CasoTabella& c : Tabelle()) {
         SCOPED_TRACE(c.nome);
-        gestore->Mostra(c.finestra);
-        FinestraStrova* w = gestore->Ottieni(c.finestra);
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        c.prepara(w);
-        auto* tabella = Controllo<GrigliaFlex>(w, c.tabella);
-        ASSERT_FALSE(tabella->isHidden());
+        FinestraStrova* w = nullptr;
+        GrigliaFlex* tabella = TabellaMostrata(c, w);
+        ASSERT_NE(tabella, nullptr);
         struct Passo {
             const char* nome;
             const char* da;
