@@ -186,8 +186,10 @@ void GrigliaFlex::focusInEvent(QFocusEvent* evento)
     // Reached by the keyboard (Tab, Shift+Tab, an access key), the table shows at
     // once the cell the arrow keys move from, as they show it after a step: the
     // cell is selected, and brought into view. A click selects the cell it lands
-    // on by itself.
-    if (evento->reason() == Qt::MouseFocusReason || rowCount() == 0 || columnCount() == 0)
+    // on by itself; a window made active again keeps its table as it was.
+    const Qt::FocusReason motivo = evento->reason();
+    if ((motivo != Qt::TabFocusReason && motivo != Qt::BacktabFocusReason && motivo != Qt::ShortcutFocusReason) ||
+        rowCount() == 0 || columnCount() == 0)
         return;
     QModelIndex corrente = currentIndex();
     if (!corrente.isValid())
