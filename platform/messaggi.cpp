@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "platform/stati_finestra.h"
 #include "platform/testo_qt.h"
 
 namespace {
@@ -27,6 +29,33 @@ int LarghezzaPerIlTitolo(const QString& titolo, const QWidget& box)
         larghezza = std::min(larghezza, schermo->availableGeometry().width());
     return larghezza;
 }
+// The box, and the window it belongs to, brought back before the user when
+// the window manager has put them out of sight: minimised, or on another
+// desktop. The box blocks every other window of the application, and a click
+// there would otherwise find nothing to answer it. Nothing is done to a box in
+// sight (a window merely behind is brought forward by the window manager, as
+// Qt asks it when the box's window is clicked).
+void RiportaDavanti(QMessageBox& box)
+{
+    QWidget* finestra = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    bool riportata = false;
+    for (QWidget* w : {finestra, static_cast<QWidget*>(&box)}) {
+        if (!w)
+            continue;
+        if (w->windowState() & Qt::WindowMinimized) {
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            riportata = true;
+        }
+        riportata = GestoreStati::Attuale().PortaSulDesktopVisibile(w) || riportata;
+    }
+    if (!riportata)
+        return;
+    if (finestra)
+        finestra->raise();
+    box.raise();
+    box.activateWindow();  // once shown again, when the window system is not done yet
+}
+
 }  // namespace
 
 void Messaggi::Mostra(const QString& testo, const QString& titolo, IconaMessaggio icona,
@@ -66,6 +95,14 @@ void MessaggiQt::MostraRealmente(const QString& testo, const QString& titolo,
         griglia->addItem(new QSpacerItem(LarghezzaPerIlTitolo(titolo, box), 0, QSizePolicy::Fixed,
                                          QSizePolicy::Fixed),
                          griglia->rowCount(), 0, 1, griglia->columnCount());
+    // A click in any window while the box is open: the box comes back with its
+    // window, should the user have minimised that window or sent it to another
+    // desktop meanwhile.
+    QPointer<QMessageBox> aperta(&box);
+    GestoreStati::Attuale().AllaPressione(&box, [aperta] {
+        if (aperta)
+            RiportaDavanti(*aperta);
+    });
     box.exec();
 }
 

@@ -42,7 +42,10 @@ protected:
                                  IconaMessaggio icona, QWidget* genitore) = 0;
 };
 
-// Real modal boxes (QMessageBox with one OK button).
+// Real modal boxes (QMessageBox with one OK button), modal for the whole
+// application. While one is open, a click in any window of the application
+// brings the box back with its window when the user has minimised that window
+// or sent it to another desktop (GestoreStati: the click, the desktop).
 class MessaggiQt : public Messaggi {
 protected:
     void MostraRealmente(const QString& testo, const QString& titolo, IconaMessaggio icona,

@@ -8,7 +8,8 @@
 // one made by hand. Here they are all seen as the window manager has them.
 //
 // A window follows them through GestoreStati::Attuale(), so that a test can put
-// a recording double in place of the window system.
+// a recording double in place of the window system; so does a message box that
+// brings itself back with its window (a desktop, a click in a blocked window).
 #pragma once
 
 #include "platform/sostituibile.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using StatiGestore = unsigned;  // a combination of the flags below
@@ -51,6 +53,13 @@ struct MessaggioStato {
 // server could not name (0) is not asked for.
 std::vector<MessaggioStato> MessaggiStato(StatiGestore stati, bool imposta, const AtomiStati& atomi);
 
+// The desktop to ask for a window that the window manager keeps on the desktop
+// `dellaFinestra` while `visibile` is in view (_NET_WM_DESKTOP and
+// _NET_CURRENT_DESKTOP): the one in view, when they differ; none when the window
+// is there already, on every desktop (0xFFFFFFFF), or when either is not told.
+std::optional<std::uint32_t> DesktopDaChiedere(std::optional<std::uint32_t> dellaFinestra,
+                                               std::optional<std::uint32_t> visibile);
+
 class GestoreStati : public Sostituibile<GestoreStati> {
 public:
     using Osservatore = std::function<void(StatiGestore)>;
@@ -65,6 +74,14 @@ public:
     // `finestra`, as a pager does; cleared, a window manager puts the window back
     // where it was, at the size it had. False where there is no such request.
     virtual bool Chiedi(QWidget* finestra, StatiGestore stati, bool imposta) = 0;
+    // Asks the window manager to bring the top-level window `finestra` onto the
+    // desktop in view, when it keeps it on another one. Whether it asked.
+    virtual bool PortaSulDesktopVisibile(QWidget* finestra) = 0;
+    // For as long as `finche` lives, `azione` runs after each click of a mouse
+    // button in any window of the application, a window that a modal box blocks
+    // included (Qt gives such a window no mouse event). Where the window system
+    // tells none (not X11), it never runs.
+    virtual void AllaPressione(QObject* finche, std::function<void()> azione) = 0;
 
     // The window system's, unless a test has installed its double.
     static GestoreStati& Attuale();
@@ -76,6 +93,8 @@ class GestoreStatiSistema : public GestoreStati {
 public:
     void Osserva(QWidget* finestra, Osservatore osservatore) override;
     bool Chiedi(QWidget* finestra, StatiGestore stati, bool imposta) override;
+    bool PortaSulDesktopVisibile(QWidget* finestra) override;
+    void AllaPressione(QObject* finche, std::function<void()> azione) override;
 };
 
 // Test double: keeps the observers, so that a test tells them states as the
@@ -90,11 +109,22 @@ public:
     };
     std::vector<Richiesta> richieste;
 
+    // The windows asked onto the desktop in view, in order; a window in
+    // `altroDesktop` is on another one (the request is made), the others are in
+    // view (nothing to ask).
+    std::vector<QPointer<QWidget>> portateSulDesktop;
+    std::vector<QPointer<QWidget>> altroDesktop;
+
     void Osserva(QWidget* finestra, Osservatore osservatore) override;
     bool Chiedi(QWidget* finestra, StatiGestore stati, bool imposta) override;
+    bool PortaSulDesktopVisibile(QWidget* finestra) override;
+    void AllaPressione(QObject* finche, std::function<void()> azione) override;
     // Tells the observers of `finestra` that it has `stati` now.
     void Annuncia(QWidget* finestra, StatiGestore stati);
+    // A click in a window of the application, as the window system tells it.
+    void Premi();
 
 private:
     std::vector<std::pair<QPointer<QWidget>, Osservatore>> osservatori_;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> pressioni_;
 };

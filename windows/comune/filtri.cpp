@@ -4,10 +4,13 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "platform/messaggi.h"
 
@@ -74,11 +77,26 @@ FiltroTasti::FiltroTasti(QWidget* casella, FamigliaFiltro famiglia)
 
 bool FiltroTasti::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::Drop)
+    switch (evento->type()) {
+    case QEvent::Drop:
         return FiltraRilascio(oggetto, static_cast<QDropEvent*>(evento));
-    if (evento->type() != QEvent::KeyPress)
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        return FiltraTrascinamento(oggetto, static_cast<QDragMoveEvent*>(evento));
+    case QEvent::MouseButtonRelease:  // the middle click's paste of the X11 selection
+        if (static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton)
+            return IncollaConStoria(oggetto, evento);
+        return false;
+    case QEvent::ContextMenu:
+        return MenuContestuale(oggetto, evento);
+    case QEvent::KeyPress:
+        break;
+    default:
         return QObject::eventFilter(oggetto, evento);
+    }
     auto* tasto = static_cast<QKeyEvent*>(evento);
+    if (tasto->matches(QKeySequence::Paste))  // Ctrl+V, Shift+Insert
+        return IncollaConStoria(oggetto, evento);
     const QString testo = tasto->text();
     if (testo.isEmpty())
         return false;  // no character: arrows, Delete, Home ... are the box's own
@@ -90,6 +108,26 @@ bool FiltroTasti::eventFilter(QObject* oggetto, QEvent* evento)
                                    IconaMessaggio::Esclamazione, w ? w->window() : nullptr);
     }
     return FiltraCarattere(famiglia_, codice) == 0;  // true drops the key
+}
+
+bool FiltroTasti::FiltraTrascinamento(QObject* oggetto, QDragMoveEvent* trascinamento) const
+{
+    // A text the drop would refuse is refused while it passes over the box: the
+    // pointer shows that the box will not take it, the box's cursor does not
+    // follow it, and the source, told so at every step, knows before the drop
+    // that nothing will be taken (a source learns the action of the drop from
+    // these answers as much as from the drop's own).
+    // The box stays the drag's target all the same (its entry is taken, with no
+    // action), so that a drop that still comes meets the box's filter and, for
+    // a comma, its message.
+    auto* casella = qobject_cast<QLineEdit*>(oggetto);
+    if (rilasciando_ || !casella || casella->isReadOnly() || !trascinamento->mimeData()->hasText())
+        return false;
+    if (VagliaTestoInserito(famiglia_, Vista(trascinamento->mimeData()->text())).Accettato)
+        return false;
+    trascinamento->setDropAction(Qt::IgnoreAction);
+    trascinamento->setAccepted(trascinamento->type() == QEvent::DragEnter);
+    return true;
 }
 
 bool FiltroTasti::FiltraRilascio(QObject* oggetto, QDropEvent* rilascio)
@@ -105,6 +143,7 @@ bool FiltroTasti::FiltraRilascio(QObject* oggetto, QDropEvent* rilascio)
     if (!v.Accettato) {
         if (SegnalaVirgola(famiglia_, v.Rifiutato))
             VirgolaDopo(casella);
+        rilascio->setDropAction(Qt::IgnoreAction);
         rilascio->ignore();
         return true;
     }
@@ -120,6 +159,51 @@ bool FiltroTasti::FiltraRilascio(QObject* oggetto, QDropEvent* rilascio)
     rilasciando_ = false;
     rilascio->setDropAction(copia.dropAction());
     rilascio->setAccepted(copia.isAccepted());
+    return true;
+}
+
+bool FiltroTasti::IncollaConStoria(QObject* oggetto, QEvent* evento)
+{
+    // The box pastes as it always does, inside the validator's paste, which
+    // keeps its history when the text needs trimming.
+    auto* casella = qobject_cast<QLineEdit*>(oggetto);
+    auto* vaglio = casella ? casella->findChild<VaglioInserimenti*>(QStringLiteral("VaglioInserimenti"),
+                                                                      Qt::FindDirectChildrenOnly)
+                           : nullptr;
+    if (incollando_ || !vaglio || casella->isReadOnly())
+        return false;
+    incollando_ = true;
+    vaglio->Incolla([casella, evento] { QCoreApplication::sendEvent(casella, evento); });
+    incollando_ = false;
+    return true;  // delivered above
+}
+
+bool FiltroTasti::MenuContestuale(QObject* oggetto, QEvent* evento) const
+{
+    // The box's own menu, as the box shows it, whose paste goes through the
+    // validator's paste.
+    auto* casella = qobject_cast<QLineEdit*>(oggetto);
+    auto* vaglio = casella ? casella->findChild<VaglioInserimenti*>(QStringLiteral("VaglioInserimenti"),
+                                                                      Qt::FindDirectChildrenOnly)
+                           : nullptr;
+    if (!vaglio || casella->contextMenuPolicy() != Qt::DefaultContextMenu)
+        return false;
+    QMenu* menu = casella->createStandardContextMenu();
+    if (!menu)
+        return false;
+    for (QAction* voce : menu->actions()) {
+        if (voce->objectName() != QLatin1String("edit-paste") &&
+            voce->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        QObject::disconnect(voce, &QAction::triggered, casella, nullptr);
+        QPointer<VaglioInserimenti> v(vaglio);
+        QObject::connect(voce, &QAction::triggered, casella, [v, casella] {
+            if (v)
+                v->Incolla([casella] { casella->paste(); });
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());
     return true;
 }
 
@@ -159,14 +243,36 @@ QValidator::State VaglioInserimenti::validate(QString& testo, int& cursore) cons
         return Invalid;  // the box undoes the change
     }
     if (qsizetype(v.Lunghezza) != p.lunghezza) {
+        const QString preso = testo.mid(p.inizio + qsizetype(v.Inizio), qsizetype(v.Lunghezza));
+        if (incollando_ > 0) {
+            // Refused as it came: the box undoes it, and takes it trimmed once
+            // the paste is over (Incolla).
+            rifilato_ = preso;
+            return Invalid;
+        }
         // The blanks and line breaks at the ends dropped; the box takes the text
         // so corrected as a new text, and comes back here with it.
-        testo = testo.left(p.inizio) + testo.mid(p.inizio + qsizetype(v.Inizio), qsizetype(v.Lunghezza)) +
-                testo.mid(p.inizio + p.lunghezza);
+        testo = testo.left(p.inizio) + preso + testo.mid(p.inizio + p.lunghezza);
         cursore = int(p.inizio + qsizetype(v.Lunghezza));
     }
     prima_ = testo;
     return Acceptable;
+}
+
+void VaglioInserimenti::Incolla(const std::function<void()>& incolla)
+{
+    if (incollando_ > 0) {
+        incolla();  // within a paste under way, which ends it
+        return;
+    }
+    incollando_ = 1;
+    rifilato_.reset();
+    incolla();
+    incollando_ = 0;
+    // Where the paste would have put it: the box undid the paste, and has its
+    // cursor and selection back as they were before it.
+    if (rifilato_)
+        casella_->insert(*std::exchange(rifilato_, std::nullopt));
 }
 
 void InstallaFiltro(QLineEdit* casella, FamigliaFiltro famiglia)

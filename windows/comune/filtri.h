@@ -13,6 +13,12 @@
 // dropped; a character a key could not type refuses it whole, and the box keeps
 // its text. What the program writes into a box (a file's value, a preset, a
 // check's correction) is never refused nor altered.
+//
+// A drag that the box would refuse is refused while it passes over the box (the
+// pointer shows that the box will not take it) and at its drop, whatever
+// program it comes from: the source is told that nothing was taken, and a
+// source that moves its text keeps it. A paste whose ends are trimmed is one
+// edit in the box's history, as any paste: an undo gives back the text before.
 #pragma once
 
 #include <QObject>
@@ -20,9 +26,12 @@
 #include <QValidator>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 
 #include "services/famiglia_filtro.h"
 
+class QDragMoveEvent;
 class QDropEvent;
 class QLineEdit;
 class QWidget;
@@ -43,8 +52,12 @@ protected:
 
 private:
     bool FiltraRilascio(QObject* oggetto, QDropEvent* rilascio);
+    bool FiltraTrascinamento(QObject* oggetto, QDragMoveEvent* trascinamento) const;
+    bool IncollaConStoria(QObject* oggetto, QEvent* evento);
+    bool MenuContestuale(QObject* oggetto, QEvent* evento) const;
     FamigliaFiltro famiglia_;
     bool rilasciando_ = false;
+    bool incollando_ = false;
 };
 
 // The filter of what comes into a box other than by a typed key, as the box's
@@ -61,11 +74,21 @@ public:
     VaglioInserimenti(QLineEdit* casella, FamigliaFiltro famiglia);
     State validate(QString& testo, int& cursore) const override;
 
+    // Runs a paste of the box (the keyboard's, the context menu's, a middle
+    // click's). A text whose ends need trimming is refused inside the paste, so
+    // that the box goes back to its text and its history of edits, and is put in
+    // trimmed once the paste is over, as an edit of its own: an undo then gives
+    // back the text before the paste. (Corrected inside the change, the text
+    // would be taken by the box as a new text, its history gone.)
+    void Incolla(const std::function<void()>& incolla);
+
 private:
     QLineEdit* casella_;
     FamigliaFiltro famiglia_;
     mutable QString prima_;  // the text as the box last kept it
     int da_ = 0, a_ = 0;     // its selection (or cursor) before the change
+    int incollando_ = 0;
+    mutable std::optional<QString> rifilato_;  // what a paste under way puts in once it is over
 };
 
 // Installs the family's filter on a box (replacing one installed before): the

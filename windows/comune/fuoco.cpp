@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QWidget>
 #include <vector>
@@ -40,6 +44,29 @@ void FuocoAlPulsante(QAbstractButton* pulsante, const QShortcutEvent* tasto)
     FuocoComeDalClic(pulsante);
 }
 
+// Enter, or the keypad's Enter, on a command button that has the focus presses
+// it as the space bar does: the button goes down on the key's press and is
+// clicked on its release, through the same path (the checks waiting run first,
+// and one that speaks spends the press). A button that is some dialog's default
+// (a message box's OK) keeps Qt's own Enter. Whether the key was taken is the
+// space bar's answer.
+bool InvioComeSpazio(QAbstractButton* pulsante, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+        return false;
+    const auto* tasto = static_cast<const QKeyEvent*>(evento);
+    const bool invio = (tasto->key() == Qt::Key_Return && tasto->modifiers() == Qt::NoModifier) ||
+                       (tasto->key() == Qt::Key_Enter && (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    auto* comando = qobject_cast<QPushButton*>(pulsante);
+    if (!invio || !comando || comando->autoDefault() || comando->isDefault())
+        return false;
+    QKeyEvent spazio(tasto->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), tasto->isAutoRepeat(),
+                     tasto->count());
+    QCoreApplication::sendEvent(comando, &spazio);
+    evento->setAccepted(spazio.isAccepted());
+    return true;
+}
+
 // Watches the whole application for the input that presses a button, and runs
 // the waiting checks before the button sees it. The event has been delivered to
 // no one yet; the focus event that queued the checks is long over.
@@ -53,8 +80,8 @@ protected:
         const QEvent::Type tipo = evento->type();
         switch (tipo) {
         case QEvent::MouseButtonRelease:  // the click of a mouse
-        case QEvent::KeyPress:            // Enter on a button, the space bar's press
-        case QEvent::KeyRelease:          // the space bar's click
+        case QEvent::KeyPress:            // the press of the space bar or of Enter
+        case QEvent::KeyRelease:          // their click
         case QEvent::Shortcut:            // an access key
             break;
         default:
@@ -63,6 +90,8 @@ protected:
         auto* pulsante = qobject_cast<QAbstractButton*>(oggetto);
         if (!pulsante)
             return false;
+        if (InvioComeSpazio(pulsante, evento))
+            return true;
         if (tipo == QEvent::Shortcut)
             FuocoAlPulsante(pulsante, static_cast<QShortcutEvent*>(evento));
         if (gInSospeso.empty() || !PerditaFuoco::EseguiInSospeso())
@@ -90,6 +119,21 @@ PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> controlloAl
 {
     controllo->installEventFilter(this);
     InstallaPrimaDelClic();
+    // A text dropped into the control while the focus is elsewhere (from this
+    // program or another one) is an edit begun and ended at once: the control
+    // has been entered and left, and its check waits as after a loss of focus,
+    // before the next button's work.
+    auto* testo = qobject_cast<QLineEdit*>(controllo);
+    if (auto* lista = qobject_cast<QComboBox*>(controllo))
+        testo = lista->lineEdit();
+    if (!testo)
+        return;
+    if (testo != controllo)
+        testo->installEventFilter(this);  // a list's own box, where the drop lands
+    connect(testo, &QLineEdit::textEdited, this, [this] {
+        if (rilascioSenzaFuoco_)
+            Accoda();
+    });
 }
 
 bool PerditaFuoco::DaUtente(Qt::FocusReason motivo)
@@ -107,17 +151,37 @@ bool PerditaFuoco::DaUtente(Qt::FocusReason motivo)
 
 bool PerditaFuoco::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut) {
-        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (DaUtente(motivo) && Messaggi::Aperti() == 0 && !gControlloInCorso && !inSospeso_) {
-            inSospeso_ = true;
-            gInSospeso.emplace_back(this);
-            QPointer<PerditaFuoco> io(this);
-            QMetaObject::invokeMethod(
-                this, [io] { if (io) io->EseguiSeInSospeso(); }, Qt::QueuedConnection);
-        }
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::FocusOut && oggetto == parent() && DaUtente(static_cast<QFocusEvent*>(evento)->reason())) {
+        Accoda();
+    } else if (tipo == QEvent::Drop && !rilascioSenzaFuoco_ && !InModifica(static_cast<QWidget*>(parent()))) {
+        // The text the drop puts in (if the box takes it) comes within the
+        // drop's own delivery; the mark ends with it.
+        rilascioSenzaFuoco_ = true;
+        QPointer<PerditaFuoco> io(this);
+        QMetaObject::invokeMethod(
+            this, [io] { if (io) io->rilascioSenzaFuoco_ = false; }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(oggetto, evento);
+}
+
+void PerditaFuoco::Accoda()
+{
+    if (Messaggi::Aperti() > 0 || gControlloInCorso || inSospeso_)
+        return;
+    inSospeso_ = true;
+    gInSospeso.emplace_back(this);
+    QPointer<PerditaFuoco> io(this);
+    QMetaObject::invokeMethod(
+        this, [io] { if (io) io->EseguiSeInSospeso(); }, Qt::QueuedConnection);
+}
+
+bool PerditaFuoco::InModifica(const QWidget* controllo)
+{
+    // The control the focus is in, or comes back to when its window is active
+    // again: the user is editing it, and leaves it later.
+    const QWidget* fuoco = controllo->window()->focusWidget();
+    return fuoco && (fuoco == controllo || controllo->isAncestorOf(fuoco) || fuoco->focusProxy() == controllo);
 }
 
 void PerditaFuoco::EseguiSeInSospeso()

@@ -16,6 +16,10 @@
 // key) first runs the checks still waiting, in the order of the losses; each
 // check runs once, whichever comes first, the queue or the button.
 //
+// Enter and the keypad's Enter press the command button that has the focus, as
+// the space bar does, on the same path: the box left first, and a check that
+// speaks spends the press. Enter in a box does what the box does with it.
+//
 // An access key is the keyboard's click. Qt presses a button by its access key
 // without moving the focus, so the box being edited would not be left, and its
 // check and the computation it asks for would not run before the button's
@@ -26,6 +30,11 @@
 // and so does the window manager's close of a window for the box that has its
 // focus (TerminaModificaIn): whatever way the user leaves, the edit in progress
 // is ended first.
+//
+// A value put into a box without the focus (a drop, whose box is neither
+// entered nor left) meets the box's check all the same: the edit is over as soon
+// as it is made, and the check waits as after a loss of focus, before the next
+// computation.
 //
 // A check that speaks spends the input that ran it: a click, a key or an access
 // key whose waiting check showed a message presses nothing (as a click whose
@@ -65,10 +74,14 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // Queues the check, to run after the event under way.
+    void Accoda();
+    static bool InModifica(const QWidget* controllo);
     void Esegui();
     void EseguiSeInSospeso();
     std::function<void()> controllo_;
     bool inSospeso_ = false;
+    bool rilascioSenzaFuoco_ = false;  // a drop under way into the control, the focus elsewhere
 };
 
 // Watches the application for the input that presses a button (installed by

@@ -1,7 +1,9 @@
 #include "windows/comune/griglia_flex.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 
 namespace {
@@ -176,6 +178,25 @@ QRect GrigliaFlex::RettangoloCella(int riga, int colonna) const
     if ((colonna > 0 && columnViewportPosition(colonna - 1) < 0) || (riga > 0 && rowViewportPosition(riga - 1) < 0))
         return {};
     return QRect(x + frameWidth(), y + frameWidth(), w, h);
+}
+
+void GrigliaFlex::focusInEvent(QFocusEvent* evento)
+{
+    QTableWidget::focusInEvent(evento);
+    // Reached by the keyboard (Tab, Shift+Tab, an access key), the table shows at
+    // once the cell the arrow keys move from, as they show it after a step: the
+    // cell is selected, and brought into view. A click selects the cell it lands
+    // on by itself; a window made active again keeps its table as it was.
+    const Qt::FocusReason motivo = evento->reason();
+    if ((motivo != Qt::TabFocusReason && motivo != Qt::BacktabFocusReason && motivo != Qt::ShortcutFocusReason) ||
+        rowCount() == 0 || columnCount() == 0)
+        return;
+    QModelIndex corrente = currentIndex();
+    if (!corrente.isValid())
+        corrente = model()->index(0, 0);
+    if (!selectionModel()->isSelected(corrente) || selectionModel()->selectedIndexes().size() != 1)
+        selectionModel()->setCurrentIndex(corrente, QItemSelectionModel::ClearAndSelect);
+    scrollTo(corrente);
 }
 
 void GrigliaFlex::changeEvent(QEvent* evento)

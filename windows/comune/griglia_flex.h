@@ -3,7 +3,8 @@
 // a QTableWidget whose own headers are the fixed row and column, so that they
 // stay in view while the cells scroll; the fixed cells are painted with their
 // own background colours. The table is one stop in the Tab order of its window;
-// the arrow keys move inside it.
+// the arrow keys move inside it, and the cell they move from shows as soon as
+// the keyboard reaches the table.
 #pragma once
 
 #include <QColor>
@@ -45,6 +46,7 @@ public:
 
 protected:
     void changeEvent(QEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
 
 private:
     QTableWidgetItem* Voce(int riga, int colonna) const;

@@ -1,16 +1,22 @@
 // Checks on a real loss of focus by the user, never chained by a check's own
-// message box, never overtaken by a fast click; and the guard that refuses a
-// computation started while another one runs.
+// message box, never overtaken by a fast click; a value dropped into a box the
+// focus is not in meets the box's check all the same; and the guard that
+// refuses a computation started while another one runs.
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ambiente.h"
 #include "qt_gtest.h"
+#include "trascinamento.h"
 #include "windows/comune/fuoco.h"
 
 namespace {
@@ -123,17 +129,18 @@ TEST_F(Fuoco, IlControlloPrecedeUnClicVeloce)
     }
 }
 
-// A button pressed by the mouse, by Tab and the space bar, or by its access key:
-// the box is left first (the access key takes the focus to the button, as the
-// press of a click does), its check runs, then the button's work. A check that
-// speaks spends the press, whichever the input: nothing is clicked, the focus
-// rests on the button, and the next press clicks.
+// A button pressed by the mouse, by Tab and the space bar or Enter (the main
+// one or the keypad's), or by its access key: the box is left first (the access
+// key takes the focus to the button, as the press of a click does), its check
+// runs, then the button's work. A check that speaks spends the press, whichever
+// the input: nothing is clicked, the focus rests on the button, and the next
+// press clicks.
 TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
 {
     auto* pulsante = new QPushButton("&Calcola", &finestra);
     finestra.layout()->addWidget(pulsante);
     pulsante->setAutoDefault(false);
-    enum class Come { Mouse, TabESpazio, TastoDiAccesso };
+    enum class Come { Mouse, TabESpazio, TabEInvio, TabEInvioDelTastierino, TastoDiAccesso };
     const auto premi = [&](Come come) {
         switch (come) {
         case Come::Mouse:
@@ -142,6 +149,14 @@ TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
         case Come::TabESpazio:
             QTest::keyClick(caselle[2], Qt::Key_Tab);  // the last box: Tab goes to the button
             QTest::keyClick(pulsante, Qt::Key_Space);
+            break;
+        case Come::TabEInvio:
+            QTest::keyClick(caselle[2], Qt::Key_Tab);
+            QTest::keyClick(pulsante, Qt::Key_Return);
+            break;
+        case Come::TabEInvioDelTastierino:
+            QTest::keyClick(caselle[2], Qt::Key_Tab);
+            QTest::keyClick(pulsante, Qt::Key_Enter, Qt::KeypadModifier);
             break;
         case Come::TastoDiAccesso:
             QTest::keyClick(finestra.windowHandle(), Qt::Key_C, Qt::AltModifier);
@@ -161,6 +176,10 @@ TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
         {"mouse, the check speaks", Come::Mouse, true, {"check", "message"}},
         {"Tab then space", Come::TabESpazio, false, {"check", "click"}},
         {"Tab then space, the check speaks", Come::TabESpazio, true, {"check", "message"}},
+        {"Tab then Enter", Come::TabEInvio, false, {"check", "click"}},
+        {"Tab then Enter, the check speaks", Come::TabEInvio, true, {"check", "message"}},
+        {"Tab then the keypad's Enter", Come::TabEInvioDelTastierino, false, {"check", "click"}},
+        {"Tab then the keypad's Enter, the check speaks", Come::TabEInvioDelTastierino, true, {"check", "message"}},
         {"access key", Come::TastoDiAccesso, false, {"check", "click"}},
         {"access key, the check speaks", Come::TastoDiAccesso, true, {"check", "message"}},
     };
@@ -189,6 +208,49 @@ TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
         }
         QObject::disconnect(collegamento);
         delete p;
+    }
+}
+
+// Enter presses a command button as the space bar does, once: on a button
+// that is some dialog's default (a message box's OK), Qt's own Enter clicks it,
+// and no second click follows. Enter in a box presses no button and leaves the
+// focus and the text where they are; Enter with a modifier presses nothing.
+TEST_F(Fuoco, InvioSoloSulPulsanteConIlFuoco)
+{
+    InstallaPrimaDelClic();  // as every window does
+    auto* pulsante = new QPushButton("&Calcola", &finestra);
+    finestra.layout()->addWidget(pulsante);
+    int clic = 0;
+    QObject::connect(pulsante, &QPushButton::clicked, [&] { ++clic; });
+    struct Caso {
+        const char* nome;
+        bool predefinito;  // the button is a default one
+        QWidget* fuoco;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        int clic;
+    } casi[] = {
+        {"Enter on the button", false, pulsante, Qt::Key_Return, Qt::NoModifier, 1},
+        {"the keypad's Enter on the button", false, pulsante, Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Enter on a default button", true, pulsante, Qt::Key_Return, Qt::NoModifier, 1},
+        {"Shift+Enter on the button", false, pulsante, Qt::Key_Return, Qt::ShiftModifier, 0},
+        {"Ctrl+Enter on the button", false, pulsante, Qt::Key_Return, Qt::ControlModifier, 0},
+        {"Enter in a box", false, caselle[1], Qt::Key_Return, Qt::NoModifier, 0},
+        {"the keypad's Enter in a box", false, caselle[1], Qt::Key_Enter, Qt::KeypadModifier, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pulsante->setAutoDefault(c.predefinito);
+        caselle[1]->setText("42");
+        c.fuoco->setFocus(Qt::TabFocusReason);
+        Elabora();
+        clic = 0;
+        QTest::keyClick(c.fuoco, c.tasto, c.modificatori);
+        Elabora();
+        EXPECT_EQ(clic, c.clic);
+        EXPECT_EQ(QApplication::focusWidget(), c.fuoco);
+        EXPECT_EQ(caselle[1]->text(), "42");
+        EXPECT_FALSE(pulsante->isDown());
     }
 }
 
@@ -289,6 +351,103 @@ TEST_F(FuocoDistanze, AvvisoDei14GradiPrimaDelCalcoloDelClic)
     ASSERT_FALSE(messaggi.voci.empty());
     EXPECT_EQ(messaggi.voci.front().testo, "La distanza lunare deve essere di almeno 14 gradi!")
         << "the warning precedes whatever the computation says";
+}
+
+// A value dropped into a box while the focus is in another control of its
+// window: the box is neither entered nor left, and its check runs all the same,
+// after the drop, before the next button's work; a check that speaks spends the
+// press that ran it, as after a loss of focus. Every kind of box with such a
+// check in the four windows: the planetarium's range checks (its Delta T's
+// too), the lunar distance's 14 degrees, the sextant's body list, the route's
+// copy-down of a reading.
+class RilascioSenzaFuoco : public AmbienteFinestre {};
+
+TEST_F(RilascioSenzaFuoco, IlControlloDellaCasellaPrecedeIlCalcolo)
+{
+    using Id = IdFinestra;
+    struct Caso {
+        const char* nome;
+        Id id;
+        const char* casella;  // a box, or a list whose own box takes the drop
+        const char* rilasciato;
+        const char* fuoco;  // where the focus is
+        const char* pulsante;
+        QStringList detti;  // the messages, in order
+        // What the drop's check left, read after the press; `prepara` runs first.
+        std::function<QStringList(FinestraStrova*)> esito;
+        QStringList atteso;
+        std::function<void(FinestraStrova*)> prepara = {};
+    };
+    const auto testi = [](std::initializer_list<const char*> nomi) {
+        return [nomi = std::vector<const char*>(nomi)](FinestraStrova* f) {
+            QStringList t;
+            for (const char* n : nomi) {
+                QWidget* x = f->findChild<QWidget*>(QString::fromLatin1(n));
+                if (auto* e = qobject_cast<QLineEdit*>(x)) t << e->text();
+                else if (auto* l = qobject_cast<QLabel*>(x)) t << l->text();
+                else t << (x && x->isVisible() ? "shown" : "not shown");
+            }
+            return t;
+        };
+    };
+    const Caso casi[] = {
+        {"lunar distances: a distance under 14 degrees, then Calcola l'ora", Id::Distanze, "Text11", "10",
+         "Text12", "Command1", {"La distanza lunare deve essere di almeno 14 gradi!"}, testi({"Text11", "Text25"}),
+         {"10", ""}},
+        {"planetarium: a latitude out of range, then Rotta", Id::Planetario, "txtLatgr", "95", "txtAnn",
+         "Command4", {"Il valore deve essere compreso tra 0 e 90!"}, testi({"txtLatgr"}), {""}},
+        {"planetarium: a manual Delta T out of range, then Rotta", Id::Planetario, "Textdt", "9999999", "txtAnn",
+         "Command4", {"Il valore deve essere compreso tra -200000 e 200000!"}, testi({"Textdt"}), {""},
+         [](FinestraStrova* f) {
+             Controllo<QRadioButton>(f, "Option2dt")->click();
+             Controllo<QLineEdit>(f, "Textdt")->clear();
+         }},
+        {"sextant: the gnomon into the first body list, then Calcola", Id::Sestante, "ComboI",
+         "Lunghezza ombra gnomone", "Text13", "Calcola", {}, testi({"Label14", "Text11", "Text12"}),
+         {"Lunghezza ombra gnomone:", "", ""},
+         [](FinestraStrova* f) { Controllo<QComboBox>(f, "ComboI")->setEditText(QString()); }},
+        {"route: a reading's minutes, then Calcola media", Id::Interpolazioni, "Text2", "25", "Text73",
+         "Command1", {}, testi({"Text2", "Text8", "Text14", "Text32"}), {"025", "025", "025", "025"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (bool subito : {true, false}) {
+            SCOPED_TRACE(subito ? "the button clicked at once" : "the button clicked after the events of the drop");
+            file.file.clear();
+            NuovoGestore();
+            gestore->Ottieni(Id::Planetario);
+            gestore->Mostra(c.id);
+            FinestraStrova* f = gestore->Esistente(c.id);
+            QApplication::setActiveWindow(f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            if (c.prepara) c.prepara(f);
+            Controllo<QWidget>(f, c.fuoco)->setFocus(Qt::MouseFocusReason);
+            Elabora();
+            QWidget* casella = Controllo<QWidget>(f, c.casella);
+            if (auto* lista = qobject_cast<QComboBox*>(casella)) casella = lista->lineEdit();
+            ASSERT_NE(casella, nullptr);
+            messaggi.Svuota();
+            const EsitoTrascinamento e = Trascina(casella, QString::fromUtf8(c.rilasciato), Qt::CopyAction);
+            ASSERT_TRUE(e.rilascioPreso);
+            if (!subito) Elabora();
+            QStringList detti;
+            for (const auto& v : messaggi.voci) detti << v.testo;
+            if (!subito) EXPECT_EQ(detti, c.detti) << "the check ran after the drop";
+            auto* pulsante = Controllo<QPushButton>(f, c.pulsante);
+            QTest::mouseClick(pulsante, Qt::LeftButton);  // press and release with no event loop between them
+            Elabora();
+            detti.clear();
+            for (const auto& v : messaggi.voci) detti << v.testo;
+            // The press spent by a check that speaks, with the click at once;
+            // the check already over, the press goes to the button's work.
+            if (subito || c.detti.isEmpty()) {
+                ASSERT_GE(detti.size(), c.detti.size());
+                EXPECT_EQ(detti.mid(0, c.detti.size()), c.detti) << "the check before the button's work";
+            }
+            if (subito && !c.detti.isEmpty()) EXPECT_EQ(detti, c.detti) << "the check spent the press";
+            EXPECT_EQ(c.esito(f), c.atteso);
+        }
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // paste, a drop, a middle click (the X11 selection). Its blanks and line breaks
 // at either end go; a character that no key could type into the box refuses it
 // whole, and the box keeps its text; the comma's message is the one its key
-// gets, and only in a decimal box.
+// gets, and only in a decimal box. A drag the box would refuse is refused while
+// it passes over the box and at its drop, and its source is told so; a paste
+// whose ends are trimmed is one step of the box's undo history.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -20,11 +22,13 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ambiente.h"
 #include "engine/motore.h"
 #include "qt_gtest.h"
 #include "services/famiglia_filtro.h"
+#include "trascinamento.h"
 #include "windows/comune/filtri.h"
 
 namespace {
@@ -268,6 +272,96 @@ TEST_F(Incollare, LaFinestraCalcolaQuelloCheLaCasellaMostra)
     Incolla(arrivo, QStringLiteral("-40"), Via::CtrlV);
     EXPECT_EQ(arrivo->text(), "0");
     EXPECT_EQ(calcola(), senza);
+}
+
+// A drag from another program (or another box), with the actions its source
+// allows, onto a box through its window: a text the box would refuse is
+// refused while it passes over the box (the pointer shows it) and at its drop,
+// and the source is told that nothing was taken, so that a source that moves
+// its text keeps it; a text the box takes is taken, trimmed or not, and the
+// source told the action it asked for.
+TEST_F(Incollare, UnTrascinamentoRifiutatoERifiutatoAllaFonte)
+{
+    struct Caso {
+        Id id;
+        const char* nome;
+        const char* trascinato;
+        Qt::DropActions azioni;
+        const char* preso;  // the box's text after the drop, from "7"; null: refused
+        int messaggi;       // after the drop
+    } casi[] = {
+        {Id::Planetario, "txtLatgr", "abc", Qt::MoveAction, nullptr, 0},
+        {Id::Planetario, "txtLatgr", "abc", Qt::CopyAction | Qt::MoveAction, nullptr, 0},
+        {Id::Distanze, "Text12", "12,5", Qt::MoveAction, nullptr, 1},  // a comma dropped into a decimal box
+        {Id::Sestante, "Text13", "-5", Qt::MoveAction, nullptr, 0},
+        {Id::Interpolazioni, "Text77", "4\n5", Qt::CopyAction, nullptr, 0},
+        {Id::Sestante, "Text13", "42", Qt::MoveAction, "742", 0},
+        {Id::Planetario, "txtLatgr", " 4.5\r\n", Qt::MoveAction, "74.5", 0},
+        {Id::Distanze, "Text2", "-1.5", Qt::CopyAction, "7-1.5", 0},
+    };
+    for (const Caso& c : casi) {
+        const std::string azioni = c.azioni == Qt::MoveAction ? "a move" : c.azioni == Qt::CopyAction ? "a copy" : "a move or a copy";
+        SCOPED_TRACE(NomeFinestra(c.id).toStdString() + "." + c.nome + " <- \"" + c.trascinato + "\" by " + azioni);
+        QLineEdit* casella = Casella(c.id, c.nome);
+        ASSERT_NE(casella, nullptr);
+        casella->setText(QStringLiteral("7"));
+        messaggi.Svuota();
+        const EsitoTrascinamento e = Trascina(casella, QString::fromUtf8(c.trascinato), c.azioni);
+        const Qt::DropAction chiesta = c.azioni & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction;
+        EXPECT_EQ(e.mossaPresa, c.preso != nullptr) << "the box shows whether it takes the drag";
+        EXPECT_EQ(e.azioneMossa, c.preso ? chiesta : Qt::IgnoreAction);
+        EXPECT_EQ(e.rilascioPreso, c.preso != nullptr);
+        EXPECT_EQ(e.dettaAllaFonte, c.preso ? chiesta : Qt::IgnoreAction) << "what the source does with its text";
+        EXPECT_EQ(casella->text(), c.preso ? QString::fromUtf8(c.preso) : QStringLiteral("7"));
+        Elabora();
+        EXPECT_EQ(int(messaggi.voci.size()), c.messaggi);
+    }
+}
+
+// A paste whose blanks or line break at the ends are dropped is one edit of the
+// box, as any paste: the box shows what it took, an undo gives back the text it
+// held before the paste (typed by the user or written by the program), a redo
+// the paste again.
+TEST_F(Incollare, UnIncollatoRifilatoSiAnnullaComeOgniAltro)
+{
+    std::vector<Via> vie = {Via::CtrlV, Via::MaiuscIns, Via::Menu, Via::Rilascio};
+    if (QGuiApplication::clipboard()->supportsSelection())
+        vie.push_back(Via::ClicCentrale);
+    QLineEdit* casella = Casella(Id::Sestante, "Text13");
+    ASSERT_NE(casella, nullptr);
+    FinestraStrova* w = gestore->Esistente(Id::Sestante);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (Via via : vie) {
+        for (bool digitato : {true, false}) {
+            // A drop lands where the pointer is, here where the typing left the
+            // cursor: the box takes it as more of the same typing.
+            if (digitato && via == Via::Rilascio)
+                continue;
+            SCOPED_TRACE(std::string(NomeVia(via)) + (digitato ? ", after a 7 typed" : ", after a 7 the program wrote"));
+            casella->clear();
+            casella->setFocus(Qt::MouseFocusReason);
+            Elabora();
+            if (digitato)
+                QTest::keyClicks(casella, QStringLiteral("7"));
+            else
+                casella->setText(QStringLiteral("7"));
+            Incolla(casella, QStringLiteral(" 45\r\n"), via);
+            const bool dopo = via == Via::Rilascio || via == Via::ClicCentrale;  // at the pointer, after the 7
+            const QString incollato = dopo ? QStringLiteral("745") : QStringLiteral("45");
+            EXPECT_EQ(casella->text(), incollato);
+            Tasto(casella, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1a)));  // Ctrl+Z, the control character 26
+            EXPECT_EQ(casella->text(), "7") << "the undo gives back the text before the paste";
+            casella->redo();
+            EXPECT_EQ(casella->text(), incollato);
+            casella->undo();
+            if (digitato) {
+                casella->undo();
+                EXPECT_EQ(casella->text(), "") << "and the typing before it, in a step of its own";
+            }
+        }
+    }
+    EXPECT_TRUE(messaggi.voci.empty());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // An access key is the keyboard's click: after typing into a box, a button
-// pressed by its access key gives what a click on it gives, in every window.
-// The box is left first, its check and the computation it asks for run, and
-// then the button's work; a check that speaks spends the press, the click's as
-// the key's. Esc, the cancel button, presses "&Esci" the same way (its tests
-// stand with the other ways out).
+// pressed by its access key gives what a click on it gives, in every window;
+// so does Enter on the button, reached by Tab. The box is left first (the
+// focus is on the button afterwards, as after a click), its check and the
+// computation it asks for run, and then the button's work; a check that speaks
+// spends the press, the click's as the key's. Esc, the cancel button, presses
+// "&Esci" the same way (its tests stand with the other ways out).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -32,7 +33,17 @@ namespace {
 
 using Id = IdFinestra;
 
-enum class Pressione { Clic, TastoDiAccesso };
+enum class Pressione { Clic, TastoDiAccesso, TabEInvio };
+
+const char* NomePressione(Pressione come)
+{
+    switch (come) {
+    case Pressione::Clic: return "by a click";
+    case Pressione::TastoDiAccesso: return "by the access key";
+    case Pressione::TabEInvio: return "by Tab to the button and Enter";
+    }
+    return "";
+}
 
 class TastiDiAccesso : public AmbienteFinestre {
 protected:
@@ -57,20 +68,30 @@ protected:
         casella->selectAll();
         QTest::keyClicks(casella, QString::fromUtf8(testo));
     }
-    // The button pressed by a click, or by its access key (Alt and the letter)
-    // as the keyboard gives it to the window that has it. Qt's access key
-    // presses the button at once and clicks it on a timer: the wait is for the
-    // button to come up, bounded.
+    // The button pressed by a click, by its access key (Alt and the letter) as
+    // the keyboard gives it to the window that has it, or by Enter once Tab has
+    // taken the focus to it. Qt's access key presses the button at once and
+    // clicks it on a timer: the wait is for the button to come up, bounded.
     static void Premi(QAbstractButton* pulsante, Qt::Key lettera, Pressione come)
     {
         if (come == Pressione::Clic) {
             QTest::mouseClick(pulsante, Qt::LeftButton);
-        } else {
+        } else if (come == Pressione::TastoDiAccesso) {
             QWindow* tastiera = QGuiApplication::focusWindow();
             QTest::keyClick(tastiera ? tastiera : pulsante->window()->windowHandle(), lettera, Qt::AltModifier);
+        } else {
+            pulsante->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pulsante, Qt::Key_Return);
         }
         EXPECT_TRUE(QTest::qWaitFor([pulsante] { return !pulsante->isDown(); }, 5000)) << "the button came up";
         Elabora();
+    }
+    // The control that has the focus in the window (or will have it when the
+    // window is active again).
+    static QString Fuoco(const QWidget* finestra)
+    {
+        const QWidget* w = finestra->focusWidget();
+        return w ? w->objectName() : QStringLiteral("<none>");
     }
     QStringList Detti() const
     {
@@ -163,14 +184,18 @@ TEST_F(TastiDiAccesso, DannoQuelloCheDaIlClic)
          [](const QStringList& e) {
              EXPECT_EQ(e, (QStringList{"", "Distanza lunare insufficiente.: La distanza lunare deve essere di almeno 14 gradi!"}));
          }},
+        // The latitude box has no check and is saved at each key: what shows
+        // that it was left is where the focus is.
         {"lunar distances: a latitude typed, then Calcola le coordinate",
          Id::Distanze, {{"Text11", "40"}, {"txtLatgr", "38"}}, "cmdCalcol", Qt::Key_C,
          [this, testo](FinestraStrova* f) {
-             return QStringList{testo(f, "Text25"), file.file[QStringLiteral("CoordLun.txt")].value(0)} + Detti();
+             return QStringList{Fuoco(f), testo(f, "Text25"), file.file[QStringLiteral("CoordLun.txt")].value(0)} +
+                    Detti();
          },
          [](const QStringList& e) {
-             ASSERT_GE(e.size(), 2);
-             EXPECT_EQ(e[1], "38");
+             ASSERT_GE(e.size(), 3);
+             EXPECT_EQ(e[0], "cmdCalcol") << "the latitude box left for the button";
+             EXPECT_EQ(e[2], "38");
          }},
         {"sextant: the gnomon typed into the body list, then Calcola",
          Id::Sestante, {}, "Calcola", Qt::Key_C,
@@ -190,12 +215,19 @@ TEST_F(TastiDiAccesso, DannoQuelloCheDaIlClic)
              corpo->lineEdit()->selectAll();
              QTest::keyClicks(corpo->lineEdit(), "Lunghezza ombra gnomone");
          }},
+        // The same for the sextant's DR latitude.
         {"sextant: the DR latitude typed, then Calcola",
          Id::Sestante, {{"Text13", "42"}}, "Calcola", Qt::Key_C,
          [this, testo](FinestraStrova* f) {
-             return QStringList{testo(f, "Text45"), testo(f, "Text46")} + Detti();
+             return QStringList{Fuoco(f), testo(f, "Text45"), testo(f, "Text46"),
+                                file.file[QStringLiteral("CoordSes.txt")].value(0)} +
+                    Detti();
          },
-         [](const QStringList& e) { EXPECT_GE(e.size(), 2); }},
+         [](const QStringList& e) {
+             ASSERT_GE(e.size(), 4);
+             EXPECT_EQ(e[0], "Calcola") << "the DR latitude box left for the button";
+             EXPECT_EQ(e[3], "42");
+         }},
         {"route: a reading's minutes of arc typed, then Calcola media",
          Id::Interpolazioni, {{"Text5", "30"}}, "Command1", Qt::Key_M,
          [this, testo](FinestraStrova* f) {
@@ -208,18 +240,19 @@ TEST_F(TastiDiAccesso, DannoQuelloCheDaIlClic)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QStringList esiti[2];
-        for (Pressione come : {Pressione::Clic, Pressione::TastoDiAccesso}) {
-            SCOPED_TRACE(come == Pressione::Clic ? "by a click" : "by the access key");
+        QStringList esiti[3];
+        for (Pressione come : {Pressione::Clic, Pressione::TastoDiAccesso, Pressione::TabEInvio}) {
+            SCOPED_TRACE(NomePressione(come));
             FinestraStrova* f = Avvia(c.id);
             if (c.prepara) c.prepara(f);
             for (const auto& [casella, digitato] : c.digitati) Digita(Controllo<QLineEdit>(f, casella), digitato);
             messaggi.Svuota();
             Premi(Controllo<QAbstractButton>(f, c.pulsante), c.lettera, come);
-            esiti[int(come)] = c.esito(f);
-            c.attesi(esiti[int(come)]);
+            esiti[int(come)] = QStringList{"focus on " + Fuoco(f)} + c.esito(f);
+            c.attesi(esiti[int(come)].mid(1));
         }
         EXPECT_EQ(esiti[1], esiti[0]) << "the access key gives what the click gives";
+        EXPECT_EQ(esiti[2], esiti[0]) << "Enter on the button gives what the click gives";
     }
 }
 
