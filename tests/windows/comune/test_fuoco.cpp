@@ -432,7 +432,9 @@ TEST_F(RilascioSenzaFuoco, IlControlloDellaCasellaPrecedeIlCalcolo)
             if (!subito) Elabora();
             QStringList detti;
             for (const auto& v : messaggi.voci) detti << v.testo;
-            if (!subito) EXPECT_EQ(detti, c.detti) << "the check ran after the drop";
+            if (!subito) {
+                EXPECT_EQ(detti, c.detti) << "the check ran after the drop";
+            }
             auto* pulsante = Controllo<QPushButton>(f, c.pulsante);
             QTest::mouseClick(pulsante, Qt::LeftButton);  // press and release with no event loop between them
             Elabora();
@@ -444,7 +446,9 @@ TEST_F(RilascioSenzaFuoco, IlControlloDellaCasellaPrecedeIlCalcolo)
                 ASSERT_GE(detti.size(), c.detti.size());
                 EXPECT_EQ(detti.mid(0, c.detti.size()), c.detti) << "the check before the button's work";
             }
-            if (subito && !c.detti.isEmpty()) EXPECT_EQ(detti, c.detti) << "the check spent the press";
+            if (subito && !c.detti.isEmpty()) {
+                EXPECT_EQ(detti, c.detti) << "the check spent the press";
+            }
             EXPECT_EQ(c.esito(f), c.atteso);
         }
     }

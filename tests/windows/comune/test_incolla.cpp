@@ -179,8 +179,9 @@ void TabellaDelleFamiglie(MessaggiRegistrati& messaggi, std::initializer_list<Vi
                 const QString atteso = preso ? (dopo ? QStringLiteral("7") : QString()) + QString::fromUtf8(preso)
                                              : QStringLiteral("7");
                 EXPECT_EQ(c->text(), atteso);
-                if (via == Via::Rilascio)
+                if (via == Via::Rilascio) {
                     EXPECT_EQ(rilascioAccettato, preso != nullptr) << "a refused drop is refused to its source";
+                }
                 EXPECT_TRUE(messaggi.voci.empty()) << "nothing is said inside the paste";
                 QCoreApplication::processEvents();
                 const bool virgola = !preso && incollato.contains(QLatin1Char(',')) &&
