@@ -5,9 +5,11 @@
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+# xvfb, xauth and openbox: a virtual X server with a window manager, on which the
+# tests that only X11 can run are run (tools/schermo_virtuale.sh), and xvfb-run.
 PACKAGES := g++ make cmake pkg-config python3 qt6-base-dev qt6-translations-l10n libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation locales \
-            libxcb1-dev
+            libxcb1-dev xvfb xauth openbox
 
 .PHONY: all deps configure build run test bench clean tables tables-check
 
@@ -17,14 +19,14 @@ all: build
 # package manager busy elsewhere is told in plain words: run the same command
 # again once it is done); then makes sure the it_IT.UTF-8 locale exists, under
 # which the tests check that numbers are shown with the decimal comma and read
-# with a point.
+# with a point (without it the Italian pass of the tests fails).
 deps:
 	@bash tools/installa_pacchetti.sh $(PACKAGES)
 	@if ! locale -a 2>/dev/null | grep -qiE '^it_IT\.utf-?8$$'; then \
 	  echo "Generating the it_IT.UTF-8 locale"; \
 	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
 	  $$SUDO localedef -i it_IT -f UTF-8 it_IT.UTF-8 || \
-	    echo "Warning: it_IT.UTF-8 could not be generated; the Italian-locale tests will be skipped."; \
+	    echo "Warning: it_IT.UTF-8 could not be generated; the Italian pass of the tests (<program>.in_italiano) will fail."; \
 	fi
 
 configure: deps

@@ -6,13 +6,75 @@
 // start-up does, lay out fonts at the design's 96 dpi on any platform, and read
 // their texts under the C locale whatever the system's; the Italian separators are
 // checked where a test sets them.
+//
+// In the Italian pass (STROVA_PASSATA_ITALIANA set, as ctest's
+// <program>.in_italiano sets it) the whole program must run with the C library's
+// decimal comma of it_IT.UTF-8. A locale that is not installed leaves the C
+// library in "C", with a point, and the pass would test nothing it is there for:
+// it fails before any test, and says how to get the locale. A test that sets
+// another locale puts back the one it found, so that in either pass every test
+// runs under the locale of its pass.
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string>
+
 #ifdef STROVA_FINESTRE
 #include "app/avvio.h"
 #endif
+
+namespace {
+
+// Whether the C library reads and writes numbers with the Italian decimal comma,
+// as the Italian pass requires; if not, says why on the standard error.
+bool VirgolaDellaPassataItaliana()
+{
+    constexpr const char* kItaliano = "it_IT.UTF-8";
+    const char* punto = std::localeconv()->decimal_point;
+    if (std::strcmp(punto, ",") == 0) return true;
+    const char* chiesto = std::getenv("LC_ALL");
+    if (const locale_t prova = newlocale(LC_ALL_MASK, kItaliano, locale_t(nullptr))) {
+        freelocale(prova);
+        std::fprintf(stderr,
+                     "The Italian pass runs with the C library's decimal point \"%s\", not \",\" "
+                     "(LC_ALL=%s, LC_NUMERIC is \"%s\"): run it with LC_ALL=%s.\n",
+                     punto, chiesto ? chiesto : "", std::setlocale(LC_NUMERIC, nullptr), kItaliano);
+    } else {
+        std::fprintf(stderr,
+                     "The %s locale is not installed, so the Italian pass cannot check that numbers are "
+                     "shown with the decimal comma and read with a point.\n"
+                     "Generate it with \"make deps\" (it runs: localedef -i it_IT -f UTF-8 %s), or on "
+                     "Debian add it to /etc/locale.gen and run locale-gen.\n",
+                     kItaliano, kItaliano);
+    }
+    return false;
+}
+
+// Fails a test that leaves the C library's locale other than it found it, and
+// puts that locale back for the next test.
+class LocaleRipristinato : public ::testing::EmptyTestEventListener {
+public:
+    LocaleRipristinato() : locale_(std::setlocale(LC_ALL, nullptr)) {}
+    void OnTestEnd(const ::testing::TestInfo& prova) override
+    {
+        const std::string lasciato = std::setlocale(LC_ALL, nullptr);
+        if (lasciato == locale_) return;
+        ADD_FAILURE() << prova.test_suite_name() << "." << prova.name() << " left the C library's locale at \""
+                      << lasciato << "\" instead of \"" << locale_ << "\"";
+        std::setlocale(LC_ALL, locale_.c_str());
+    }
+
+private:
+    std::string locale_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,11 +82,13 @@ int main(int argc, char** argv)
 #ifdef STROVA_FINESTRE
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
 #endif
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // takes the C library's locale from the environment
+    if (!qEnvironmentVariableIsEmpty("STROVA_PASSATA_ITALIANA") && !VirgolaDellaPassataItaliana()) return 1;
 #ifdef STROVA_FINESTRE
     PreparaApplicazione(app);
     QLocale::setDefault(QLocale::c());
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LocaleRipristinato);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -153,8 +154,18 @@ void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& ar
     // frame past the area. Smaller by hand, down to Qt's own minimum.
     finestra->setMaximumSize(cliente.larghezza, cliente.altezza);
     finestra->resize(cliente.larghezza, cliente.altezza);
-    // A window's position is that of its frame.
-    finestra->move(cliente.sinistra - telaio.left(), cliente.alto - telaio.top());
+    // A window's position is that of its frame, and the window is placed by its
+    // frame once it exists too, as before (QWidget::move would place the client
+    // area of an existing window, with X11's static gravity). Openbox puts a
+    // window placed by its client area back from a withdrawn maximize or full
+    // screen now and then with the client where the frame was: the title bar
+    // off the screen.
+    const QPoint angolo(cliente.sinistra - telaio.left(), cliente.alto - telaio.top());
+    QWindow* finestraDiSistema = finestra->windowHandle();
+    if (finestraDiSistema && finestra->testAttribute(Qt::WA_WState_Created))
+        finestraDiSistema->setFramePosition(angolo);
+    else
+        finestra->move(angolo);
 }
 
 void ApplicaDisposizione(QWidget* finestra, const DisposizioneFinestre& d, const QRect& area)

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <clocale>
 #include <iostream>
+#include <string>
 
 #include "ambiente.h"
 #include "engine/motore.h"
@@ -317,6 +318,7 @@ TEST_F(CorniceDT, UnaDidascaliaTroppoLargaRimpicciolisce)
 // Italian locale too.
 TEST_F(CorniceDT, PuntoDecimaleAncheInItaliano)
 {
+    const std::string prima = std::setlocale(LC_ALL, nullptr);
     const char* locali[] = {"C", "it_IT.UTF-8"};
     for (const char* l : locali) {
         if (!std::setlocale(LC_ALL, l)) {
@@ -336,7 +338,7 @@ TEST_F(CorniceDT, PuntoDecimaleAncheInItaliano)
         ASSERT_TRUE(Cornice()->SalvaDeltaT());
         EXPECT_EQ(file.file["DeltaT.txt"], (QStringList{" 2", "-0.25"})) << l;
     }
-    std::setlocale(LC_ALL, "C");
+    std::setlocale(LC_ALL, prima.c_str());
     QLocale::setDefault(QLocale::c());
 }
 

@@ -203,7 +203,8 @@ TEST_F(Incollare, OgniFamigliaPerOgniVia)
                          [this](Id id, const char* nome) { return Casella(id, nome); });
 }
 
-// The X11 selection: only where the platform has one (xcb, not offscreen).
+// The X11 selection: only where the platform has one (xcb, not offscreen; ctest
+// runs it under Xvfb as comune_tests.Incollare.ClicCentrale.x11).
 TEST_F(Incollare, ClicCentrale)
 {
     if (!QGuiApplication::clipboard()->supportsSelection())

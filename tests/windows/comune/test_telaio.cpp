@@ -188,8 +188,9 @@ TEST_F(Telaio, OgniStatoDelGestoreSiRitira)
 // Under X11 with a window manager, each state asked of the window manager is set
 // and withdrawn, and the window manager puts the window back: each window stays
 // where it was, at its size. Skipped on the offscreen platform, and where no
-// window manager frames the windows. Run by hand under Xvfb with Openbox, at
-// 1920x1080 and at 1024x768:
+// window manager frames the windows. ctest runs it under Xvfb with Openbox at
+// 1024x768 (comune_tests.Telaio.UnoStatoDelGestoreNonCambiaNulla.x11); by hand,
+// at another size too:
 //   Xvfb :7 -screen 0 1920x1080x24 &  DISPLAY=:7 openbox &
 //   DISPLAY=:7 QT_QPA_PLATFORM=xcb comune_tests --gtest_filter='Telaio.UnoStatoDelGestore*'
 TEST_F(Telaio, UnoStatoDelGestoreNonCambiaNulla)

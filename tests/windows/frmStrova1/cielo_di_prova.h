@@ -45,6 +45,16 @@ struct CieloDiProva {
         Scrivi(k, h, a, theta - H, delta);
     }
 
+    // The altitudes above the sea horizon and their signs, from the refracted
+    // altitudes and the dip, as the display tables hold them.
+    void SopraIlMare(double dip)
+    {
+        for (int k = 0; k < AstriPlanetario; ++k) {
+            v.AltezzeAssolute[0][k] = v.CoordAstri[1][k] + dip;
+            v.SegnoAltezza[k].assign(1, v.AltezzeAssolute[0][k] >= 0 ? ' ' : '-');
+        }
+    }
+
     void Scrivi(int k, double h, double a, double alfa, double delta)
     {
         v.CoordAstri[0][k] = a;

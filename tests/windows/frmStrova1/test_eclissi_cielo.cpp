@@ -37,7 +37,11 @@ struct Scena {
         cielo.PoniOrizzontale(0, h, a);
         cielo.PoniOrizzontale(1, h + D, a);
     }
-    void Calcola(const FormatoNumeri& f = FormatoC) { EclissiECielo(stato, cella, cielo.v, dati, f); }
+    void Calcola(const FormatoNumeri& f = FormatoC)
+    {
+        cielo.SopraIlMare(dati.dip);
+        EclissiECielo(stato, cella, cielo.v, dati, f);
+    }
 };
 
 }  // namespace
@@ -286,35 +290,80 @@ TEST(Occultazioni, OgniCorpoDellaRicerca)
     EXPECT_EQ(CieloDiProva().v.NomiAstri[2], "Mercurio");
 }
 
+// The labels show while the Moon's upper limb is at or above the sea horizon:
+// its refracted altitude plus the dip at least minus its semidiameter. On the
+// horizon the rows sit on that boundary and a hair below it, with and without a
+// height of eye; the Sun's upper limb likewise hides them from the sea horizon
+// up. Semidiameters, dip and the hair are multiples of a power of two, so that
+// each sum of the rule is exact and a boundary row lies on its boundary.
 TEST(Occultazioni, VisibilitaDelleEtichette)
 {
+    const double q = std::ldexp(1.0, -12);  // rad
+    const double sSole = 19 * q;            // 15.95'
+    const double mLuna = 18 * q;            // 15.11'
+    const double dip91 = 20 * q;            // 16.8': a height of eye of about 91 m
+    const double capello = std::ldexp(1.0, -20);
     struct Caso {
         const char* nome;
-        double hSole, hLuna;
+        double hSole, hLuna, dip;  // refracted altitudes and dip, rad
         bool visibili;
     };
+    const double lontano = GradiInRad(-20.0), alta = GradiInRad(30.0);
     const Caso casi[] = {
-        {"Moon up, Sun down", -20, 30, true},
-        {"daylight: hidden though the Moon covers a star", 20, 30, false},
-        {"Moon below the horizon", -20, -3, false},
-        {"Sun upper limb on the horizon", -16.0 / 60, 30, false},
+        {"Moon up, Sun down", lontano, alta, 0, true},
+        {"daylight: hidden though the Moon covers a star", GradiInRad(20.0), alta, 0, false},
+        {"Moon below the horizon", lontano, GradiInRad(-3.0), 0, false},
+        {"Moon's centre on the horizon", lontano, 0, 0, true},
+        {"Moon's centre below, its upper limb up", lontano, -mLuna / 2, 0, true},
+        {"Moon's upper limb exactly on the horizon", lontano, -mLuna, 0, true},
+        {"Moon's upper limb a hair below the horizon", lontano, -mLuna - capello, 0, false},
+        {"eye at 91 m: Moon's upper limb exactly on the sea horizon", lontano, -mLuna - dip91, dip91, true},
+        {"eye at 91 m: Moon's upper limb a hair below the sea horizon", lontano, -mLuna - dip91 - capello, dip91,
+         false},
+        {"eye at 91 m: the refracted upper limb below 0, the sea horizon's above", lontano, -mLuna - dip91 / 2, dip91,
+         true},
+        {"Sun's upper limb on the horizon", -sSole, alta, 0, false},
+        {"Sun's upper limb a hair below the horizon", -sSole - capello, alta, 0, true},
+        {"eye at 91 m: Sun's upper limb on the sea horizon", -sSole - dip91, alta, dip91, false},
+        {"eye at 91 m: Sun's upper limb a hair below the sea horizon", -sSole - dip91 - capello, alta, dip91, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Scena s;
-        s.cielo.PoniOrizzontale(0, GradiInRad(c.hSole), GradiInRad(300.0));
-        s.cielo.PoniOrizzontale(1, GradiInRad(c.hLuna), GradiInRad(100.0));
-        s.cielo.PoniOrizzontale(20, GradiInRad(c.hLuna), GradiInRad(100.0));
+        s.dati.s = sSole;
+        s.dati.m = mLuna;
+        s.dati.dip = c.dip;
+        s.cielo.PoniOrizzontale(0, c.hSole, GradiInRad(300.0));
+        s.cielo.PoniOrizzontale(1, c.hLuna, GradiInRad(100.0));
+        s.cielo.PoniOrizzontale(20, c.hLuna, GradiInRad(100.0));
         s.Calcola();
+        EXPECT_EQ(s.stato.AstroOccultato, 20);
         EXPECT_EQ(s.stato.lblOcc.Visibile, c.visibili);
         EXPECT_EQ(s.stato.lblLunocc.Visibile, c.visibili);
     }
-    // Overlapping discs hide them whatever the Sun's altitude.
+}
+
+// Overlapping discs hide them whatever the Sun's altitude; discs that only touch
+// do not. The Sun's upper limb is down and the Moon's up, its centre below the
+// horizon.
+TEST(Occultazioni, DischiDiSoleELunaCheSiToccano)
+{
     Scena s;
-    s.SoleLuna(-0.3, GradiInRad(0.2));  // Sun's upper limb down, the Moon's up
+    s.SoleLuna(-0.6, GradiInRad(0.2));
     s.Calcola();
     EXPECT_FALSE(s.stato.lblPas.Visibile);
     EXPECT_FALSE(s.stato.lblOcc.Visibile);
+
+    s.SoleLuna(-0.6, GradiInRad(31.0 / 60));
+    const auto& v = s.cielo.v.CoordAstri;
+    const double D = ArcoPerCoseni(v[1][0], v[0][0], v[1][1], v[0][1], CosenoFuoriDominio::Trattenuto);
+    s.dati.m = D - S;  // exact (D and S are within a factor of two): the discs touch
+    ASSERT_EQ(S + s.dati.m, D);
+    ASSERT_LT(v[1][1], 0);
+    s.Calcola();
+    EXPECT_FALSE(s.stato.lblPas.Visibile);
+    EXPECT_TRUE(s.stato.lblOcc.Visibile);
+    EXPECT_TRUE(s.stato.lblLunocc.Visibile);
 }
 
 TEST(Cielo, FasceDelCielo)
