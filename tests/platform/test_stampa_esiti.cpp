@@ -45,16 +45,21 @@ void TrePagine(StampanteCaratteri& s)
 }
 
 // A whole PDF document as Qt writes one.
+// One document for the whole program: Qt stamps a PDF with the second it was
+// made, so two made a second apart differ.
 QByteArray PdfDiQt()
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        QPainter painter(&pdf);
-        painter.drawText(100, 100, QStringLiteral("Strova"));
-    }
-    return buffer.data();
+    static const QByteArray documento = [] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            QPainter painter(&pdf);
+            painter.drawText(100, 100, QStringLiteral("Strova"));
+        }
+        return buffer.data();
+    }();
+    return documento;
 }
 
 QByteArray Leggi(const QString& percorso)
