@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "../comune/ambiente.h"
 #include "../comune/qt_gtest.h"
+#include "utente_di_prova.h"
 #include "engine/angoli.h"
 #include "engine/motore.h"
 #include "platform/stampante.h"
@@ -45,29 +45,8 @@ const char* NomePressione(Pressione come)
     return "";
 }
 
-class TastiDiAccesso : public AmbienteFinestre {
+class TastiDiAccesso : public UtenteDiProva {
 protected:
-    // The application started afresh (no file), the window `id` shown and active.
-    FinestraStrova* Avvia(Id id)
-    {
-        file.file.clear();
-        NuovoGestore();
-        gestore->Ottieni(Id::Planetario);
-        gestore->Mostra(id);
-        FinestraStrova* f = gestore->Esistente(id);
-        QApplication::setActiveWindow(f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        Elabora();
-        return f;
-    }
-    // The user clicks into the box and types over its text; the focus stays there.
-    static void Digita(QLineEdit* casella, const char* testo)
-    {
-        casella->setFocus(Qt::MouseFocusReason);
-        Elabora();
-        casella->selectAll();
-        QTest::keyClicks(casella, QString::fromUtf8(testo));
-    }
     // The button pressed by a click, by its access key (Alt and the letter) as
     // the keyboard gives it to the window that has it, or by Enter once Tab has
     // taken the focus to it. Qt's access key presses the button at once and
@@ -93,12 +72,6 @@ protected:
         const QWidget* w = finestra->focusWidget();
         return w ? w->objectName() : QStringLiteral("<none>");
     }
-    QStringList Detti() const
-    {
-        QStringList t;
-        for (const auto& v : messaggi.voci) t << v.titolo + ": " + v.testo;
-        return t;
-    }
 };
 
 // The printout of the planetarium's table, recorded as its texts.
@@ -122,12 +95,6 @@ void RegistraStampa(frmStrova1* w, Stampa& stampa)
         s->fuori = &stampa;
         return s;
     };
-}
-
-QString GradiPrimi(double radianti)
-{
-    const double gradi = RadInGradi(radianti);
-    return QString::number(int(gradi)) + "d" + QString::number(qRound((gradi - int(gradi)) * 60)) + "m";
 }
 
 // Each case: what the user types, the button and its letter, and what the press

@@ -22,47 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "../comune/ambiente.h"
 #include "../comune/qt_gtest.h"
-#include "engine/angoli.h"
+#include "utente_di_prova.h"
 #include "engine/motore.h"
 
 namespace {
 
 using Id = IdFinestra;
 
-class VieDUscita : public AmbienteFinestre {
+class VieDUscita : public UtenteDiProva {
 protected:
-    // The application started afresh (no file), the window `id` shown and active.
-    FinestraStrova* Avvia(Id id)
-    {
-        file.file.clear();
-        NuovoGestore();
-        terminazioni = 0;
-        gestore->Ottieni(Id::Planetario);
-        gestore->Mostra(Id::Sestante);
-        return Attiva(id);
-    }
-    FinestraStrova* Attiva(Id id)
-    {
-        gestore->Mostra(id);
-        FinestraStrova* f = gestore->Esistente(id);
-        QApplication::setActiveWindow(f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        Elabora();
-        return f;
-    }
-    // The user clicks into the box and types over its text; the focus stays there.
-    static void Digita(QWidget* casella, const char* testo)
-    {
-        casella->setFocus(Qt::MouseFocusReason);
-        Elabora();
-        QLineEdit* e = qobject_cast<QLineEdit*>(casella);
-        if (auto* lista = qobject_cast<QComboBox*>(casella)) e = lista->lineEdit();
-        ASSERT_NE(e, nullptr);
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromUtf8(testo));
-    }
     // "Man." chosen in the planetarium's Delta T frame, and `testo` typed into its box.
     void DigitaDeltaTManuale(const char* testo)
     {
@@ -90,19 +59,7 @@ protected:
     }
     QStringList DeltaTTxt() const { return file.file.count("DeltaT.txt") ? file.file.at("DeltaT.txt") : QStringList(); }
     QString Didascalia() { return Controllo<QLabel>(gestore->Esistente(Id::Sestante), "Labeldt")->text(); }
-    QStringList Detti() const
-    {
-        QStringList t;
-        for (const auto& v : messaggi.voci) t << v.titolo + ": " + v.testo;
-        return t;
-    }
 };
-
-QString GradiPrimi(double radianti)
-{
-    const double gradi = RadInGradi(radianti);
-    return QString::number(int(gradi)) + "d" + QString::number(qRound((gradi - int(gradi)) * 60)) + "m";
-}
 
 // A manual Delta T of 124 s typed into the planetarium's box, the focus left
 // there, then each way out: DeltaT.txt holds it, and the next start computes
