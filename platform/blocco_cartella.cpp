@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,17 +22,36 @@ bool StessoFile(int fdCartella, int fd)
     return delNome.st_dev == aperto.st_dev && delNome.st_ino == aperto.st_ino;
 }
 
-// The lock file opened, created if missing. Read-only: a lock needs no writing,
-// so the file left in a folder made read-only since still serves. Not through a
-// link, and without waiting on a pipe of that name. -1 when there is none, nor
-// can be.
+// Whether the file open as `fd` is a lock file the program made: its one line
+// is the program's mark, and nothing else.
+bool FileDelProgramma(int fd)
+{
+    const std::string_view segno(kSegnoBloccoCartella);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != off_t(segno.size()))
+        return false;
+    char letto[64] = {};
+    static_assert(sizeof letto > std::char_traits<char>::length(kSegnoBloccoCartella));
+    return ::pread(fd, letto, segno.size(), 0) == ssize_t(segno.size()) && segno == std::string_view(letto, segno.size());
+}
+
+// The lock file opened, created with the program's mark if missing. An existing
+// one is opened read-only: a lock needs no writing, so the file left in a folder
+// made read-only since still serves. Not through a link, and without waiting on
+// a pipe of that name. -1 when there is none, nor can be.
 int ApriBlocco(int fdCartella)
 {
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         int fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0 && errno == ENOENT)
-            fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          0644);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (fd >= 0) {
+                // A file that takes no mark (a full disk) still serves as the
+                // lock; it is then not removed at the end.
+                const std::string_view segno(kSegnoBloccoCartella);
+                (void)!::write(fd, segno.data(), segno.size());
+            }
+        }
         if (fd < 0 && (errno == EEXIST || errno == EINTR))
             continue;  // made (or removed) by another start meanwhile: opened again
         return fd;
@@ -95,10 +116,8 @@ void BloccoCartellaDisco::Rilascia()
 {
     if (fdBlocco_ >= 0) {
         // Removed while the lock is still held, and only the file this run
-        // locked, when it is as the program makes it: empty.
-        struct stat st {};
-        if (StessoFile(fdCartella_, fdBlocco_) && ::fstat(fdBlocco_, &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_size == 0)
+        // locked, when it is as the program makes it: its mark and nothing else.
+        if (StessoFile(fdCartella_, fdBlocco_) && FileDelProgramma(fdBlocco_))
             ::unlinkat(fdCartella_, kNomeBloccoCartella, 0);
         ::close(fdBlocco_);
         fdBlocco_ = -1;

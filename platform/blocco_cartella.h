@@ -2,8 +2,9 @@
 // second start in the same folder does not write its four files beside the
 // first one's.
 //
-// On disk the folder is taken by an advisory lock (flock) on a hidden, empty
-// file of its own, ".strova-in-uso". The kernel holds such a lock for the open
+// On disk the folder is taken by an advisory lock (flock) on a hidden file of
+// its own, ".strova-in-uso", which holds one line that marks it as the
+// program's (kSegnoBloccoCartella). The kernel holds such a lock for the open
 // file and lets it go when the process ends in any way (a normal end, a kill, a
 // crash; a machine switched off keeps no lock at all), so a lock left by a
 // program that no longer runs never stops a start. The file is created when
@@ -11,8 +12,8 @@
 // and a start checks, once it holds the lock, that the name still leads to the
 // file it locked (else it starts over with the file now there), so that no two
 // runs can ever hold the folder at once. A file of that name left by a killed
-// run is empty and is reused, then removed; a file with anything in it is no
-// lock file of the program's and is never removed.
+// run holds the mark and is reused, then removed; a file without it (a user's,
+// empty or not) serves as the lock all the same and is never removed.
 //
 // A folder where the lock cannot be taken for any other reason (read-only, a
 // full disk, a file system without locks) is not taken: the program starts as
@@ -25,6 +26,9 @@
 
 // The name of the lock file, in the current folder.
 inline constexpr const char* kNomeBloccoCartella = ".strova-in-uso";
+// What the program writes into a lock file it makes: only a file that holds
+// exactly this is removed.
+inline constexpr const char* kSegnoBloccoCartella = "Strova: cartella in uso\n";
 
 enum class EsitoPresaCartella {
     Presa,      // this run holds the folder until it ends

@@ -25,16 +25,15 @@ QString SuffissoCasuale()
 }
 
 // Makes a new empty file `inizio` + six random signs + `fine`, never an existing
-// one; its name, or empty when the folder takes no new file.
-QString CreaTemporaneo(const QString& inizio, const QString& fine, bool privato)
+// one; its name, or empty when the folder takes no new file. `fd` stays open on
+// the file made: while it is, no other file can take its identity (device and
+// inode), so that only that file is ever removed under the name.
+QString CreaTemporaneo(const QString& inizio, const QString& fine, bool privato, int& fd)
 {
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         const QString nome = inizio + SuffissoCasuale() + fine;
-        const int fd = ::open(Nativo(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privato ? 0600 : 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return nome;
-        }
+        fd = ::open(Nativo(nome).constData(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, privato ? 0600 : 0666);
+        if (fd >= 0) return nome;
         if (errno != EEXIST) return {};
     }
     return {};
@@ -92,13 +91,13 @@ std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto)
     if (f->rinomina_) {
         f->temporaneo_ = CreaTemporaneo(
             informazioni.absoluteDir().filePath(QLatin1Char('.') + informazioni.fileName() + QLatin1String(".strova-stampa-")),
-            pdf, f->esisteva_);
+            pdf, f->esisteva_, f->fd_);
         if (!f->temporaneo_.isEmpty()) return f;
         // A new file in a folder that takes none cannot be made at all.
         if (!f->esisteva_) return nullptr;
         f->rinomina_ = false;
     }
-    f->temporaneo_ = CreaTemporaneo(QDir(QDir::tempPath()).filePath(QStringLiteral("strova-stampa-")), pdf, true);
+    f->temporaneo_ = CreaTemporaneo(QDir(QDir::tempPath()).filePath(QStringLiteral("strova-stampa-")), pdf, true, f->fd_);
     if (f->temporaneo_.isEmpty()) return nullptr;
     return f;
 }
@@ -107,8 +106,15 @@ FileDiStampa::~FileDiStampa() { Scarta(); }
 
 void FileDiStampa::Scarta()
 {
-    if (!temporaneo_.isEmpty()) ::unlink(Nativo(temporaneo_).constData());
+    // Only the file made for this printout: a name that now leads to another
+    // file (replaced meanwhile) is left as it is.
+    struct stat ora {}, fatto {};
+    if (!temporaneo_.isEmpty() && fd_ >= 0 && ::lstat(Nativo(temporaneo_).constData(), &ora) == 0 &&
+        ::fstat(fd_, &fatto) == 0 && ora.st_dev == fatto.st_dev && ora.st_ino == fatto.st_ino)
+        ::unlink(Nativo(temporaneo_).constData());
     temporaneo_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 bool FileDiStampa::Conferma()

@@ -23,7 +23,8 @@ public:
     // made or the chosen file cannot be written (a folder, a file made
     // read-only, a missing folder).
     static std::unique_ptr<FileDiStampa> Prepara(const QString& scelto);
-    // Removes the temporary file when it is still there.
+    // Removes the temporary file when it is still there (the very file made,
+    // never another of that name).
     ~FileDiStampa();
     FileDiStampa(const FileDiStampa&) = delete;
     FileDiStampa& operator=(const FileDiStampa&) = delete;
@@ -44,6 +45,7 @@ private:
     bool rinomina_ = true;  // renamed over the destination, else copied into it
     bool esisteva_ = false;
     unsigned modo_ = 0;  // the permissions of the file replaced
+    int fd_ = -1;  // open on the temporary file made, which only it names
 };
 
 // A PDF file written whole: it ends with its trailer, whose cross-reference

@@ -38,7 +38,7 @@ TEST_F(BloccoCartellaTest, UnaSolaCorsaPerVolta)
         ASSERT_EQ(primo.Prendi(), Esito::Presa);
         EXPECT_EQ(primo.Cartella(), QDir::currentPath());
         EXPECT_EQ(Voci(), QStringList{kNome});
-        EXPECT_EQ(Contenuto(kNome), QByteArray()) << "an empty file";
+        EXPECT_EQ(Contenuto(kNome), QByteArray(kSegnoBloccoCartella)) << "the program's mark, nothing else";
         EXPECT_EQ(primo.Prendi(), Esito::Presa) << "taken once, held";
 
         // Another open of the file, in this process or another, finds it taken.
@@ -111,7 +111,8 @@ TEST_F(BloccoCartellaTest, IlFileTolteTraLAperturaEIlBloccoSiRiprende)
 }
 
 // Where no lock file can be made or used, nothing is taken and nothing changed,
-// and the start goes on; a file of that name that is not empty is a user's,
+// and the start goes on. A file of that name without the program's mark is a
+// user's, whatever it holds (nothing, something else, the mark and more): it
 // serves as the lock and stays.
 TEST_F(BloccoCartellaTest, DoveNonSiPuoBloccareNonSiToccaNulla)
 {
@@ -133,6 +134,9 @@ TEST_F(BloccoCartellaTest, DoveNonSiPuoBloccareNonSiToccaNulla)
          Esito::Impossibile},
         {"a user's file of that name, not empty", [] { Scrivi(kNome, "mio\n"); },
          Esito::Presa},
+        {"a user's empty file of that name", [] { Scrivi(kNome, ""); }, Esito::Presa},
+        {"a user's file holding the mark and more",
+         [] { Scrivi(kNome, QByteArray(kSegnoBloccoCartella) + "mio\n"); }, Esito::Presa},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

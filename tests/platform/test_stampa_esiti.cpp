@@ -175,6 +175,34 @@ TEST_F(FileDellaStampa, IlVecchioFileRestaFinoAllaFine)
     }
 }
 
+// Only the temporary file the printout made is ever removed: a user's file of
+// a look-alike name beside it stays, and so does a file put under the
+// temporary name itself once the printout had made it (another file now).
+TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
+{
+    const QString simile = Percorso(".tabella.pdf.strova-stampa-Abc123.pdf");
+    Scrivi(simile, "dell'utente");
+    for (bool conferma : {false, true}) {
+        SCOPED_TRACE(conferma ? "the document ends" : "the document is abandoned");
+        auto f = FileDiStampa::Prepara(Percorso("tabella.pdf"));
+        ASSERT_TRUE(f);
+        ASSERT_NE(f->Temporaneo(), simile);
+        const QString temporaneo = f->Temporaneo();
+        // Under the temporary name, a file that is not the one made.
+        ASSERT_TRUE(QFile::remove(temporaneo));
+        Scrivi(temporaneo, "altro");
+        if (conferma) {
+            EXPECT_FALSE(f->Conferma()) << "not a whole document";
+        } else {
+            f->Scarta();
+        }
+        EXPECT_EQ(Leggi(temporaneo), QByteArray("altro"));
+        ASSERT_TRUE(QFile::remove(temporaneo));
+        EXPECT_EQ(Leggi(simile), QByteArray("dell'utente"));
+    }
+    EXPECT_EQ(Temporanei(cartella.path()), QStringList{QFileInfo(simile).fileName()});
+}
+
 // Through a link the file it names is replaced, and the link stays a link.
 TEST_F(FileDellaStampa, AttraversoUnCollegamento)
 {
