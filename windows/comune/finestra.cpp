@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "platform/messaggi.h"
 #include "platform/stati_finestra.h"
 #include "windows/comune/controlli.h"
 #include "windows/comune/fuoco.h"
@@ -133,13 +134,24 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
     // inside it; the window then closes, unless the check spoke, which spends
     // the close as it spends a press. The exit's own closes come from the
     // program and close at once.
-    if (evento->spontaneous() && PerditaFuoco::Della(focusWidget())) {
+    // A close asked for again before the first has had its turn (Alt+F4 held
+    // down, a pager's close and the title bar's) is the same close: it waits
+    // for it, and is spent with it.
+    if (evento->spontaneous() && (chiusuraInAttesa_ || PerditaFuoco::Della(focusWidget()))) {
         evento->ignore();
+        if (chiusuraInAttesa_)
+            return;
+        chiusuraInAttesa_ = true;
         QPointer<FinestraStrova> io(this);
         QMetaObject::invokeMethod(
             this,
             [io] {
-                if (io && !io->isHidden() && !PerditaFuoco::TerminaModificaIn(io))
+                if (!io)
+                    return;
+                const bool parlato = PerditaFuoco::TerminaModificaIn(io);
+                io->chiusuraInAttesa_ = false;
+                // A message open elsewhere holds every window: no close meanwhile.
+                if (!parlato && !io->isHidden() && Messaggi::Aperti() == 0)
                     io->close();
             },
             Qt::QueuedConnection);

@@ -70,4 +70,5 @@ private:
     GestoreFinestre& gestore_;
     QSizeF progetto_;
     bool telaioAdattato_ = false;
+    bool chiusuraInAttesa_ = false;  // a window manager's close waits for the edit's end
 };

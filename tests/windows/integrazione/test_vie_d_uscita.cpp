@@ -216,4 +216,23 @@ TEST_F(VieDUscita, EscEChiusuraLascianoPrimaLaCasella)
     }
 }
 
+// Two closes asked for before the first had its turn (Alt+F4 held down, the
+// title bar's close after a pager's) are one close: one check, one message,
+// and the window stays when it spoke.
+TEST_F(VieDUscita, DueChiusureInFilaSonoUna)
+{
+    FinestraStrova* p = Avvia(Id::Planetario);
+    Digita(Controllo<QLineEdit>(p, "txtLatgr"), "95");
+    messaggi.Svuota();
+    for (int volta = 0; volta < 2; ++volta) {
+        QCloseEvent chiusura;
+        QCoreApplication::sendEvent(p->windowHandle(), &chiusura);
+    }
+    Elabora();
+    EXPECT_EQ(Detti(), QStringList{"Inserire i dati corretti: Il valore deve essere compreso tra 0 e 90!"});
+    EXPECT_FALSE(p->isHidden());
+    ChiudeIlGestore(p);
+    EXPECT_TRUE(p->isHidden()) << "the next close, on what the check left, closes";
+}
+
 }  // namespace
