@@ -44,7 +44,7 @@ CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     // the file as it was.
     connect(testo_, &QLineEdit::textEdited, this, [this](const QString& testo) {
         modificato_ = true;
-        impostazione_.ImpostaTesto(S(testo));
+        impostazione_.ImpostaTesto(S(testo));  // textChanged, which also sets it, comes after
         if (!ControllaTestoDeltaT(S(testo)))
             SalvaDeltaT();
     });

@@ -63,6 +63,14 @@ Parte ParteInserita(const QString& prima, const QString& dopo, qsizetype cursore
     return {testa, d.size() - coda - testa};
 }
 
+// The filter of what a box takes in one piece, if the box has one.
+VaglioInserimenti* VaglioDi(QLineEdit* casella)
+{
+    return casella ? casella->findChild<VaglioInserimenti*>(QStringLiteral("VaglioInserimenti"),
+                                                            Qt::FindDirectChildrenOnly)
+                   : nullptr;
+}
+
 }  // namespace
 
 QString TestoVirgolaDecimale() { return QStringLiteral("Usare il punto al posto della virgola decimale!"); }
@@ -167,9 +175,7 @@ bool FiltroTasti::IncollaConStoria(QObject* oggetto, QEvent* evento)
     // The box pastes as it always does, inside the validator's paste, which
     // keeps its history when the text needs trimming.
     auto* casella = qobject_cast<QLineEdit*>(oggetto);
-    auto* vaglio = casella ? casella->findChild<VaglioInserimenti*>(QStringLiteral("VaglioInserimenti"),
-                                                                      Qt::FindDirectChildrenOnly)
-                           : nullptr;
+    VaglioInserimenti* vaglio = VaglioDi(casella);
     if (incollando_ || !vaglio || casella->isReadOnly())
         return false;
     incollando_ = true;
@@ -183,9 +189,7 @@ bool FiltroTasti::MenuContestuale(QObject* oggetto, QEvent* evento) const
     // The box's own menu, as the box shows it, whose paste goes through the
     // validator's paste.
     auto* casella = qobject_cast<QLineEdit*>(oggetto);
-    auto* vaglio = casella ? casella->findChild<VaglioInserimenti*>(QStringLiteral("VaglioInserimenti"),
-                                                                      Qt::FindDirectChildrenOnly)
-                           : nullptr;
+    VaglioInserimenti* vaglio = VaglioDi(casella);
     if (!vaglio || casella->contextMenuPolicy() != Qt::DefaultContextMenu)
         return false;
     QMenu* menu = casella->createStandardContextMenu();
