@@ -202,13 +202,16 @@ PosizioneOsservatore ImpostaOsservatore(const TestiLuogo& luogo)
     return p;
 }
 
+bool AngoloDelLuogoAmmesso(std::string_view gradi, std::string_view minuti, double massimo)
+{
+    const double g = LeggiNumero(gradi), m = LeggiNumero(minuti);
+    return g >= 0 && m >= 0 && m < 60 && g + m / 60 <= massimo;
+}
+
 bool LuogoAmmesso(const TestiLuogo& luogo)
 {
-    const auto angolo = [](std::string_view gradi, std::string_view minuti, double massimo) {
-        const double g = LeggiNumero(gradi), m = LeggiNumero(minuti);
-        return g >= 0 && m >= 0 && m < 60 && g + m / 60 <= massimo;
-    };
-    return angolo(luogo.LatGradi, luogo.LatMinuti, 90) && angolo(luogo.LonGradi, luogo.LonMinuti, 180);
+    return AngoloDelLuogoAmmesso(luogo.LatGradi, luogo.LatMinuti, 90) &&
+           AngoloDelLuogoAmmesso(luogo.LonGradi, luogo.LonMinuti, 180);
 }
 
 bool AnnoAmmesso(double anno) { return anno >= AnnoMinimo && anno <= AnnoMassimo && anno != 0; }

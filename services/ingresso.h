@@ -127,6 +127,9 @@ StatoOsservatore ImpostaOsservatorePlanetario(const TestiLuogo& luogo, std::stri
 // latitude (degrees + minutes/60) at most 90° and longitude at most 180°; the
 // hemisphere words give the sign. Each box is read with LeggiNumero.
 bool LuogoAmmesso(const TestiLuogo& luogo);
+// One of its two angles, at most `massimo` degrees (90 for the latitude, 180 for
+// the longitude): the check that the degrees and minutes boxes pass together.
+bool AngoloDelLuogoAmmesso(std::string_view gradi, std::string_view minuti, double massimo);
 
 // The years the windows compute, in the historical count the planetarium's year
 // box checks: −4713 to 10000, and no year 0 (the year before 1 is −1).

@@ -18,11 +18,11 @@
 #include "services/deltat.h"
 #include "services/visualizzazione.h"
 #include "windows/comune/controlli.h"
-#include "windows/comune/cornice_deltat.h"
 #include "windows/comune/filtri.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/orizzonte.h"
 #include "windows/comune/pulsante_a_capo.h"
+#include "windows/comune/testi_del_file.h"
 
 namespace {
 
@@ -157,7 +157,10 @@ void Distanze::CreaPosizioneEData()
                       FamigliaFiltro::FiltroDecimali, 375);
 
     // The eight saved boxes: every change empties the four results and
-    // rewrites the file.
+    // rewrites the file, which keeps of the DR place being typed only a place
+    // the window takes.
+    testiFile_ = new TestiDelFile(this);
+    SeguiLuogoStimato(*testiFile_, txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_);
     for (QLineEdit* c : {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_, text36_, text37_, text38_, text39_})
         connect(c, &QLineEdit::textChanged, this, [this] {
             AzzeraOraEPunto();
@@ -310,10 +313,11 @@ void Distanze::PreparaDistanze()
 
 void Distanze::SalvaCoordLun()
 {
-    const QStringList righe{txtLatgr_->text(), txtLatmn_->text(), cboNS_->currentText(),
-                            txtLgtgr_->text(), txtLgtmn_->text(), cboEO_->currentText(),
-                            text36_->text(),   text37_->text(),   text38_->text(),
-                            text39_->text()};
+    const auto t = [this](QLineEdit* c) { return testiFile_->Testo(c); };
+    const QStringList righe{t(txtLatgr_), t(txtLatmn_), cboNS_->currentText(),
+                            t(txtLgtgr_), t(txtLgtmn_), cboEO_->currentText(),
+                            t(text36_),   t(text37_),   t(text38_),
+                            t(text39_)};
     // A failed write leaves the old file whole; the boxes keep what was typed.
     FileTesto::Attuale().Salva(QString::fromLatin1(kNomeCoordLun), righe);
 }
@@ -382,20 +386,10 @@ MotoriDistanze Distanze::Motori()
     return MotoriDalMotore(MotoreCondiviso(), condizioni);
 }
 
-bool Distanze::DeltaTRifiutato()
-{
-    // What was typed into the planetarium's Delta T box and never checked there
-    // (the user came straight here) is checked before any trial instant reads
-    // it; a check that speaks spends the press, and the results stay as they
-    // were.
-    CorniceDeltaT* cornice = Gestore().CorniceDT();
-    return cornice && cornice->ControllaSeModificato(this);
-}
-
 void Distanze::CalcolaOraDistanza()
 {
     GuardiaCalcolo guardia;
-    if (!guardia || DeltaTRifiutato()) return;
+    if (!guardia || Gestore().DeltaTDigitatoRifiutato(this)) return;
     AzzeraOraEPunto();
     risultato_ = ::CalcolaOraDistanza(LeggiIngresso(), ElencoAstri(), Motori());
     text25_->setText(Q(risultato_.Text25));
@@ -405,7 +399,7 @@ void Distanze::CalcolaOraDistanza()
 void Distanze::PuntoDistanzeLunari()
 {
     GuardiaCalcolo guardia;
-    if (!guardia || DeltaTRifiutato()) return;
+    if (!guardia || Gestore().DeltaTDigitatoRifiutato(this)) return;
     AzzeraOraEPunto();
     risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), ElencoAstri(), Motori(), FormatoRegionale().Decimale);
     // On a failure the time found last stays shown and the fix is empty.

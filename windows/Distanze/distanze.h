@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TestiDelFile;
 
 class Distanze : public FinestraStrova {
     Q_OBJECT
@@ -66,11 +67,8 @@ private:
     void ControlloDistanzaLunare();
     IngressoDistanze LeggiIngresso() const;
     MotoriDistanze Motori();
-    // The check of the planetarium's Delta T box before a computation: true
-    // when it spoke, and the computation does not run.
-    bool DeltaTRifiutato();
-
     // Dead reckoning and run, in the order of CoordLun.txt's lines 1, 2, 4, 5, 7 to 10.
+    TestiDelFile* testiFile_ = nullptr;  // what CoordLun.txt keeps of the boxes
     QLineEdit* txtLatgr_ = nullptr;
     QLineEdit* txtLatmn_ = nullptr;
     QComboBox* cboNS_ = nullptr;

@@ -11,6 +11,7 @@
 #include "windows/comune/controlli.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/gestore.h"
+#include "windows/comune/testi_del_file.h"
 
 CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     : QGroupBox(QStringLiteral("Delta T"), genitore), impostazione_(gestore.ImpostazioneDT())
@@ -19,6 +20,10 @@ CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     opzioneAut_ = Opzione(this, "Option1dt", QStringLiteral("Aut."), 120, 240, 735, 255);
     opzioneMan_ = Opzione(this, "Option2dt", QStringLiteral("Man."), 960, 240, 735, 255);
     testo_ = Casella(this, "Textdt", QString(), 120, 600, QString(), FamigliaFiltro::FiltroDecimaliSegno, 1455, 285);
+    // What DeltaT.txt keeps of the box while a value is typed: before any
+    // other reaction to the box's edits.
+    testiFile_ = new TestiDelFile(this);
+    testiFile_->Segui({testo_}, [](const std::vector<std::string>& t) { return !ControllaTestoDeltaT(t[0]); });
 
     impostazione_.Ripristina();
     iscrizione_ = impostazione_.Cambiamenti.Iscrivi([this] { Aggiorna(); });
@@ -40,13 +45,12 @@ CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
     // the box's check takes is kept as soon as it is typed (pasted, dropped,
     // undone), so that no way of ending the program (Esc, a window manager's
     // close, a logout, the display going away) loses the Delta T the other
-    // windows may already have computed with. A value the check refuses leaves
-    // the file as it was.
+    // windows may already have computed with. While the box holds a value the
+    // check refuses (or a part of one typed on its way, 99999 of 9999999 that
+    // the check refuses), the file keeps the value the edit began from.
     connect(testo_, &QLineEdit::textEdited, this, [this](const QString& testo) {
-        modificato_ = true;
         impostazione_.ImpostaTesto(S(testo));  // textChanged, which also sets it, comes after
-        if (!ControllaTestoDeltaT(S(testo)))
-            SalvaDeltaT();
+        SalvaDeltaT();
     });
 
     connect(opzioneAut_, &QRadioButton::clicked, this, [this] {
@@ -92,7 +96,7 @@ QString CorniceDeltaT::Testo() const { return Q(impostazione_.Testo()); }
 
 bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
-    modificato_ = false;
+    PerditaFuoco::Controllato(testo_);
     const auto m = ControllaTestoDeltaT(S(testo_->text()));
     if (!m)
         return false;
@@ -104,7 +108,7 @@ bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 
 bool CorniceDeltaT::ControllaSeModificato(QWidget* genitore)
 {
-    return modificato_ && ControllaTesto(genitore);
+    return PerditaFuoco::Modificato(testo_) && ControllaTesto(genitore);
 }
 
 void CorniceDeltaT::LeggiDeltaT()
@@ -115,5 +119,12 @@ void CorniceDeltaT::LeggiDeltaT()
 
 bool CorniceDeltaT::SalvaDeltaT() const
 {
-    return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), Voci(RigheDeltaT(impostazione_)));
+    std::vector<std::string> righe = RigheDeltaT(impostazione_);
+    // The box's text as the file keeps it while a value is typed.
+    if (const QString tenuto = testiFile_->Testo(testo_); tenuto != testo_->text() && righe.size() == 2) {
+        righe[1].clear();
+        for (char c : S(tenuto))
+            if (c != '\r' && c != '\n') righe[1].push_back(c);
+    }
+    return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), Voci(righe));
 }

@@ -27,6 +27,7 @@ class GestoreFinestre;
 class ImpostazioneDeltaT;
 class QLineEdit;
 class QRadioButton;
+class TestiDelFile;
 
 class CorniceDeltaT : public QGroupBox {
     Q_OBJECT
@@ -73,8 +74,8 @@ private:
 
     ImpostazioneDeltaT& impostazione_;
     int iscrizione_ = 0;
-    bool modificato_ = false;  // typed into since the last check
     QRadioButton* opzioneAut_;
     QRadioButton* opzioneMan_;
     QLineEdit* testo_;
+    TestiDelFile* testiFile_;
 };

@@ -104,6 +104,8 @@ QPushButton* FinestraStrova::PulsanteEsci(QWidget* contenitore, const char* nome
     b->setAutoDefault(false);
     Progetta(b, sinistra, alto, larghezza, altezza, carattere);
     connect(b, &QPushButton::clicked, this, [this] { gestore_.EsciProgramma(id_); });
+    // A way out: what it checks first is only what was edited since its check.
+    SegnaViaDUscita(b);
     // The cancel button: Esc wherever the focus is in this window, unless a
     // drop-down list or a menu is open, which Esc closes first.
     EscAlleTendine::Installa();
@@ -137,7 +139,11 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
     // A close asked for again before the first has had its turn (Alt+F4 held
     // down, a pager's close and the title bar's) is the same close: it waits
     // for it, and is spent with it.
-    if (evento->spontaneous() && (chiusuraInAttesa_ || PerditaFuoco::Della(focusWidget()))) {
+    // A close with nothing edited since the last check closes at once.
+    const auto daTerminare = [this] {
+        return PerditaFuoco::ModificaInCorsoIn(this) || (gestore_.UltimaVisibile(this) && gestore_.ModificaInCorso());
+    };
+    if (evento->spontaneous() && (chiusuraInAttesa_ || daTerminare())) {
         evento->ignore();
         if (chiusuraInAttesa_)
             return;
@@ -148,7 +154,14 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
             [io] {
                 if (!io)
                     return;
-                const bool parlato = PerditaFuoco::TerminaModificaIn(io);
+                bool parlato = PerditaFuoco::TerminaModificaIn(io);
+                // The last window shown ends the application as it closes: the
+                // edit in progress in every other window ends first, as at an
+                // exit, and a check that speaks spends the close.
+                if (!parlato && io && !io->isHidden() && io->gestore_.UltimaVisibile(io))
+                    parlato = io->gestore_.TerminaModifiche(io->id_);
+                if (!io)
+                    return;
                 io->chiusuraInAttesa_ = false;
                 // A message open elsewhere holds every window: no close meanwhile.
                 if (!parlato && !io->isHidden() && Messaggi::Aperti() == 0)

@@ -94,7 +94,8 @@ protected:
             return true;
         if (tipo == QEvent::Shortcut)
             FuocoAlPulsante(pulsante, static_cast<QShortcutEvent*>(evento));
-        if (gInSospeso.empty() || !PerditaFuoco::EseguiInSospeso())
+        if (gInSospeso.empty() ||
+            !(ViaDUscita(pulsante) ? PerditaFuoco::EseguiInSospesoModificati() : PerditaFuoco::EseguiInSospeso()))
             return false;
         // A check spoke: the input is spent. The button comes up unclicked; a
         // key's press and an access key go no further.
@@ -119,6 +120,10 @@ PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> controlloAl
 {
     controllo->installEventFilter(this);
     InstallaPrimaDelClic();
+    // What the user does to the control's value: an entry picked (the mouse,
+    // the arrows, the wheel) or its text edited, below.
+    if (auto* lista = qobject_cast<QComboBox*>(controllo))
+        connect(lista, &QComboBox::activated, this, [this] { modificato_ = true; });
     // A text dropped into the control while the focus is elsewhere (from this
     // program or another one) is an edit begun and ended at once: the control
     // has been entered and left, and its check waits as after a loss of focus,
@@ -131,6 +136,7 @@ PerditaFuoco::PerditaFuoco(QWidget* controllo, std::function<void()> controlloAl
     if (testo != controllo)
         testo->installEventFilter(this);  // a list's own box, where the drop lands
     connect(testo, &QLineEdit::textEdited, this, [this] {
+        modificato_ = true;  // typed, pasted, dropped, cut or undone
         if (rilascioSenzaFuoco_)
             Accoda();
     });
@@ -193,7 +199,11 @@ void PerditaFuoco::EseguiSeInSospeso()
     Esegui();
 }
 
-bool PerditaFuoco::EseguiInSospeso()
+bool PerditaFuoco::EseguiInSospeso() { return EseguiInSospeso(false); }
+
+bool PerditaFuoco::EseguiInSospesoModificati() { return EseguiInSospeso(true); }
+
+bool PerditaFuoco::EseguiInSospeso(bool soloModificati)
 {
     if (gControlloInCorso || Messaggi::Aperti() > 0)
         return false;
@@ -203,7 +213,8 @@ bool PerditaFuoco::EseguiInSospeso()
         gInSospeso.erase(gInSospeso.begin());
         if (p && p->inSospeso_) {
             p->inSospeso_ = false;
-            p->Esegui();
+            if (!soloModificati || p->modificato_)
+                p->Esegui();
         }
     }
     return Messaggi::Mostrati() != mostrati;
@@ -220,6 +231,7 @@ void PerditaFuoco::Esegui()
     if (gControlloInCorso || Messaggi::Aperti() > 0)
         return;
     gControlloInCorso = true;
+    modificato_ = false;
     struct Fine {
         ~Fine() { gControlloInCorso = false; }
     } fine;
@@ -251,7 +263,8 @@ bool PremiComeUnClic(QAbstractButton* pulsante)
         return false;
     QPointer<QAbstractButton> p(pulsante);
     FuocoComeDalClic(pulsante);
-    if (!gInSospeso.empty() && PerditaFuoco::EseguiInSospeso())
+    if (!gInSospeso.empty() &&
+        (ViaDUscita(pulsante) ? PerditaFuoco::EseguiInSospesoModificati() : PerditaFuoco::EseguiInSospeso()))
         return false;  // a check spoke: the press is spent
     if (!p || !p->isEnabled())
         return false;
@@ -269,18 +282,52 @@ PerditaFuoco* PerditaFuoco::Della(QWidget* controllo)
     return nullptr;
 }
 
+bool PerditaFuoco::Modificato(QWidget* controllo)
+{
+    const PerditaFuoco* p = controllo ? Della(controllo) : nullptr;
+    return p && p->modificato_;
+}
+
+void PerditaFuoco::Controllato(QWidget* controllo)
+{
+    if (PerditaFuoco* p = controllo ? Della(controllo) : nullptr)
+        p->modificato_ = false;
+}
+
+bool PerditaFuoco::ModificaInCorsoIn(QWidget* finestra)
+{
+    if (!finestra)
+        return false;
+    for (const QPointer<PerditaFuoco>& p : gInSospeso)
+        if (p && p->inSospeso_ && p->modificato_ && static_cast<QWidget*>(p->parent())->window() == finestra)
+            return true;
+    return Modificato(finestra->focusWidget());
+}
+
 bool PerditaFuoco::TerminaModificaIn(QWidget* finestra)
 {
     if (!finestra || gControlloInCorso || Messaggi::Aperti() > 0)
         return false;
     const int mostrati = Messaggi::Mostrati();
     // A loss of focus still waiting comes first, in its order; then the box
-    // that has the window's focus is left as a Tab would leave it.
-    EseguiInSospeso();
+    // that has the window's focus is left as a Tab would leave it. What was
+    // not edited since its check ran has had its answer.
+    EseguiInSospesoModificati();
     if (Messaggi::Mostrati() != mostrati)
         return true;
     QPointer<PerditaFuoco> p = Della(finestra->focusWidget());
-    if (p && !p->inSospeso_)
+    if (p && p->modificato_ && !p->inSospeso_)
         p->Esegui();
     return Messaggi::Mostrati() != mostrati;
+}
+
+void SegnaViaDUscita(QAbstractButton* pulsante)
+{
+    if (pulsante)
+        pulsante->setProperty("viaDUscita", true);
+}
+
+bool ViaDUscita(const QAbstractButton* pulsante)
+{
+    return pulsante && pulsante->property("viaDUscita").toBool();
 }

@@ -40,6 +40,12 @@
 // key whose waiting check showed a message presses nothing (as a click whose
 // button the message box took the focus from), and the user presses again on
 // the value the check left.
+//
+// A way out (Esc, a window's "&Esci", the window manager's close, the program's
+// end) runs the check only of a box the user has edited since its last check
+// (typed, pasted, dropped, undone, an entry picked): the check's verdict on the
+// text it has already seen stands, so a check spends a way out at most once for
+// the same text, and a close with nothing edited goes out at once.
 #pragma once
 
 #include <QObject>
@@ -61,13 +67,28 @@ public:
     static bool EseguiInSospeso();
     // How many checks are queued and not yet run.
     static int InSospeso();
+    // The same, for a way out: a check waiting for a box not edited since its
+    // last check is dropped, its verdict on that text already given.
+    static bool EseguiInSospesoModificati();
     // The check of a control (or of the control a part of which it is), if any.
     static PerditaFuoco* Della(QWidget* controllo);
-    // The window is going away (the window manager closes it): the edit in
-    // progress there ends as leaving its box would, the checks still waiting
-    // first, then the check of the box that has the window's focus, with the
-    // computation it asks for. Whether they showed a message: the close is then
-    // spent, as a press is.
+    // Whether the user has edited the control (typed, pasted, dropped, undone,
+    // picked an entry) since its check last ran, however it ran: a loss of
+    // focus, a way out, or a computation that checks the boxes typed into.
+    static bool Modificato(QWidget* controllo);
+    // The control's check has run (a window's own path to it): what was edited
+    // has been seen.
+    static void Controllato(QWidget* controllo);
+    // Whether the window holds an edit a way out must end first: a check waiting
+    // for one of its boxes edited since, or the box that has the window's focus
+    // edited since its last check.
+    static bool ModificaInCorsoIn(QWidget* finestra);
+    // The window is going away (the window manager closes it, or the program
+    // ends): the edit in progress there ends as leaving its box would, the
+    // checks still waiting first, then the check of the box that has the
+    // window's focus, with the computation it asks for; a box not edited since
+    // its last check is not checked again. Whether they showed a message: the
+    // close (or the end) is then spent, as a press is.
     static bool TerminaModificaIn(QWidget* finestra);
 
 protected:
@@ -79,8 +100,10 @@ private:
     static bool InModifica(const QWidget* controllo);
     void Esegui();
     void EseguiSeInSospeso();
+    static bool EseguiInSospeso(bool soloModificati);
     std::function<void()> controllo_;
     bool inSospeso_ = false;
+    bool modificato_ = false;  // edited by the user since the check last ran
     bool rilascioSenzaFuoco_ = false;  // a drop under way into the control, the focus elsewhere
 };
 
@@ -95,6 +118,11 @@ void InstallaPrimaDelClic();
 // button's work; a check that speaks spends the press. True when the button
 // was pressed.
 bool PremiComeUnClic(QAbstractButton* pulsante);
+
+// Marks a button as a way out of the program ("&Esci"): whatever presses it, the
+// checks it runs first are those of boxes edited since their last check.
+void SegnaViaDUscita(QAbstractButton* pulsante);
+bool ViaDUscita(const QAbstractButton* pulsante);
 
 // Runs controllo() after every real loss of focus of the control.
 PerditaFuoco* AllaPerditaFuoco(QWidget* controllo, std::function<void()> controlloAllaPerdita);

@@ -9,6 +9,7 @@
 #include "windows/comune/controlli.h"
 #include "windows/comune/cornice_deltat.h"
 #include "windows/comune/finestra.h"
+#include "windows/comune/fuoco.h"
 
 QString NomeFinestra(IdFinestra id)
 {
@@ -93,8 +94,51 @@ void GestoreFinestre::Mostra(IdFinestra id)
     f->activateWindow();
 }
 
+bool GestoreFinestre::TerminaModifiche(IdFinestra da)
+{
+    IdFinestra ordine[] = {da, IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze,
+                           IdFinestra::Interpolazioni};
+    for (IdFinestra id : ordine) {
+        FinestraStrova* f = Esistente(id);
+        if (!f || !PerditaFuoco::ModificaInCorsoIn(f))
+            continue;
+        // Its check may speak: over its own window, in front. The window
+        // keeps its focus in the box being ended. A hidden window is shown
+        // only when its check has spoken: else the end would leave it open.
+        const bool nascosta = f->isHidden();
+        if (id != da && !nascosta)
+            Mostra(id);
+        if (PerditaFuoco::TerminaModificaIn(f)) {
+            if (nascosta && Esistente(id))
+                Mostra(id);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GestoreFinestre::ModificaInCorso() const
+{
+    for (const auto& f : finestre_)
+        if (f && PerditaFuoco::ModificaInCorsoIn(f))
+            return true;
+    return false;
+}
+
+bool GestoreFinestre::UltimaVisibile(const QWidget* finestra) const
+{
+    for (const auto& f : finestre_)
+        if (f && f != finestra && !f->isHidden())
+            return false;
+    return !(splash_ && splash_ != finestra && !splash_->isHidden());
+}
+
 void GestoreFinestre::EsciProgramma(IdFinestra da)
 {
+    // Nothing typed is lost, and nothing refused is kept: every window's edit
+    // ends before the first window closes.
+    if (TerminaModifiche(da))
+        return;
     auto chiudi = [this](IdFinestra id) {
         if (FinestraStrova* f = Esistente(id))
             f->close();
@@ -136,6 +180,12 @@ CorniceDeltaT* GestoreFinestre::CorniceDT()
 {
     FinestraStrova* p = Ottieni(IdFinestra::Planetario);
     return p ? p->findChild<CorniceDeltaT*>(QStringLiteral("Framedt")) : nullptr;
+}
+
+bool GestoreFinestre::DeltaTDigitatoRifiutato(QWidget* finestra)
+{
+    CorniceDeltaT* cornice = CorniceDT();
+    return cornice && cornice->ControllaSeModificato(finestra);
 }
 
 double GestoreFinestre::ApplicaModoDeltaT(double valoreModello)

@@ -63,11 +63,25 @@ public:
     void ImpostaSplash(QWidget* splash);
     QWidget* Splash() const;
 
-    // The exit from window "da": closes the sextant, the splash, the
+    // The exit from window "da": first the edit in progress in every window
+    // ends (TerminaModifiche); then it closes the sextant, the splash, the
     // lunar-distances and the route window, in this order, with the planetarium
     // in the place of "da" (those not open are skipped), then "da" itself, and
-    // ends the application.
+    // ends the application. A check that speaks spends the exit: nothing is
+    // closed, and the next exit, on what the check left, ends.
     void EsciProgramma(IdFinestra da);
+    // The program is about to end (an exit, or the window manager closing the
+    // last visible window): the edit in progress in every window, "da" first,
+    // ends as leaving its box would (its check, the computation it asks for, its
+    // file). A window whose edit must end comes to the front first, so that a
+    // check that speaks does it over its own window; the first that speaks
+    // stops the round, and true is returned: the end is spent.
+    bool TerminaModifiche(IdFinestra da);
+    // Whether some window holds an edit that the program's end must end first.
+    bool ModificaInCorso() const;
+    // Whether the window is the last one shown (the splash counts): closing it
+    // ends the application.
+    bool UltimaVisibile(const QWidget* finestra) const;
     // How the application ends (QCoreApplication::exit by default; tests record it).
     std::function<void()> termina;
 
@@ -80,6 +94,13 @@ public:
     // The Delta T frame of the planetarium window (creating that window hidden,
     // which reads DeltaT.txt into the setting).
     CorniceDeltaT* CorniceDT();
+    // Before a window's computation reads the Delta T setting: what was typed
+    // into the planetarium's Delta T box and never checked there (the user came
+    // straight to this window, or the program's own button took no focus from
+    // the box) is checked now, its message over `finestra`. True when the check
+    // spoke: the computation does not run, and the press that asked for it is
+    // spent, the results and captions as they were.
+    bool DeltaTDigitatoRifiutato(QWidget* finestra);
     // Applies the setting to a model value computed by any window, once the
     // planetarium window (and so the setting read from its file) exists: the
     // value to use, with the captions written.

@@ -17,10 +17,10 @@
 #include "platform/testo_qt.h"
 #include "services/visualizzazione.h"
 #include "windows/comune/controlli.h"
-#include "windows/comune/cornice_deltat.h"
 #include "windows/comune/filtri.h"
 #include "windows/comune/fuoco.h"
 #include "windows/comune/orizzonte.h"
+#include "windows/comune/testi_del_file.h"
 #include "windows/frmSestante/calcoli/fonte_motore.h"
 #include "windows/frmSestante/calcoli/lettura.h"
 
@@ -125,6 +125,9 @@ frmSestante::frmSestante(GestoreFinestre& gestore)
                         FamigliaFiltro::FiltroInteri);
     Etichetta(frame2_, "Label23", QStringLiteral("Velocità corrente:"), 7920, 600, 1335, 255);
     stima_[7] = Casella(frame2_, "Text20", "0", 9360, 600, kTooltipPunto, FamigliaFiltro::FiltroDecimali);
+    // The file keeps of the DR place being typed only a place the window takes.
+    testiFile_ = new TestiDelFile(this);
+    SeguiLuogoStimato(*testiFile_, stima_[0], stima_[1], stima_[2], stima_[3]);
     for (QLineEdit* c : stima_)
         connect(c, &QLineEdit::textChanged, this, [this] {
             AzzeraRisultati();
@@ -269,10 +272,9 @@ void frmSestante::LeggiCoordSes()
 void frmSestante::SalvaCoordSes()
 {
     if (caricamento_) return;  // the set-up never writes the file
-    const QStringList righe{stima_[0]->text(), stima_[1]->text(), combo1_->currentText(),
-                            stima_[2]->text(), stima_[3]->text(), combo2_->currentText(),
-                            stima_[4]->text(), stima_[5]->text(), stima_[6]->text(),
-                            stima_[7]->text()};
+    const auto t = [this](int i) { return testiFile_->Testo(stima_[i]); };
+    const QStringList righe{t(0), t(1), combo1_->currentText(), t(2), t(3), combo2_->currentText(),
+                            t(4), t(5), t(6), t(7)};
     FileTesto::Attuale().Salva(QString::fromLatin1(kNomeCoordSes), righe);
 }
 
@@ -415,7 +417,7 @@ void frmSestante::CalcolaPuntoNave()
     // The sights read the planetarium's Delta T box: what was typed there and
     // never checked (the user came straight here) is checked first, and a
     // check that speaks spends the press: nothing is computed.
-    if (CorniceDeltaT* cornice = Gestore().CorniceDT(); cornice && cornice->ControllaSeModificato(this)) return;
+    if (Gestore().DeltaTDigitatoRifiutato(this)) return;
 
     label55_->setEnabled(false);
     text47_->setEnabled(false);

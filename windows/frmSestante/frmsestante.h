@@ -20,6 +20,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class TestiDelFile;
 
 class frmSestante : public FinestraStrova {
     Q_OBJECT
@@ -81,6 +82,7 @@ private:
     QRadioButton* option2_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QLineEdit* stima_[8] = {};  // Text13, Text14, Text17, Text18, Text15, Text16, Text19, Text20
+    TestiDelFile* testiFile_ = nullptr;  // what CoordSes.txt keeps of the boxes
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
     QPushButton* calcola_ = nullptr;

@@ -32,6 +32,7 @@
 #include "windows/comune/fuoco.h"
 #include "windows/comune/griglia_flex.h"
 #include "windows/comune/pulsante_a_capo.h"
+#include "windows/comune/testi_del_file.h"
 #include "windows/frmStrova1/calcoli/distanza_astri.h"
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 #include "windows/frmStrova1/calcoli/stampa_griglia.h"
@@ -373,10 +374,20 @@ void frmStrova1::CreaAltriControlli()
 
 void frmStrova1::Collega()
 {
-    // The place: every change of a box rewrites the position file; a hemisphere
-    // is saved as soon as it is picked (a pick left with Esc is kept too).
-    for (QLineEdit* c : {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_})
+    // The place: every change of a box rewrites the position file, which keeps
+    // of a box being typed into only a value its range check takes; a
+    // hemisphere is saved as soon as it is picked (a pick left with Esc is kept
+    // too).
+    testiFile_ = new TestiDelFile(this);
+    using C = CampoPlanetario;
+    const std::pair<QLineEdit*, C> luogo[] = {
+        {txtLatgr_, C::Latgr}, {txtLatmn_, C::Latmn}, {txtLgtgr_, C::Lgtgr}, {txtLgtmn_, C::Lgtmn}};
+    for (auto [c, campo] : luogo) {
+        testiFile_->Segui({c}, [campo](const std::vector<std::string>& t) {
+            return ControllaCampo(campo, t[0]).Messaggi.empty();
+        });
         connect(c, &QLineEdit::textChanged, this, [this] { SalvaCoordPla(); });
+    }
     for (QComboBox* c : {cboNS_, cboEO_}) {
         connect(c, &QComboBox::currentIndexChanged, this, [this] { SalvaCoordPla(); });
         AllaPerditaFuoco(c, [this] {
@@ -390,7 +401,6 @@ void frmStrova1::Collega()
 
     // The range checks: on a loss of focus, and before any computation for the
     // boxes typed into since their last check.
-    using C = CampoPlanetario;
     controllate_ = {{txtLatgr_, int(C::Latgr), nullptr}, {txtLatmn_, int(C::Latmn), nullptr},
                     {txtLgtgr_, int(C::Lgtgr), nullptr}, {txtLgtmn_, int(C::Lgtmn), nullptr},
                     {txtData_, int(C::Data), nullptr},   {txtMes_, int(C::Mes), nullptr},
@@ -400,10 +410,6 @@ void frmStrova1::Collega()
                     {txtPress_, int(C::Press), nullptr}};
     for (const CasellaControllata& c : controllate_) {
         QLineEdit* casella = c.casella;
-        connect(casella, &QLineEdit::textEdited, this, [this, casella] {
-            if (std::find(modificate_.begin(), modificate_.end(), casella) == modificate_.end())
-                modificate_.push_back(casella);
-        });
         if (c.barra)
             OraAllaPerdita(casella, c.barra);
         else
@@ -464,7 +470,7 @@ void frmStrova1::OraAllaPerdita(QLineEdit* casella, QScrollBar* barra)
 
 bool frmStrova1::ControllaCasella(QLineEdit* casella)
 {
-    std::erase(modificate_, casella);
+    PerditaFuoco::Controllato(casella);  // what was typed has been seen, however the check ran
     const auto c = std::find_if(controllate_.begin(), controllate_.end(),
                                 [casella](const CasellaControllata& x) { return x.casella == casella; });
     if (c == controllate_.end())
@@ -483,7 +489,7 @@ bool frmStrova1::ControllaModificate()
 {
     bool messaggio = false;
     for (const CasellaControllata& c : controllate_) {
-        if (std::find(modificate_.begin(), modificate_.end(), c.casella) == modificate_.end())
+        if (!PerditaFuoco::Modificato(c.casella))
             continue;
         messaggio = ControllaCasella(c.casella) || messaggio;
         if (c.barra) {
@@ -630,7 +636,12 @@ void frmStrova1::LeggiCoordPla()
 
 void frmStrova1::SalvaCoordPla()
 {
-    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), Voci(RigheCoordPla(Ingressi().Luogo())));
+    TestiLuogo luogo = Ingressi().Luogo();
+    luogo.LatGradi = S(testiFile_->Testo(txtLatgr_));
+    luogo.LatMinuti = S(testiFile_->Testo(txtLatmn_));
+    luogo.LonGradi = S(testiFile_->Testo(txtLgtgr_));
+    luogo.LonMinuti = S(testiFile_->Testo(txtLgtmn_));
+    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), Voci(RigheCoordPla(luogo)));
 }
 
 IngressiPlanetario frmStrova1::Ingressi() const

@@ -33,6 +33,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class StampanteCaratteri;
+class TestiDelFile;
 
 class frmStrova1 : public FinestraStrova {
     Q_OBJECT
@@ -108,6 +109,7 @@ private:
                        double w, double h, int famiglia, const char* suggerimento = nullptr);
 
     CorniceDeltaT* cornice_;
+    TestiDelFile* testiFile_ = nullptr;  // what CoordPla.txt keeps of the place boxes
     // Inputs (in Frame2).
     QGroupBox* Frame2_;
     QLineEdit *txtLatgr_, *txtLatmn_, *txtLgtgr_, *txtLgtmn_;
@@ -142,14 +144,14 @@ private:
 
     // The boxes with a range check, in the window's order: the check's field
     // (CampoPlanetario, −1 for the year's four tests) and the scroll bar that
-    // follows a time box. And those the user typed into since their last check.
+    // follows a time box. Those the user typed into since their last check are
+    // told by their focus checks (PerditaFuoco::Modificato).
     struct CasellaControllata {
         QLineEdit* casella;
         int campo;
         QScrollBar* barra;
     };
     std::vector<CasellaControllata> controllate_;
-    std::vector<QLineEdit*> modificate_;
     // What the last computation was asked with, and why the one under way is
     // asked for: while the date does not exist, they tell whether it is said
     // (DiciDataInesistente).

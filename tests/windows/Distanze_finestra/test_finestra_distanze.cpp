@@ -427,15 +427,22 @@ TEST(FileCoordLun, LettoAllaCreazioneSenzaScriverlo)
 TEST(FileCoordLun, RiscrittoAdOgniModifica)
 {
     Banco b(QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"});
-    // One digit typed into txtLatgr rewrites the whole file at once and empties
+    // One key typed into txtLatgr rewrites the whole file at once and empties
     // the four results.
     b.RiempiRisultati();
     b.t("txtLatgr")->setFocus();
     b.t("txtLatgr")->end(false);
-    QTest::keyClick(b.t("txtLatgr"), Qt::Key_3);
+    QTest::keyClick(b.t("txtLatgr"), Qt::Key_Backspace);
     EXPECT_EQ(b.Scritture(), 1);
-    EXPECT_EQ(b.Righe(), (QStringList{"413", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}));
+    EXPECT_EQ(b.Righe(), (QStringList{"4", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}));
     for (const char* n : {"Text25", "Text34", "Text1", "Text35"}) EXPECT_EQ(b.t(n)->text(), "") << n;
+    // A latitude beyond 90° is no place: while the box holds one, the file
+    // keeps the latitude the edit began from, not a part of the one typed.
+    QTest::keyClicks(b.t("txtLatgr"), "13");
+    EXPECT_EQ(b.t("txtLatgr")->text(), "413");
+    EXPECT_EQ(b.Righe().value(0), "41");
+    QTest::keyClick(b.t("txtLatgr"), Qt::Key_Backspace);
+    EXPECT_EQ(b.Righe().value(0), "41");
 
     // Each saved box reaches its line (a text each box's key filter lets a user
     // type: the courses are whole degrees).

@@ -456,7 +456,7 @@ TEST_F(Ingressi, LatitudineRespintaSiCalcolaAZero)
     frmStrova1* w = PlanetarioAttivo();
     auto* lat = Controllo(w, "txtLatgr");
     Digita(lat, "95");
-    EXPECT_EQ(CoordPla().value(0), "95") << "every keystroke rewrites the file";
+    EXPECT_EQ(CoordPla().value(0), "41") << "the file keeps the latitude the edit began from";
     Controllo(w, "txtLatmn")->setFocus(Qt::TabFocusReason);
     Elabora();
     ASSERT_EQ(messaggi.voci.size(), 1u);

@@ -33,38 +33,8 @@ namespace {
 
 using Id = IdFinestra;
 
-enum class Pressione { Clic, TastoDiAccesso, TabEInvio };
-
-const char* NomePressione(Pressione come)
-{
-    switch (come) {
-    case Pressione::Clic: return "by a click";
-    case Pressione::TastoDiAccesso: return "by the access key";
-    case Pressione::TabEInvio: return "by Tab to the button and Enter";
-    }
-    return "";
-}
-
 class TastiDiAccesso : public UtenteDiProva {
 protected:
-    // The button pressed by a click, by its access key (Alt and the letter) as
-    // the keyboard gives it to the window that has it, or by Enter once Tab has
-    // taken the focus to it. Qt's access key presses the button at once and
-    // clicks it on a timer: the wait is for the button to come up, bounded.
-    static void Premi(QAbstractButton* pulsante, Qt::Key lettera, Pressione come)
-    {
-        if (come == Pressione::Clic) {
-            QTest::mouseClick(pulsante, Qt::LeftButton);
-        } else if (come == Pressione::TastoDiAccesso) {
-            QWindow* tastiera = QGuiApplication::focusWindow();
-            QTest::keyClick(tastiera ? tastiera : pulsante->window()->windowHandle(), lettera, Qt::AltModifier);
-        } else {
-            pulsante->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(pulsante, Qt::Key_Return);
-        }
-        EXPECT_TRUE(QTest::qWaitFor([pulsante] { return !pulsante->isDown(); }, 5000)) << "the button came up";
-        Elabora();
-    }
     // The control that has the focus in the window (or will have it when the
     // window is active again).
     static QString Fuoco(const QWidget* finestra)

@@ -121,14 +121,18 @@ TEST_F(VieDUscita, OgniViaDUscitaTieneIlDeltaTDigitato)
 }
 
 // What the Delta T box holds reaches the file at each edit the box's check
-// would take; a value it would refuse leaves the file as it was.
+// would take; while it holds a value the check would refuse, the file holds
+// the value the edit began from, not the part of the refused one typed so far.
 TEST_F(VieDUscita, IlFileSegueLaCasellaDelDeltaT)
 {
-    Avvia(Id::Planetario);
+    FinestraStrova* p = Avvia(Id::Planetario);
+    QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
+    Elabora();
+    const QString inizio = Controllo<QLineEdit>(p, "Textdt")->text();
     DigitaDeltaTManuale("150000");
     EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "150000"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);  // 1500000 s: beyond the range
-    EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "150000"}));
+    EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", inizio}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);

@@ -5,17 +5,51 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QWindow>
 
 #include "../comune/ambiente.h"
 #include "engine/angoli.h"
 
+// The ways a button is pressed.
+enum class Pressione { Clic, TastoDiAccesso, TabEInvio };
+
+inline const char* NomePressione(Pressione come)
+{
+    switch (come) {
+    case Pressione::Clic: return "by a click";
+    case Pressione::TastoDiAccesso: return "by the access key";
+    case Pressione::TabEInvio: return "by Tab to the button and Enter";
+    }
+    return "";
+}
+
 class UtenteDiProva : public AmbienteFinestre {
 protected:
+    // The button pressed by a click, by its access key (Alt and the letter) as
+    // the keyboard gives it to the window that has it, or by Enter once Tab has
+    // taken the focus to it. Qt's access key presses the button at once and
+    // clicks it on a timer: the wait is for the button to come up, bounded.
+    static void Premi(QAbstractButton* pulsante, Qt::Key lettera, Pressione come)
+    {
+        if (come == Pressione::Clic) {
+            QTest::mouseClick(pulsante, Qt::LeftButton);
+        } else if (come == Pressione::TastoDiAccesso) {
+            QWindow* tastiera = QGuiApplication::focusWindow();
+            QTest::keyClick(tastiera ? tastiera : pulsante->window()->windowHandle(), lettera, Qt::AltModifier);
+        } else {
+            pulsante->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pulsante, Qt::Key_Return);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([pulsante] { return !pulsante->isDown(); }, 5000)) << "the button came up";
+        Elabora();
+    }
     // The application started afresh (no file), as the splash starts it (the
     // planetarium hidden, the sextant shown), then the window `id` shown and active.
     FinestraStrova* Avvia(IdFinestra id)
