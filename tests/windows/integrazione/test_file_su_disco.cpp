@@ -18,10 +18,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../comune/ambiente.h"
 #include "../comune/qt_gtest.h"
@@ -453,6 +457,74 @@ TEST_F(FileSuDisco, IlDeltaTDigitatoTornaAlProssimoAvvio)
         EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text(), didascalia);
         EXPECT_EQ(Contenuto("DeltaT.txt"), salvato) << "the start-up's computation wrote the same";
         EXPECT_TRUE(messaggi.voci.empty()) << messaggi.voci.size();
+    }
+}
+
+// A logout (SIGTERM) while a box holds a value its check refuses, typed key by
+// key and not left: the program ends at once, and its files hold what the box
+// held when the edit began, not the refused value nor the part of it its check
+// would take (99999 of 9999999, 9 of 95). The next start computes with them.
+TEST_F(FileSuDisco, UnSIGTERMConUnValoreRifiutatoLasciaIlValoreDInizio)
+{
+    const QByteArray pla = "14\r\n30\r\nNord\r\n12\r\n30\r\nEst\r\n";
+    const QByteArray ses = "12\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n";
+    const QByteArray lun = "13\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n";
+    struct Caso {
+        IdFinestra finestra;
+        const char* casella;
+        const char* testo;  // typed over the box's text, key by key
+        const char* file;
+    } casi[] = {
+        {IdFinestra::Planetario, "Textdt", "9999999", "DeltaT.txt"},
+        {IdFinestra::Planetario, "Textdt", "-250000", "DeltaT.txt"},
+        {IdFinestra::Planetario, "txtLatgr", "95", "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLgtmn", "60", "CoordPla.txt"},
+        {IdFinestra::Sestante, "Text13", "95", "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text14", "60", "CoordSes.txt"},
+        {IdFinestra::Distanze, "txtLatgr", "90.5", "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLgtgr", "181", "CoordLun.txt"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + " " + c.testo);
+        NuovaCartella();
+        Scrivi("DeltaT.txt", " 2\r\n-3\r\n");
+        Scrivi("CoordPla.txt", pla);
+        Scrivi("CoordSes.txt", ses);
+        Scrivi("CoordLun.txt", lun);
+        Avvia();
+        const QByteArray prima = Contenuto(QString::fromLatin1(c.file));
+        const QString inizio = Mostrato(c.finestra, c.casella);
+
+        // The user clicks into the box and selects its text.
+        gestore->Mostra(c.finestra);
+        FinestraStrova* f = gestore->Esistente(c.finestra);
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        auto* casella = Controllo<QLineEdit>(f, c.casella);
+        QTest::mouseClick(casella, Qt::LeftButton);
+        Elabora();
+        casella->selectAll();
+        // The run that the logout ends: a process of its own, which types the
+        // text key by key (each key delivered at once, nothing else handled)
+        // and is killed by the signal while the box holds it.
+        const pid_t figlio = fork();
+        ASSERT_NE(figlio, -1);
+        if (figlio == 0) {
+            std::signal(SIGTERM, SIG_DFL);
+            QTest::keyClicks(casella, QString::fromLatin1(c.testo));
+            if (casella->text() != QString::fromLatin1(c.testo) || !messaggi.voci.empty()) _exit(3);
+            std::raise(SIGTERM);
+            _exit(4);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGTERM) << "the run ended otherwise: " << stato;
+
+        EXPECT_EQ(Contenuto(QString::fromLatin1(c.file)), prima) << "the file as the edit began";
+        NuovoGestore();  // the next start
+        Avvia();
+        EXPECT_EQ(Mostrato(c.finestra, c.casella), inizio);
+        EXPECT_TRUE(messaggi.voci.empty());
     }
 }
 

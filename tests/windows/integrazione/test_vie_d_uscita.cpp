@@ -239,4 +239,156 @@ TEST_F(VieDUscita, DueChiusureInFilaSonoUna)
     EXPECT_TRUE(p->isHidden()) << "the next close, on what the check left, closes";
 }
 
+// The program's end, from whichever window and whichever way, ends the edit in
+// progress in every other window first, as leaving its box would: a latitude
+// or a Delta T typed in the planetarium and never left meets its check before
+// the program ends from the sextant or the route window. A check that speaks
+// does it over its own window, brought to the front, and spends the end; the
+// next press, on what the check left, ends the program.
+TEST_F(VieDUscita, LaFineDelProgrammaTerminaLaModificaDelleAltreFinestre)
+{
+    struct Modifica {
+        const char* nome;
+        Id id;
+        const char* casella;
+        const char* testo;
+        QStringList detti;
+        std::function<void(FinestraStrova*)> prepara = {};
+        std::function<void(FinestraStrova*)> dopo = {};
+    };
+    const auto manuale = [](FinestraStrova* p) {
+        QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
+        Elabora();
+    };
+    const Modifica modifiche[] = {
+        {"a Delta T of 9999999 s in the planetarium", Id::Planetario, "Textdt", "9999999",
+         {"Inserire i dati corretti: Il valore deve essere compreso tra -200000 e 200000!"}, manuale,
+         [this](FinestraStrova* p) {
+             EXPECT_EQ(Controllo<QLineEdit>(p, "Textdt")->text(), "");
+             EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", ""})) << "the file holds the emptied box";
+         }},
+        {"a latitude of 95 in the planetarium", Id::Planetario, "txtLatgr", "95",
+         {"Inserire i dati corretti: Il valore deve essere compreso tra 0 e 90!"}, {},
+         [this](FinestraStrova* p) {
+             EXPECT_EQ(Controllo<QLineEdit>(p, "txtLatgr")->text(), "");
+             EXPECT_EQ(file.file["CoordPla.txt"].value(0), "") << "as leaving the box leaves it";
+         }},
+        {"a latitude of 45 in the planetarium", Id::Planetario, "txtLatgr", "45", {}, {},
+         [this](FinestraStrova*) {
+             EXPECT_EQ(file.file["CoordPla.txt"].value(0), "45");
+             EXPECT_EQ(GradiPrimi(MotoreCondiviso().Osservatore.LatitudineOss), "45d50m") << "recomputed";
+         }},
+        {"a lunar distance of 10 degrees", Id::Distanze, "Text11", "10",
+         {"Distanza lunare insufficiente.: La distanza lunare deve essere di almeno 14 gradi!"}},
+    };
+    struct Via {
+        const char* nome;
+        Id da;
+        std::function<void(FinestraStrova*)> esci;
+    };
+    const Via vie[] = {
+        {"Esc in the sextant", Id::Sestante, [](FinestraStrova* f) { Esc(f); }},
+        {"a click on the sextant's Esci", Id::Sestante,
+         [](FinestraStrova* f) { Premi(Controllo<QAbstractButton>(f, "Esci"), Qt::Key_E, Pressione::Clic); }},
+        {"the sextant's access key Alt+E", Id::Sestante,
+         [](FinestraStrova* f) { Premi(Controllo<QAbstractButton>(f, "Esci"), Qt::Key_E, Pressione::TastoDiAccesso); }},
+        {"Tab to the sextant's Esci and Enter", Id::Sestante,
+         [](FinestraStrova* f) { Premi(Controllo<QAbstractButton>(f, "Esci"), Qt::Key_E, Pressione::TabEInvio); }},
+        {"Esc in the route window", Id::Interpolazioni, [](FinestraStrova* f) { Esc(f); }},
+    };
+    for (const Via& via : vie) {
+        for (const Modifica& m : modifiche) {
+            SCOPED_TRACE(std::string(m.nome) + ", then " + via.nome);
+            FinestraStrova* f = Avvia(m.id);
+            if (m.prepara) m.prepara(f);
+            Digita(Controllo<QWidget>(f, m.casella), m.testo);
+            via.esci(Attiva(via.da));
+            EXPECT_EQ(Detti(), m.detti);
+            const bool spesa = !m.detti.isEmpty();
+            EXPECT_EQ(terminazioni, spesa ? 0 : 1);
+            if (m.dopo) m.dopo(f);
+            if (!spesa) continue;
+            // The window of the check in front, every window as it was.
+            EXPECT_FALSE(f->isHidden());
+            EXPECT_EQ(QGuiApplication::focusWindow(), f->windowHandle()) << "the window of the check in front";
+            EXPECT_FALSE(gestore->Esistente(via.da)->isHidden());
+            // The next press ends.
+            messaggi.Svuota();
+            via.esci(Attiva(via.da));
+            EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("; ").toStdString();
+            EXPECT_EQ(terminazioni, 1);
+        }
+    }
+}
+
+// A check spends a way out at most once for the same text: once it has spoken
+// (or taken the text), a close, Esc or "&Esci" with nothing typed since goes
+// out, even with the focus back in the box. A box entered and not edited
+// closes at once.
+TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
+{
+    struct Caso {
+        const char* nome;
+        Id id;
+        const char* casella;
+        const char* testo;  // typed, then Tab; nullptr: only clicked into
+    } casi[] = {
+        {"a month of 13, emptied by its check", Id::Planetario, "txtMes", "13"},
+        {"a lunar distance of 10 degrees, told", Id::Distanze, "Text11", "10"},
+        {"an empty lunar distance, never typed", Id::Distanze, "Text11", nullptr},
+        {"a latitude of 95, emptied by its check", Id::Planetario, "txtLatgr", "95"},
+    };
+    enum class Via { Chiusura, Esc, Esci };
+    for (Via via : {Via::Chiusura, Via::Esc, Via::Esci}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) +
+                         (via == Via::Chiusura ? ", the window manager's close" : via == Via::Esc ? ", Esc" : ", Esci"));
+            FinestraStrova* f = Avvia(c.id);
+            auto* casella = Controllo<QLineEdit>(f, c.casella);
+            if (c.testo) {
+                Digita(casella, c.testo);
+                QTest::keyClick(casella, Qt::Key_Tab);
+                Elabora();
+            }
+            // The user clicks back into the box, and leaves.
+            casella->setFocus(Qt::MouseFocusReason);
+            Elabora();
+            messaggi.Svuota();
+            const QString lasciato = casella->text();
+            if (via == Via::Chiusura) {
+                ChiudeIlGestore(f);
+                EXPECT_TRUE(f->isHidden()) << "the window closes at once";
+            } else if (via == Via::Esc) {
+                Esc(f);
+            } else {
+                const char* esci = c.id == Id::Planetario ? "Command3" : "Command4";
+                QTest::mouseClick(Controllo<QAbstractButton>(f, esci), Qt::LeftButton);
+                Elabora();
+            }
+            EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("; ").toStdString();
+            EXPECT_EQ(terminazioni, via == Via::Chiusura ? 0 : 1);
+            EXPECT_EQ(casella->text(), lasciato);
+        }
+    }
+}
+
+// The window manager's close of the last window shown ends the program: the
+// edit in progress in a window no longer shown ends first, and a check that
+// speaks brings that window back with its message and spends the close.
+TEST_F(VieDUscita, LaChiusuraDellUltimaFinestraTerminaLeModificheDelleAltre)
+{
+    Avvia(Id::Planetario);
+    DigitaDeltaTManuale("9999999");
+    FinestraStrova* p = gestore->Esistente(Id::Planetario);
+    p->hide();
+    FinestraStrova* s = Attiva(Id::Sestante);
+    ASSERT_TRUE(gestore->UltimaVisibile(s));
+    messaggi.Svuota();
+    ChiudeIlGestore(s);
+    EXPECT_EQ(Detti(), QStringList{"Inserire i dati corretti: Il valore deve essere compreso tra -200000 e 200000!"});
+    EXPECT_FALSE(s->isHidden()) << "the close is spent";
+    EXPECT_FALSE(p->isHidden()) << "the window of the check is back";
+    EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", ""}));
+}
+
 }  // namespace
