@@ -20,8 +20,9 @@
 // A folder shared over NFS takes the lock through the server, which emulates
 // flock with a lock on the whole file and grants it only to a file open for
 // writing: the file is opened so wherever its permissions allow, and then
-// programs on different machines exclude each other too. A user's read-only
-// file of that name locks a local folder only.
+// programs on different machines exclude each other too (a machine that stops
+// without ending them keeps its lock until the server lets it go). A user's
+// read-only file of that name locks a local folder only.
 //
 // A folder where the lock cannot be taken for any other reason (read-only, a
 // disk too full for a new file, a file system without locks) is not taken: the
