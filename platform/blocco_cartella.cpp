@@ -35,28 +35,41 @@ bool FileDelProgramma(int fd)
     return ::pread(fd, letto, segno.size(), 0) == ssize_t(segno.size()) && segno == std::string_view(letto, segno.size());
 }
 
+// The lock file open, and whether this start made it.
+struct FileAperto {
+    int fd = -1;
+    bool creato = false;
+};
+
 // The lock file opened, created with the program's mark if missing. An existing
-// one is opened read-only: a lock needs no writing, so the file left in a folder
-// made read-only since still serves. Not through a link, and without waiting on
-// a pipe of that name. -1 when there is none, nor can be.
-int ApriBlocco(int fdCartella)
+// one is opened for reading and writing where its permissions allow, and read-only
+// otherwise (a user's read-only file, a read-only file system): on a local disk a
+// lock needs no writing, but a folder shared over NFS locks through the server,
+// which grants an exclusive lock only on a file open for writing. Nothing is ever
+// written into an existing file. Not through a link, and without waiting on a
+// pipe of that name. fd -1 when there is none, nor can be.
+FileAperto ApriBlocco(int fdCartella)
 {
+    constexpr int kModo = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        int fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        int fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDWR | kModo);
+        if (fd < 0 && errno != ENOENT && errno != EINTR)
+            fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDONLY | kModo);
         if (fd < 0 && errno == ENOENT) {
             fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
             if (fd >= 0) {
-                // A file that takes no mark (a full disk) still serves as the
-                // lock; it is then not removed at the end.
+                // A file that takes no mark, or only part of it (a full disk),
+                // still serves as the lock, and is this run's to remove.
                 const std::string_view segno(kSegnoBloccoCartella);
                 (void)!::write(fd, segno.data(), segno.size());
+                return {fd, true};
             }
         }
         if (fd < 0 && (errno == EEXIST || errno == EINTR))
             continue;  // made (or removed) by another start meanwhile: opened again
-        return fd;
+        return {fd, false};
     }
-    return -1;
+    return {};
 }
 
 }  // namespace
@@ -80,7 +93,7 @@ EsitoPresaCartella BloccoCartellaDisco::Prendi()
     // folder, and starts over with the name's new file. The tries are bounded
     // only against a folder that changes under it without end.
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        const int fd = ApriBlocco(fdCartella_);
+        const auto [fd, creato] = ApriBlocco(fdCartella_);
         if (fd < 0)
             break;
         struct stat st {};
@@ -104,6 +117,7 @@ EsitoPresaCartella BloccoCartellaDisco::Prendi()
         }
         if (StessoFile(fdCartella_, fd)) {
             fdBlocco_ = fd;
+            creato_ = creato;
             return EsitoPresaCartella::Presa;
         }
         ::close(fd);
@@ -115,12 +129,16 @@ EsitoPresaCartella BloccoCartellaDisco::Prendi()
 void BloccoCartellaDisco::Rilascia()
 {
     if (fdBlocco_ >= 0) {
-        // Removed while the lock is still held, and only the file this run
-        // locked, when it is as the program makes it: its mark and nothing else.
-        if (StessoFile(fdCartella_, fdBlocco_) && FileDelProgramma(fdBlocco_))
+        // Removed while the lock is still held, and only while the name still
+        // leads to the file this run locked (held open, so no other file can
+        // have taken its identity): a file this run made, whatever it holds,
+        // or one a killed run left, as the program makes it: its mark and
+        // nothing else.
+        if (StessoFile(fdCartella_, fdBlocco_) && (creato_ || FileDelProgramma(fdBlocco_)))
             ::unlinkat(fdCartella_, kNomeBloccoCartella, 0);
         ::close(fdBlocco_);
         fdBlocco_ = -1;
+        creato_ = false;
     }
     if (fdCartella_ >= 0) {
         ::close(fdCartella_);

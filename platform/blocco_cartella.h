@@ -11,13 +11,22 @@
 // missing and removed when the run that holds it ends; removed under the lock,
 // and a start checks, once it holds the lock, that the name still leads to the
 // file it locked (else it starts over with the file now there), so that no two
-// runs can ever hold the folder at once. A file of that name left by a killed
-// run holds the mark and is reused, then removed; a file without it (a user's,
-// empty or not) serves as the lock all the same and is never removed.
+// runs can ever hold the folder at once. A file this run made is removed at its
+// end even when its mark could not be written (a full disk). A file of that
+// name left by a killed run holds the mark and is reused, then removed; a file
+// without it (a user's, empty or not, or one that a run killed on a full disk
+// left unmarked) serves as the lock all the same and is never removed.
+//
+// A folder shared over NFS takes the lock through the server, which emulates
+// flock with a lock on the whole file and grants it only to a file open for
+// writing: the file is opened so wherever its permissions allow, and then
+// programs on different machines exclude each other too (a machine that stops
+// without ending them keeps its lock until the server lets it go). A user's
+// read-only file of that name locks a local folder only.
 //
 // A folder where the lock cannot be taken for any other reason (read-only, a
-// full disk, a file system without locks) is not taken: the program starts as
-// it would without the lock.
+// disk too full for a new file, a file system without locks) is not taken: the
+// program starts as it would without the lock.
 #pragma once
 
 #include "platform/sostituibile.h"
@@ -69,6 +78,7 @@ protected:
 private:
     int fdCartella_ = -1;  // the folder, whatever it is renamed to meanwhile
     int fdBlocco_ = -1;    // the lock file, locked
+    bool creato_ = false;  // made by this run (its mark written or not)
     QString cartella_;
 };
 

@@ -1,7 +1,9 @@
 // Another program that holds the current folder, as a running Strova does: a
 // child process that takes the folder's lock on disk and keeps it until it is
 // told to end (then it ends as a program ends, letting the folder go) or is
-// killed by a signal (a kill, a crash), which leaves its lock file behind.
+// killed by a signal (a kill, a crash), which leaves its lock file behind. Its
+// disk may be full: no file it writes grows (the lock file's mark included),
+// as the kernel's limit on a process's file size makes it.
 #pragma once
 
 #include <csignal>
@@ -14,7 +16,9 @@
 
 class CartellaTenuta {
 public:
-    CartellaTenuta()
+    enum class Disco { Libero, Pieno };
+
+    explicit CartellaTenuta(Disco disco = Disco::Libero)
     {
         int aRiferire[2], perFinire[2];
         if (pipe(aRiferire) != 0 || pipe(perFinire) != 0)
@@ -25,6 +29,13 @@ public:
             ::close(perFinire[1]);
             const rlimit nessunCore{0, 0};
             setrlimit(RLIMIT_CORE, &nessunCore);  // a crash leaves no core file in the folder
+            if (disco == Disco::Pieno) {
+                // A write that would grow a file fails (EFBIG) instead of
+                // ending the process; a file can still be made, empty.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit nessunByte{0, 0};
+                setrlimit(RLIMIT_FSIZE, &nessunByte);
+            }
             BloccoCartellaDisco blocco;
             const char esito = static_cast<char>(blocco.Prendi());
             (void)!::write(aRiferire[1], &esito, 1);

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +33,43 @@ protected:
 };
 
 const QString kNome = QString::fromLatin1(kNomeBloccoCartella);
+
+// This process's open descriptor of the lock file in the current folder (found
+// by the file's identity among its descriptors); -1 when none.
+int DescrittoreDelBlocco()
+{
+    struct stat blocco {};
+    if (::stat(kNomeBloccoCartella, &blocco) != 0)
+        return -1;
+    DIR* d = ::opendir("/proc/self/fd");
+    if (!d)
+        return -1;
+    int trovato = -1;
+    while (const dirent* voce = ::readdir(d)) {
+        const int fd = std::atoi(voce->d_name);
+        struct stat st {};
+        if (voce->d_name[0] != '.' && fd != ::dirfd(d) && ::fstat(fd, &st) == 0 && st.st_dev == blocco.st_dev &&
+            st.st_ino == blocco.st_ino)
+            trovato = fd;
+    }
+    ::closedir(d);
+    return trovato;
+}
+
+// Whether an exclusive lock on the whole file can be taken through `fd` as a
+// folder shared over NFS takes it (the kernel emulates flock there with such a
+// lock, and grants it only to a file open for writing); let go at once.
+bool BloccabileComeSuNfs(int fd)
+{
+    struct flock intero {};
+    intero.l_type = F_WRLCK;
+    intero.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &intero) != 0)
+        return false;
+    intero.l_type = F_UNLCK;
+    ::fcntl(fd, F_OFD_SETLK, &intero);
+    return true;
+}
 
 TEST_F(BloccoCartellaTest, UnaSolaCorsaPerVolta)
 {
@@ -154,6 +194,114 @@ TEST_F(BloccoCartellaTest, DoveNonSiPuoBloccareNonSiToccaNulla)
         EXPECT_EQ(Contenuto(kNome), contenuto);
         QDir::setCurrent(cartella.path());
     }
+}
+
+// A folder shared over NFS locks through the server, which wants the lock file
+// open for writing: a file of that name already there (left by a killed run, or
+// a user's) is opened so, and nothing is written into it. A user's read-only
+// file is opened for reading only, and still serves.
+TEST_F(BloccoCartellaTest, UnFileGiaPresenteSiApreInScrittura)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        bool rimosso;  // at the run's end
+    } casi[] = {
+        {"none: made by this run", [] {}, true},
+        {"left by a killed run",
+         [] {
+             CartellaTenuta ucciso;
+             ASSERT_EQ(ucciso.Esito(), Esito::Presa);
+             ASSERT_TRUE(ucciso.Uccidi(SIGKILL));
+         },
+         true},
+        {"a user's file", [] { Scrivi(kNome, "mio\n"); }, false},
+        {"a user's empty file", [] { Scrivi(kNome, ""); }, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        const QByteArray contenuto = Contenuto(kNome);
+        BloccoCartellaDisco b;
+        ASSERT_EQ(b.Prendi(), Esito::Presa);
+        const int fd = DescrittoreDelBlocco();
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, O_RDWR);
+        EXPECT_TRUE(BloccabileComeSuNfs(fd));
+        if (contenuto != "<missing>") {
+            EXPECT_EQ(Contenuto(kNome), contenuto) << "nothing written into a file already there";
+        }
+        BloccoCartellaDisco altro;
+        EXPECT_EQ(altro.Prendi(), Esito::InUso);
+        b.Rilascia();
+        EXPECT_EQ(Voci(), c.rimosso ? QStringList() : QStringList{kNome});
+        QFile::remove(kNome);
+    }
+
+    // A user's read-only file: opened for reading (unless privileges let it be
+    // opened for writing all the same), never changed, kept.
+    Scrivi(kNome, "mio\n");
+    ASSERT_TRUE(QFile::setPermissions(kNome, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const bool privilegi = ::access(kNomeBloccoCartella, W_OK) == 0;
+    struct stat prima {};
+    ASSERT_EQ(::stat(kNomeBloccoCartella, &prima), 0);
+    {
+        BloccoCartellaDisco b;
+        ASSERT_EQ(b.Prendi(), Esito::Presa);
+        const int fd = DescrittoreDelBlocco();
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, privilegi ? O_RDWR : O_RDONLY);
+        BloccoCartellaDisco altro;
+        EXPECT_EQ(altro.Prendi(), Esito::InUso);
+    }
+    struct stat dopo {};
+    ASSERT_EQ(::stat(kNomeBloccoCartella, &dopo), 0);
+    EXPECT_EQ(Contenuto(kNome), QByteArray("mio\n"));
+    EXPECT_EQ(dopo.st_mode, prima.st_mode);
+    EXPECT_EQ(dopo.st_mtim.tv_sec, prima.st_mtim.tv_sec);
+    EXPECT_EQ(dopo.st_mtim.tv_nsec, prima.st_mtim.tv_nsec);
+}
+
+// On a full disk the lock file is made but takes no mark: it serves as the lock
+// all the same, and the run that made it removes it at its end, as long as the
+// name still leads to it. One left by a run killed meanwhile cannot be told
+// from a user's empty file, and stays.
+TEST_F(BloccoCartellaTest, UnDiscoPienoLasciaIlBloccoSenzaSegno)
+{
+    {
+        CartellaTenuta pieno(CartellaTenuta::Disco::Pieno);
+        ASSERT_EQ(pieno.Esito(), Esito::Presa);
+        EXPECT_EQ(Voci(), QStringList{kNome});
+        EXPECT_EQ(Contenuto(kNome), QByteArray()) << "no mark on a full disk";
+        BloccoCartellaDisco altro;
+        EXPECT_EQ(altro.Prendi(), Esito::InUso);
+        ASSERT_TRUE(pieno.Finisci());
+        EXPECT_EQ(Voci(), QStringList()) << "the run removed the file it made";
+        EXPECT_EQ(altro.Prendi(), Esito::Presa);
+    }
+    EXPECT_EQ(Voci(), QStringList());
+
+    // The name taken meanwhile by another file (a user's, moved over it): that
+    // file is not the run's, and stays.
+    {
+        CartellaTenuta pieno(CartellaTenuta::Disco::Pieno);
+        ASSERT_EQ(pieno.Esito(), Esito::Presa);
+        Scrivi("mio", "");
+        ASSERT_TRUE(QFile::exists(kNome));
+        ASSERT_EQ(::rename("mio", kNomeBloccoCartella), 0);
+        ASSERT_TRUE(pieno.Finisci());
+        EXPECT_EQ(Voci(), QStringList{kNome});
+        QFile::remove(kNome);
+    }
+
+    CartellaTenuta ucciso(CartellaTenuta::Disco::Pieno);
+    ASSERT_EQ(ucciso.Esito(), Esito::Presa);
+    ASSERT_TRUE(ucciso.Uccidi(SIGKILL));
+    BloccoCartellaDisco dopo;
+    EXPECT_EQ(dopo.Prendi(), Esito::Presa);
+    dopo.Rilascia();
+    EXPECT_EQ(Voci(), QStringList{kNome});
+    EXPECT_EQ(Contenuto(kNome), QByteArray());
 }
 
 // A folder that takes no new file: nothing is taken (unless privileges let the

@@ -450,7 +450,7 @@ void PannelloInterpolazioni::CalcolaNavigazioneMista()
 {
     // A limiting parallel beyond 90° is none: the data message, and nothing
     // else changes (the route is not computed again either).
-    if (!AngoloSullaSfera({Numero("Text88"), Numero("Text89")}, kLatitudineMassima))
+    if (!PosizioneSullaSfera({.lat = {Numero("Text88"), Numero("Text89")}, .lon = {}}))
         return Mostra({MessaggioDati()});
     const RisultatoRotta rotta = CalcolaRottaOrtodromica();
     const RisultatoNavigazioneMista m =

@@ -43,30 +43,47 @@ TEST(TestoPosizione, Emisferi)
     EXPECT_DOUBLE_EQ(InRadianti({10, 30, true}), -GradiInRad(10.5));
 }
 
-// A typed angle lies on the sphere when degrees + minutes/60 is a number from
-// 0 to the limit: the minutes count through the sum.
-TEST(AngoloSullaSfera, GradiPiuPrimiEntroIlLimite)
+// A typed position lies on the sphere when its latitude's degrees + minutes/60
+// is a number from 0 to 90 and its longitude's from 0 to 180: the minutes count
+// through the sum, a text too long to read lies beyond, the hemisphere does not
+// count. The one rule of every calculator of the route window.
+TEST(PosizioneSullaSfera, GradiPiuPrimiEntroIlLimite)
 {
     const double enorme = LeggiNumeroTesto(std::string(10000, '9'));  // the largest number
+    const double infinito = std::numeric_limits<double>::infinity();
+    const double nonNumero = std::numeric_limits<double>::quiet_NaN();
+    enum Quale { Latitudine, Longitudine };
     struct Caso {
-        double gradi, primi, massimo;
+        Quale quale;
+        double gradi, primi;
         bool ammesso;
     } casi[] = {
-        {90, 0, 90, true},          {89, 60, 90, true},          {90, 0.5, 90, false},
-        {89, 60.5, 90, false},      {95, 0, 90, false},          {0, 0, 90, true},
-        {180, 0, 180, true},        {179, 59.999, 180, true},    {180, 0.001, 180, false},
-        {181, 0, 180, false},       {95, 0, 180, true},          {enorme, 0, 90, false},
-        {0, enorme, 180, false},    {enorme, enorme, 180, false},
-        {std::numeric_limits<double>::infinity(), 0, 90, false},
-        {std::numeric_limits<double>::quiet_NaN(), 0, 90, false},
-        {0, std::numeric_limits<double>::quiet_NaN(), 180, false},
-        {-1, 0, 90, false},
+        {Latitudine, 90, 0, true},          {Latitudine, 89, 60, true},         {Latitudine, 90, 0.5, false},
+        {Latitudine, 89, 60.5, false},      {Latitudine, 95, 0, false},         {Latitudine, 0, 0, true},
+        {Latitudine, 0, 5400, true},        {Latitudine, 0, 5400.5, false},     {Latitudine, 45, 30, true},
+        {Longitudine, 180, 0, true},        {Longitudine, 179, 60, true},       {Longitudine, 179, 59.999, true},
+        {Longitudine, 180, 0.001, false},   {Longitudine, 181, 0, false},       {Longitudine, 95, 0, true},
+        {Latitudine, enorme, 0, false},     {Latitudine, 0, enorme, false},     {Longitudine, 0, enorme, false},
+        {Longitudine, enorme, enorme, false}, {Latitudine, infinito, 0, false}, {Latitudine, nonNumero, 0, false},
+        {Longitudine, 0, nonNumero, false}, {Latitudine, -1, 0, false},         {Longitudine, 0, -0.5, false},
     };
-    for (const Caso& c : casi)
-        EXPECT_EQ(AngoloSullaSfera({c.gradi, c.primi, false}, c.massimo), c.ammesso)
-            << c.gradi << " " << c.primi << " / " << c.massimo;
-    // The hemisphere does not count: 95° south is as far off as 95° north.
-    EXPECT_FALSE(AngoloSullaSfera({95, 0, true}, kLatitudineMassima));
+    for (const Caso& c : casi) {
+        const AngoloDigitato a{c.gradi, c.primi, false};
+        const AngoloDigitato s{c.gradi, c.primi, true};
+        const PosizioneDigitata p = c.quale == Latitudine ? PosizioneDigitata{a, {}} : PosizioneDigitata{{}, a};
+        const PosizioneDigitata q = c.quale == Latitudine ? PosizioneDigitata{s, {}} : PosizioneDigitata{{}, s};
+        EXPECT_EQ(PosizioneSullaSfera(p), c.ammesso)
+            << (c.quale == Latitudine ? "latitude " : "longitude ") << c.gradi << " " << c.primi;
+        // The hemisphere does not count: 95° south is as far off as 95° north.
+        EXPECT_EQ(PosizioneSullaSfera(q), c.ammesso)
+            << (c.quale == Latitudine ? "latitude S " : "longitude W ") << c.gradi << " " << c.primi;
+    }
+    // A position lies on the sphere only with both its coordinates.
+    EXPECT_TRUE(PosizioneSullaSfera({{90, 0, true}, {180, 0, false}}));
+    EXPECT_FALSE(PosizioneSullaSfera({{90, 0.5, false}, {10, 0, false}}));
+    EXPECT_FALSE(PosizioneSullaSfera({{10, 0, false}, {180, 0.5, true}}));
+    // Each limit is its own coordinate's: a longitude of 95° is one, a latitude is not.
+    EXPECT_FALSE(PosizioneSullaSfera({{95, 0, false}, {95, 0, false}}));
     EXPECT_EQ(MessaggioDati(), (Messaggio{"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
                                           IconaMessaggio::Esclamazione}));
 }

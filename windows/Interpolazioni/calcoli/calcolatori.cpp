@@ -18,11 +18,6 @@ PuntoGeografico PosizioneInRadianti(const PosizioneDigitata& p)
     return r;
 }
 
-bool PosizioneSullaSfera(const PosizioneDigitata& p)
-{
-    return AngoloSullaSfera(p.lat, kLatitudineMassima) && AngoloSullaSfera(p.lon, kLongitudineMassima);
-}
-
 namespace {
 
 // A calculator's refusal of positions off the sphere: the data message, and no result.

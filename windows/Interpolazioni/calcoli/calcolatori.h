@@ -13,19 +13,10 @@
 
 namespace interpolazioni {
 
-// A position as typed: latitude and longitude (degrees, minutes, hemisphere).
-struct PosizioneDigitata {
-    AngoloDigitato lat, lon;
-};
-
 // Radians of a typed position, with the exact values that would stall the
 // course formula moved off: latitude π/2 → π/2 − 1e-11, latitude 0 → 1e-12,
 // longitude 0 → 1e-12.
 PuntoGeografico PosizioneInRadianti(const PosizioneDigitata& p);
-
-// Whether a typed position lies on the sphere: latitude at most 90°, longitude
-// at most 180° (AngoloSullaSfera).
-bool PosizioneSullaSfera(const PosizioneDigitata& p);
 
 // ---- current ("Calcolo della corrente") ------------------------------------
 

@@ -20,10 +20,21 @@ bool EmisferoNegativo(const std::string& testoCombo)
     return testoCombo == "Sud" || testoCombo == "Ovest";
 }
 
-bool AngoloSullaSfera(const AngoloDigitato& a, double massimo)
+namespace {
+
+// degrees + minutes/60 a number from 0 to `massimo`: false for a sum that is
+// not a number.
+bool EntroIlLimite(const AngoloDigitato& a, double massimo)
 {
     const double gradi = a.gradi + a.primi / 60;
-    return gradi >= 0 && gradi <= massimo;  // false for a sum that is not a number
+    return gradi >= 0 && gradi <= massimo;
+}
+
+}  // namespace
+
+bool PosizioneSullaSfera(const PosizioneDigitata& p)
+{
+    return EntroIlLimite(p.lat, 90) && EntroIlLimite(p.lon, 180);
 }
 
 Messaggio MessaggioDati() { return {kDatiIncorretti, kTitoloInserire, IconaMessaggio::Esclamazione}; }

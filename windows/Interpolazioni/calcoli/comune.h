@@ -31,15 +31,20 @@ double InRadianti(const AngoloDigitato& a);
 // True when the hemisphere box reads exactly "Sud" or "Ovest".
 bool EmisferoNegativo(const std::string& testoCombo);
 
-// The largest latitude and longitude a position box may hold, in degrees.
-inline constexpr double kLatitudineMassima = 90;
-inline constexpr double kLongitudineMassima = 180;
+// A position as typed: latitude and longitude (degrees, minutes, hemisphere).
+struct PosizioneDigitata {
+    AngoloDigitato lat, lon;
+};
 
-// Whether a typed angle lies on the sphere: degrees + minutes/60 a number from
-// 0 to `massimo` (kLatitudineMassima or kLongitudineMassima). The minutes count
-// through the sum, so 90° 0.5' lies beyond 90°; a text too long for a number
+// Whether a typed position lies on the sphere: its latitude at most 90° and its
+// longitude at most 180°, each as degrees + minutes/60, a number from 0 up to
+// the limit whatever the hemisphere. The minutes count through the sum, so
+// 90° 0.5' lies beyond 90° and 89° 60' does not; a text too long for a number
 // (read as the largest one), and a sum beyond every number, lie beyond too.
-bool AngoloSullaSfera(const AngoloDigitato& angolo, double massimo);
+// The one rule for every box of the window that takes a position or a
+// latitude: a parallel (mixed sailing's limiting one) is given as a position
+// with its latitude alone, its longitude left at 0.
+bool PosizioneSullaSfera(const PosizioneDigitata& p);
 
 // The window's data message: "Alcuni dati sono mancanti od incorretti!" under
 // "Inserire i dati corretti", with the exclamation icon.

@@ -93,10 +93,8 @@ RisultatoRotta CalcolaRottaOrtodromica(const DatiRotta& dati, char sep)
     RisultatoRotta r;
     // A point off the sphere (a latitude beyond 90°, a longitude beyond 180°)
     // is no route: the data message, and nothing is computed.
-    if (!AngoloSullaSfera(dati.latPartenza, kLatitudineMassima) ||
-        !AngoloSullaSfera(dati.lonPartenza, kLongitudineMassima) ||
-        !AngoloSullaSfera(dati.latArrivo, kLatitudineMassima) ||
-        !AngoloSullaSfera(dati.lonArrivo, kLongitudineMassima)) {
+    if (!PosizioneSullaSfera({dati.latPartenza, dati.lonPartenza}) ||
+        !PosizioneSullaSfera({dati.latArrivo, dati.lonArrivo})) {
         r.esito = EsitoRotta::FuoriSfera;
         r.messaggi.push_back(MessaggioDati());
         return r;
