@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QBuffer>
 #include <QCompleter>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,10 +26,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <mutex>
 #include <poll.h>
 #include <sched.h>
 #include <string>
@@ -795,7 +801,25 @@ protected:
 TEST_F(NomiDiFile, IconeSenzaLetturaNonApronoIFile)
 {
     const IconeSenzaLettura icone;
-    EXPECT_NE(icone.type(QFileInfo(percorso)), letto);
+    // The type of a name is never looked for in a file, wherever one of that
+    // name stands: the program's own folder (the tests' working folder) may
+    // hold one, a pipe even.
+    const QString nome = QFileInfo(percorso).fileName();
+    struct Caso {
+        const char* nome;
+        QFileInfo informazioni;
+        bool nellaCartellaDelProgramma;  // a PDF of that name in the working folder
+    } casi[] = {
+        {"by its whole path", QFileInfo(percorso), false},
+        {"by its whole path, the program's folder holding one of that name", QFileInfo(percorso), true},
+        {"by a name in the program's folder, which holds it", QFileInfo(nome), true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.nellaCartellaDelProgramma) Scrivi(QDir::current().filePath(nome), PdfDiQt());
+        EXPECT_NE(icone.type(c.informazioni), letto);
+        QFile::remove(QDir::current().filePath(nome));
+    }
     Scrivi(cartella.filePath("testo.pdf"), "solo testo");
     EXPECT_EQ(icone.type(QFileInfo(cartella.filePath("testo.pdf"))),
               QMimeDatabase().mimeTypeForName("application/pdf").comment())
@@ -842,6 +866,163 @@ TEST_F(NomiDiFile, IlDialogoDiStampaNonLeggeIFile)
     EXPECT_EQ(cartellaDelDialogo, QDir(cartella.path()).absolutePath()) << "it opens where the name points";
     EXPECT_EQ(casella->text(), cartella.filePath("scelto.pdf")) << "the file chosen is in the box";
     dialogo.hide();
+}
+
+// Opens a pipe for reading should the test's thread still wait on it after a
+// while, as a dialog that opened the pipe for writing would, so that the test
+// ends and tells it; the reader stays until the end of the test.
+class LettoreDiRiserva {
+public:
+    explicit LettoreDiRiserva(const QString& tubo)
+        : filo_([this, nome = QFile::encodeName(tubo)] {
+              std::unique_lock<std::mutex> attesa(mutex_);
+              if (cv_.wait_for(attesa, std::chrono::seconds(10), [this] { return fine_; })) return;
+              servito_ = true;
+              const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+              cv_.wait(attesa, [this] { return fine_; });
+              if (fd >= 0) ::close(fd);
+          })
+    {
+    }
+    ~LettoreDiRiserva()
+    {
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        filo_.join();
+    }
+    bool Servito()
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        return servito_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool fine_ = false, servito_ = false;
+    std::thread filo_;
+};
+
+// While it lives: once the print dialog is on screen, `nome` is typed in its
+// "File di output" (the list on the file) and "Stampa" is pressed; a dialog
+// that stays is closed. The boxes of Qt's own shown meanwhile are answered
+// "No" and their texts kept.
+class StampaSulFile {
+public:
+    explicit StampaSulFile(const QString& nome)
+    {
+        QObject::connect(&risposte_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+                    avvisiDiQt << m->text();
+                    if (QAbstractButton* no = m->button(QMessageBox::No)) {
+                        no->click();
+                    } else {
+                        m->reject();
+                    }
+                }
+        });
+        risposte_.start(20);
+        QTimer::singleShot(0, &risposte_, [this, nome] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) {
+                    auto* stampanti = d->findChild<QComboBox*>("printers");
+                    auto* casella = d->findChild<QLineEdit*>("filename");
+                    auto* pulsanti = d->findChild<QDialogButtonBox*>();
+                    if (!stampanti || !casella || !pulsanti || !pulsanti->button(QDialogButtonBox::Ok)) {
+                        ADD_FAILURE() << "the print dialog holds no printer list, file box or \"Stampa\"";
+                        d->reject();
+                        return;
+                    }
+                    stampanti->setCurrentIndex(stampanti->count() - 1);
+                    casella->setText(nome);
+                    pulsanti->button(QDialogButtonBox::Ok)->click();
+                    rimasto = d->isVisible();
+                    if (rimasto) d->reject();
+                    return;
+                }
+            ADD_FAILURE() << "no print dialog on screen";
+        });
+    }
+
+    QStringList avvisiDiQt;
+    bool rimasto = false;  // the dialog stayed after "Stampa"
+
+private:
+    QTimer risposte_;
+};
+
+class FileNelDialogo : public ConMessaggi {
+protected:
+    void SetUp() override
+    {
+        ConMessaggi::SetUp();
+        Avanzamento::Installa(&avanzamento);
+        StampanteQt::DimenticaScelte();
+        ASSERT_TRUE(cartella.isValid());
+    }
+    void TearDown() override
+    {
+        StampanteQt::DimenticaScelte();
+        Avanzamento::Installa(nullptr);
+        ConMessaggi::TearDown();
+    }
+    AvanzamentoRegistrato avanzamento;
+    QTemporaryDir cartella;
+};
+
+// A named pipe or a device typed as the output file never stops the program:
+// "Stampa" takes it without opening it (Qt's own check would open it for
+// writing and wait for a reader, then ask whether to overwrite it), and the
+// printout says at once that a pipe no one reads cannot be printed into.
+TEST_F(FileNelDialogo, UnaPipeOUnDispositivoNonFermanoIlProgramma)
+{
+    const QString tubo = cartella.filePath("tubo.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    struct Caso {
+        QString nome;
+        EsitoStampa esito;
+    } casi[] = {{tubo, EsitoStampa::Fallita}, {QStringLiteral("/dev/null"), EsitoStampa::Stampata}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        messaggi.Svuota();
+        LettoreDiRiserva riserva(tubo);
+        StampanteQt stampante;
+        StampaSulFile sulFile(c.nome);
+        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3), c.esito);
+        EXPECT_FALSE(riserva.Servito()) << "the program waited on the pipe";
+        EXPECT_FALSE(sulFile.rimasto) << "refused in the dialog";
+        EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
+        if (c.esito == EsitoStampa::Fallita) {
+            UnAvviso(messaggi, TitoloStampanteNonPronta());
+        } else {
+            EXPECT_TRUE(messaggi.voci.empty());
+        }
+    }
+    EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
+    EXPECT_EQ(Nomi(cartella.path()), "tubo.pdf");
+}
+
+// Any other name still meets Qt's own check in the dialog: a folder that does
+// not exist is refused there, and an old file is replaced only once the user
+// says so.
+TEST_F(FileNelDialogo, GliAltriNomiPassanoIlControlloDiQt)
+{
+    const QString vecchio = cartella.filePath("vecchio.pdf");
+    Scrivi(vecchio, "vecchio");
+    for (const QString& nome : {cartella.filePath("manca/tabella.pdf"), vecchio}) {
+        SCOPED_TRACE(nome.toStdString());
+        StampanteQt stampante;
+        StampaSulFile sulFile(nome);
+        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::Annullata);
+        EXPECT_TRUE(sulFile.rimasto);
+        EXPECT_EQ(sulFile.avvisiDiQt.size(), 1) << "Qt's own question or warning";
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+    EXPECT_EQ(Leggi(vecchio), QByteArray("vecchio"));
 }
 
 }  // namespace
