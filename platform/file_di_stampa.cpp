@@ -203,10 +203,10 @@ std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto)
         f->inode_ = st.st_ino;
         if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
             // A device or a pipe that cannot take bytes now (a pipe that no
-            // one reads) fails at once, without waiting.
-            const int prova = ::open(Nativo(destinazione).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-            if (prova < 0) return nullptr;
-            ::close(prova);
+            // one reads) fails at once, without waiting; held open until the
+            // end, so that a pipe's reader does not see a writer come and go.
+            f->uscita_ = ::open(Nativo(destinazione).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (f->uscita_ < 0) return nullptr;
             f->via_ = Via::NelDispositivo;
         } else if (!S_ISREG(st.st_mode)) {
             return nullptr;  // a disk, a socket
@@ -241,6 +241,8 @@ void FileDiStampa::Scarta()
     temporaneo_.clear();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    if (uscita_ >= 0) ::close(uscita_);
+    uscita_ = -1;
 }
 
 bool FileDiStampa::Conferma()
@@ -369,8 +371,9 @@ bool FileDiStampa::ConfermaAlPosto()
 
 bool FileDiStampa::ConfermaNelDispositivo()
 {
-    // Without waiting: a pipe that no one reads any more fails at once.
-    const int fd = ::open(Nativo(destinazione_).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Open without waiting since the printout began.
+    const int fd = uscita_;
+    uscita_ = -1;
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));

@@ -26,8 +26,9 @@
 // A device or a pipe (a printer's port, /dev/full) is never replaced: the
 // document waits in the system's temporary folder and is written into it at the
 // end, every write checked. Nothing ever waits on it: it is opened without
-// blocking (a pipe that no one reads cannot be printed into), and a device or a
-// reader that takes no byte for a while fails the printout. A disk (a block
+// blocking (a pipe that no one reads cannot be printed into) when the printout
+// begins and held open until the end, and a device or a reader that takes no
+// byte for a while fails the printout. A disk (a block
 // device) or a socket is never written into.
 #pragma once
 
@@ -86,6 +87,7 @@ private:
     dev_t dispositivo_ = 0;  // the identity of the file replaced in place
     ino_t inode_ = 0;
     int fd_ = -1;  // open on the temporary file made, which only it names
+    int uscita_ = -1;  // open on the device or pipe from the start: a pipe's reader sees no writer come and go
 };
 
 // A PDF file written whole: it ends with its trailer, whose cross-reference

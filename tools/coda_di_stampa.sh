@@ -170,17 +170,18 @@ export CUPS_SERVER="$lavoro/cups.sock"
 unset LPDEST PRINTER
 export HOME="$lavoro/home"
 lpstat=$(command -v lpstat || echo /usr/bin/lpstat)
+# Their answers are read in English, whatever the run's language.
 pronto=0
 for _ in $(seq $attesa); do
   kill -0 "$pid_server" 2>/dev/null || break
-  if [ -S "$CUPS_SERVER" ] && "$lpstat" -r 2>/dev/null | grep -q "is running"; then pronto=1; break; fi
+  if [ -S "$CUPS_SERVER" ] && LC_ALL=C "$lpstat" -r 2>/dev/null | grep -q "is running"; then pronto=1; break; fi
   sleep 0.1
 done
 [ $pronto -eq 1 ] || non_parte start
 
-"$lpadmin" -p "$coda" -E -v "$dispositivo" -P "$ppd" >"$lavoro/lpadmin.out" 2>&1 || non_parte "add the queue $coda"
-"$lpadmin" -d "$coda" >>"$lavoro/lpadmin.out" 2>&1 || non_parte "make $coda the default"
-"$lpstat" -d 2>/dev/null | grep -q ": $coda\$" || non_parte "make $coda the default"
+LC_ALL=C "$lpadmin" -p "$coda" -E -v "$dispositivo" -P "$ppd" >"$lavoro/lpadmin.out" 2>&1 || non_parte "add the queue $coda"
+LC_ALL=C "$lpadmin" -d "$coda" >>"$lavoro/lpadmin.out" 2>&1 || non_parte "make $coda the default"
+LC_ALL=C "$lpstat" -d 2>/dev/null | grep -q ": $coda\$" || non_parte "make $coda the default"
 export STROVA_CODA_DI_STAMPA="$coda"
 
 echo "With a print scheduler of its own ($CUPS_SERVER), the queue $coda the default: $*"

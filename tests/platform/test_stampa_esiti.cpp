@@ -350,7 +350,13 @@ TEST_F(FileDellaStampa, UnDispositivoNonSiSostituisce)
         auto f = FileDiStampa::Prepara(c.dispositivo);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->Come(), FileDiStampa::Via::NelDispositivo);
-        Scrivi(f->Temporaneo(), PdfDiQt());
+        // The reader reads up to the end of what is written: the printout
+        // must not let it see a writer come and go before the document (a
+        // reader such as cat would end there).
+        if (c.dispositivo == tubo) {
+            pollfd ora{lettore, POLLIN, 0};
+            EXPECT_EQ(::poll(&ora, 1, 0), 0) << "the pipe's reader sees its end before the document";
+        }
         if (c.dispositivo == tubo)
             lettura = std::thread([&] {
                 pollfd attesa{lettore, POLLIN, 0};
@@ -361,6 +367,7 @@ TEST_F(FileDellaStampa, UnDispositivoNonSiSostituisce)
                     letto.append(blocco, n);
                 }
             });
+        Scrivi(f->Temporaneo(), PdfDiQt());
         EXPECT_EQ(f->Conferma(), c.riuscita);
         EXPECT_FALSE(QFileInfo(c.dispositivo).isFile()) << "still the device";
     }
