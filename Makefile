@@ -7,9 +7,11 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 # xvfb, xauth and openbox: a virtual X server with a window manager, on which the
 # tests that only X11 can run are run (tools/schermo_virtuale.sh), and xvfb-run.
+# cups and printer-driver-cups-pdf: a print scheduler with a PDF queue, on which
+# the tests of printing run once more (tools/coda_di_stampa.sh).
 PACKAGES := g++ make cmake pkg-config python3 qt6-base-dev qt6-translations-l10n libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation locales \
-            libxcb1-dev xvfb xauth openbox
+            libxcb1-dev xvfb xauth openbox cups printer-driver-cups-pdf
 
 .PHONY: all deps configure build run test bench clean tables tables-check
 

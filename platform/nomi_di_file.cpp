@@ -4,13 +4,16 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMimeDatabase>
 #include <QPrintDialog>
+#include <sys/stat.h>
 
 QIcon IconeSenzaLettura::icon(const QFileInfo& informazioni) const
 {
@@ -19,9 +22,12 @@ QIcon IconeSenzaLettura::icon(const QFileInfo& informazioni) const
 
 QString IconeSenzaLettura::type(const QFileInfo& informazioni) const
 {
-    // Qt reads a regular file to know its type; its name is enough here.
+    // Qt reads a regular file to know its type; its name is enough here, and
+    // the type of a name is found without looking for a file of that name.
     if (informazioni.isFile()) {
-        const QMimeType tipo = QMimeDatabase().mimeTypeForFile(informazioni.fileName(), QMimeDatabase::MatchExtension);
+        const QList<QMimeType> tipi = QMimeDatabase().mimeTypesForFileName(informazioni.fileName());
+        const QMimeType tipo = tipi.isEmpty() ? QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream"))
+                                              : tipi.constFirst();
         return tipo.comment().isEmpty() ? tipo.name() : tipo.comment();
     }
     // A folder, a drive, a device or a pipe: told by its kind, nothing read.
@@ -34,10 +40,29 @@ IconeSenzaLettura& IconeSenzaLettura::Comune()
     return icone;
 }
 
+bool NomeSenzaFile(const QString& nome)
+{
+    struct stat st {};
+    return !nome.isEmpty() && ::stat(QFile::encodeName(nome).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+           !S_ISDIR(st.st_mode);
+}
+
 void NomiDiFileSicuri(QPrintDialog& dialogo)
 {
     auto* casella = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (!casella) return;
+
+    // "Stampa" (a click, Enter, its access key): a pipe or a device is taken
+    // as it is, without Qt's check, which would open it and wait.
+    if (auto* pulsanti = dialogo.findChild<QDialogButtonBox*>()) {
+        QObject::disconnect(pulsanti, &QDialogButtonBox::accepted, &dialogo, nullptr);
+        QObject::connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, [&dialogo, casella] {
+            if (casella->isEnabled() && NomeSenzaFile(casella->text()))
+                dialogo.accept();
+            else if (!QMetaObject::invokeMethod(&dialogo, "_q_checkFields"))
+                dialogo.accept();  // a Qt without that check checks nothing here
+        });
+    }
     if (QCompleter* completamento = casella->completer())
         if (auto* modello = qobject_cast<QFileSystemModel*>(completamento->model()))
             modello->setIconProvider(&IconeSenzaLettura::Comune());

@@ -8,6 +8,13 @@
 // lists /proc/kmsg, whose reading waits for the kernel's next message, and the
 // whole program stops. Here the files are described by their names alone: a
 // folder or a file, and the type its extension gives; no file is opened.
+//
+// When "Stampa" is pressed Qt's dialog checks the output file by opening it for
+// writing, and a named pipe makes it wait for a reader that never comes (a
+// serial port for its carrier): a name that is not a regular file (a pipe, a
+// device, a socket) skips that check, opening nothing; the printout then tells
+// whether it can be printed into, without waiting. Any other name meets Qt's
+// own check (a folder, a file that cannot be written, an old file to replace).
 #pragma once
 
 #include <QAbstractFileIconProvider>
@@ -26,5 +33,9 @@ public:
 };
 
 // The print dialog's file name completion, and its "..." button's file dialog,
-// describe files by name only.
+// describe files by name only; its "Stampa" never opens a pipe or a device.
 void NomiDiFileSicuri(QPrintDialog& dialogo);
+
+// A name that leads to something other than a folder or a regular file (a
+// pipe, a device, a socket), found without opening it.
+bool NomeSenzaFile(const QString& nome);

@@ -1,8 +1,10 @@
 #include "platform/stampante.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPageRanges>
 #include <QPainter>
@@ -193,18 +195,24 @@ void StampanteCaratteri::Fine()
 
 namespace {
 
+// What the print dialog is given each time it is shown.
+//
 // For a printer, Qt hands the page list ("Pagine") and the odd or even pages to
 // CUPS, which counts the sheets as they arrive: once the program has chosen a
 // range or reversed the order, those are no longer the document's pages (and
 // Qt 6.4 refuses any page list on a printer that had none before). The range
 // from-to does what they would; they are hidden whenever the dialog is shown.
-class NascondiScelteDiCups : public QObject {
+class AllaComparsa : public QObject {
 public:
-    explicit NascondiScelteDiCups(QWidget* dialogo) : QObject(dialogo) { Nascondi(dialogo); }
+    AllaComparsa(QWidget* dialogo, const QString& file) : QObject(dialogo), file_(file) { Nascondi(dialogo); }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Show && oggetto == parent()) Nascondi(static_cast<QWidget*>(oggetto));
+        if (evento->type() == QEvent::Show && oggetto == parent()) {
+            auto* dialogo = static_cast<QWidget*>(oggetto);
+            Nascondi(dialogo);
+            OffriIlFile(dialogo);
+        }
         return false;
     }
 
@@ -214,6 +222,22 @@ private:
         for (const char* nome : {"pagesRadioButton", "pagesLineEdit", "pageSetCombo", "pageSetLabel"})
             if (QWidget* w = dialogo->findChild<QWidget*>(QLatin1String(nome))) w->hide();
     }
+
+    // The file of the last choice accepted is offered again as a file: Qt's
+    // dialog, as it is built, puts its printer on the system's default print
+    // queue wherever there is one (the file's name greyed), and "Stampa" as it
+    // stands would send the printout there. The file is the list's last entry,
+    // after the queues, added as the dialog is shown.
+    void OffriIlFile(QWidget* dialogo)
+    {
+        if (file_.isEmpty()) return;
+        if (auto* stampanti = dialogo->findChild<QComboBox*>(QStringLiteral("printers")); stampanti && stampanti->count() > 0)
+            stampanti->setCurrentIndex(stampanti->count() - 1);
+        if (auto* casella = dialogo->findChild<QLineEdit*>(QStringLiteral("filename"))) casella->setText(file_);
+        file_.clear();  // once: the user's choices stand from then on
+    }
+
+    QString file_;
 };
 
 }  // namespace
@@ -344,7 +368,7 @@ std::unique_ptr<StampanteQt> StampanteQt::PerPdf(const QString& percorso)
 
 QPrinter& StampanteQt::Dispositivo() { return d_->printer; }
 
-void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine)
+void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine, const QString& file)
 {
     // Typing a name such as /proc/ in "File di output", or browsing there, reads
     // no file.
@@ -360,8 +384,9 @@ void StampanteQt::PreparaDialogo(QPrintDialog& dialogo, int pagine)
         dialogo.setMinMax(1, pagine);
         dialogo.setFromTo(1, pagine);
     }
-    // The dialog shows its page set again each time it is shown.
-    dialogo.installEventFilter(new NascondiScelteDiCups(&dialogo));
+    // The dialog hides its page set again each time it is shown, and opens
+    // on the file given.
+    dialogo.installEventFilter(new AllaComparsa(&dialogo, file));
 }
 
 SelezioneStampa StampanteQt::SelezioneDi(const QPrinter& printer)
@@ -379,8 +404,10 @@ SelezioneStampa StampanteQt::SelezioneDi(const QPrinter& printer)
 bool StampanteQt::Dialogo(QWidget* genitore, int pagine)
 {
     if (!d_->saltaDialogo) {
+        const QString file =
+            d_->printer.outputFormat() == QPrinter::PdfFormat ? d_->printer.outputFileName() : QString();
         QPrintDialog dialogo(&d_->printer, genitore);
-        PreparaDialogo(dialogo, pagine);
+        PreparaDialogo(dialogo, pagine, file);
         if (dialogo.exec() != QDialog::Accepted) return false;
         RicordaScelte(d_->printer);
     }

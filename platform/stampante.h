@@ -268,8 +268,10 @@ public:
     AreaStampabile Area() const override;
 
     QPrinter& Dispositivo();
-    // The dialog as this printer shows it, for a document of `pagine` pages.
-    static void PreparaDialogo(QPrintDialog& dialogo, int pagine);
+    // The dialog as this printer shows it, for a document of `pagine` pages;
+    // `file`, the output file its printer wrote to before the dialog was built
+    // (empty: a print queue), is where it opens.
+    static void PreparaDialogo(QPrintDialog& dialogo, int pagine, const QString& file = QString());
     // What a printer left by the dialog asks the program to do.
     static SelezioneStampa SelezioneDi(const QPrinter& printer);
 

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QBuffer>
 #include <QCompleter>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,7 +25,24 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <poll.h>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/avanzamento.h"
@@ -115,26 +135,54 @@ TEST(PdfIntero, SoloUnDocumentoFinito)
 
 class FileDellaStampa : public ::testing::Test {
 protected:
+    void TearDown() override { FileDiStampa::SenzaFileSenzaNome(false); }
     QTemporaryDir cartella;
     QString Percorso(const char* nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
 };
 
-// A new file: the document is written beside it under a hidden name of the
-// program's own, and renamed to the chosen name once whole.
+// The names in a folder, hidden ones too, in order, one blank between two.
+std::string Nomi(const QString& cartella)
+{
+    return QDir(cartella)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+        .join(QLatin1Char(' '))
+        .toStdString();
+}
+
+// A new file: while the document is written the folder holds no new name at
+// all (a file with no name, where the file system makes one; else a hidden
+// name of the program's own beside it); once whole it takes the chosen name.
 TEST_F(FileDellaStampa, NuovoFileAttraversoUnTemporaneoAccanto)
 {
-    const QString scelto = Percorso("tabella.pdf");
-    auto f = FileDiStampa::Prepara(scelto);
-    ASSERT_TRUE(f);
-    const QFileInfo temporaneo(f->Temporaneo());
-    EXPECT_EQ(temporaneo.absolutePath(), QFileInfo(scelto).absolutePath()) << "beside the file chosen";
-    EXPECT_TRUE(temporaneo.fileName().startsWith(".tabella.pdf.strova-stampa-")) << temporaneo.fileName().toStdString();
-    EXPECT_TRUE(temporaneo.fileName().endsWith(".pdf"));
-    EXPECT_FALSE(QFile::exists(scelto)) << "nothing under the chosen name while the document is written";
-    Scrivi(f->Temporaneo(), PdfDiQt());
-    EXPECT_TRUE(f->Conferma());
-    EXPECT_EQ(Leggi(scelto), PdfDiQt());
-    EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+    for (bool senzaNome : {true, false}) {
+        SCOPED_TRACE(senzaNome ? "a file with no name" : "a file system that makes no file without a name");
+        FileDiStampa::SenzaFileSenzaNome(!senzaNome);
+        const QString scelto = Percorso(senzaNome ? "tabella.pdf" : "altra.pdf");
+        auto f = FileDiStampa::Prepara(scelto);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Come(), FileDiStampa::Via::Accanto);
+        EXPECT_EQ(f->HaNome(), !senzaNome);
+        const std::string prima = Nomi(cartella.path());
+        if (senzaNome) {
+            EXPECT_EQ(prima, "") << "no name while the document is written";
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(f->Temporaneo()).constData(), &st), 0);
+            struct stat cartellaSt {};
+            ASSERT_EQ(::stat(QFile::encodeName(cartella.path()).constData(), &cartellaSt), 0);
+            EXPECT_EQ(st.st_dev, cartellaSt.st_dev) << "on the chosen file's own file system";
+        } else {
+            const QFileInfo temporaneo(f->Temporaneo());
+            EXPECT_EQ(temporaneo.absolutePath(), QFileInfo(scelto).absolutePath()) << "beside the file chosen";
+            EXPECT_TRUE(temporaneo.fileName().startsWith(".altra.pdf.strova-stampa-")) << temporaneo.fileName().toStdString();
+            EXPECT_TRUE(temporaneo.fileName().endsWith(".pdf"));
+        }
+        EXPECT_FALSE(QFile::exists(scelto)) << "nothing under the chosen name while the document is written";
+        Scrivi(f->Temporaneo(), PdfDiQt());
+        EXPECT_TRUE(f->Conferma());
+        EXPECT_EQ(Leggi(scelto), PdfDiQt());
+        EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+    }
+    EXPECT_EQ(Nomi(cartella.path()), "altra.pdf tabella.pdf");
 }
 
 // An old file stays whole until the new document is whole: abandoned, or not
@@ -152,26 +200,61 @@ TEST_F(FileDellaStampa, IlVecchioFileRestaFinoAllaFine)
         {"ended but not whole", PdfDiQt().left(300), true, false},
         {"ended whole", PdfDiQt(), true, true},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        const QString scelto = Percorso("vecchio.pdf");
-        Scrivi(scelto, "vecchio");
-        ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0640), 0);
-        {
-            auto f = FileDiStampa::Prepara(scelto);
-            ASSERT_TRUE(f);
-            Scrivi(f->Temporaneo(), c.scritto);
-            if (c.conferma) {
-                EXPECT_EQ(f->Conferma(), c.riuscita);
-            } else {
-                f->Scarta();
+    for (bool senzaNome : {true, false}) {
+        FileDiStampa::SenzaFileSenzaNome(!senzaNome);
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + (senzaNome ? "" : ", through a named file"));
+            const QString scelto = Percorso("vecchio.pdf");
+            Scrivi(scelto, "vecchio");
+            ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0640), 0);
+            {
+                auto f = FileDiStampa::Prepara(scelto);
+                ASSERT_TRUE(f);
+                Scrivi(f->Temporaneo(), c.scritto);
+                if (c.conferma) {
+                    EXPECT_EQ(f->Conferma(), c.riuscita);
+                } else {
+                    f->Scarta();
+                }
             }
+            EXPECT_EQ(Leggi(scelto), c.riuscita ? PdfDiQt() : QByteArray("vecchio"));
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0640u) << "the old file's permissions";
+            EXPECT_EQ(Nomi(cartella.path()), "vecchio.pdf");
         }
-        EXPECT_EQ(Leggi(scelto), c.riuscita ? PdfDiQt() : QByteArray("vecchio"));
-        struct stat st {};
-        ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0640u) << "the old file's permissions";
-        EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+    }
+}
+
+// Any name the folder takes can be printed into, up to its longest (255 bytes
+// here): a temporary file's name never stands in the way.
+TEST_F(FileDellaStampa, OgniNomeCheLaCartellaPrende)
+{
+    struct Caso {
+        const char* nome;
+        QString file;
+        bool vecchio;  // an old file of that name is there
+    } casi[] = {
+        {"a new file, 230 bytes", QString(226, QLatin1Char('a')) + ".pdf", false},
+        {"a new file, 255 bytes", QString(251, QLatin1Char('b')) + ".pdf", false},
+        {"an old file, 255 bytes", QString(251, QLatin1Char('c')) + ".pdf", true},
+        {"a new file, 254 bytes in 127 letters", QString(127, QChar(0xE8)), false},
+        {"a new file, 255 bytes, no extension", QString(255, QLatin1Char('d')), false},
+    };
+    for (bool senzaNome : {true, false}) {
+        FileDiStampa::SenzaFileSenzaNome(!senzaNome);
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + (senzaNome ? "" : ", through a named file"));
+            const QString scelto = cartella.filePath(c.file);
+            if (c.vecchio) Scrivi(scelto, "vecchio");
+            auto f = FileDiStampa::Prepara(scelto);
+            ASSERT_TRUE(f) << "refused";
+            Scrivi(f->Temporaneo(), PdfDiQt());
+            EXPECT_TRUE(f->Conferma());
+            EXPECT_EQ(Leggi(scelto), PdfDiQt());
+            EXPECT_EQ(Nomi(cartella.path()), c.file.toStdString());
+            QFile::remove(scelto);
+        }
     }
 }
 
@@ -180,12 +263,15 @@ TEST_F(FileDellaStampa, IlVecchioFileRestaFinoAllaFine)
 // temporary name itself once the printout had made it (another file now).
 TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
 {
+    // A temporary file with a name: on a file system that makes none without.
+    FileDiStampa::SenzaFileSenzaNome(true);
     const QString simile = Percorso(".tabella.pdf.strova-stampa-Abc123.pdf");
     Scrivi(simile, "dell'utente");
     for (bool conferma : {false, true}) {
         SCOPED_TRACE(conferma ? "the document ends" : "the document is abandoned");
         auto f = FileDiStampa::Prepara(Percorso("tabella.pdf"));
         ASSERT_TRUE(f);
+        ASSERT_TRUE(f->HaNome());
         ASSERT_NE(f->Temporaneo(), simile);
         const QString temporaneo = f->Temporaneo();
         // Under the temporary name, a file that is not the one made.
@@ -218,41 +304,252 @@ TEST_F(FileDellaStampa, AttraversoUnCollegamento)
 }
 
 // What cannot be written is known before anything is: a folder, a missing
-// folder.
+// folder, a pipe that no one reads (at once, without waiting for a reader), a
+// socket.
 TEST_F(FileDellaStampa, NienteDaScrivere)
 {
-    EXPECT_FALSE(FileDiStampa::Prepara(cartella.path()));
-    EXPECT_FALSE(FileDiStampa::Prepara(Percorso("manca/tabella.pdf")));
-    EXPECT_FALSE(FileDiStampa::Prepara(QString()));
-    EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+    const QString tubo = Percorso("tubo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    const QString presa = Percorso("presa");
+    const int fdPresa = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fdPresa, 0);
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    const QByteArray nomePresa = QFile::encodeName(presa);
+    ASSERT_LT(nomePresa.size(), qsizetype(sizeof indirizzo.sun_path));
+    std::memcpy(indirizzo.sun_path, nomePresa.constData(), nomePresa.size());
+    ASSERT_EQ(::bind(fdPresa, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
+    for (const QString& nome : {cartella.path(), Percorso("manca/tabella.pdf"), QString(), tubo, presa}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_FALSE(FileDiStampa::Prepara(nome));
+    }
+    ::close(fdPresa);
+    EXPECT_EQ(Nomi(cartella.path()), "presa tubo");
+    EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
 }
 
 // A device or a pipe is never replaced: its bytes are written into it at the
-// end, each write checked. /dev/full takes none (a full disk's stand-in); a
-// pipe that no one reads fails at once, without waiting.
+// end, each write checked, and nothing beside it. /dev/full takes none (a full
+// disk's stand-in); /dev/null takes every byte, and so does a pipe that is read.
 TEST_F(FileDellaStampa, UnDispositivoNonSiSostituisce)
 {
     const QString tubo = Percorso("tubo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    for (const QString& dispositivo : {QStringLiteral("/dev/full"), tubo}) {
-        SCOPED_TRACE(dispositivo.toStdString());
-        if (!QFileInfo::exists(dispositivo)) continue;
-        auto f = FileDiStampa::Prepara(dispositivo);
+    // The reader of the pipe, holding it open from the start.
+    const int lettore = ::open(QFile::encodeName(tubo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(lettore, 0);
+    QByteArray letto;
+    std::thread lettura;
+    struct Caso {
+        QString dispositivo;
+        bool riuscita;
+    } casi[] = {{"/dev/full", false}, {"/dev/null", true}, {tubo, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dispositivo.toStdString());
+        if (!QFileInfo::exists(c.dispositivo)) continue;
+        auto f = FileDiStampa::Prepara(c.dispositivo);
         ASSERT_TRUE(f);
-        EXPECT_EQ(QFileInfo(f->Temporaneo()).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath())
-            << "not beside the device";
-        const QString temporaneo = f->Temporaneo();
-        Scrivi(temporaneo, PdfDiQt());
-        EXPECT_FALSE(f->Conferma());
-        EXPECT_FALSE(QFile::exists(temporaneo));
-        EXPECT_FALSE(QFileInfo(dispositivo).isFile()) << "still the device";
+        EXPECT_EQ(f->Come(), FileDiStampa::Via::NelDispositivo);
+        // The reader reads up to the end of what is written: the printout
+        // must not let it see a writer come and go before the document (a
+        // reader such as cat would end there).
+        if (c.dispositivo == tubo) {
+            pollfd ora{lettore, POLLIN, 0};
+            EXPECT_EQ(::poll(&ora, 1, 0), 0) << "the pipe's reader sees its end before the document";
+        }
+        if (c.dispositivo == tubo)
+            lettura = std::thread([&] {
+                pollfd attesa{lettore, POLLIN, 0};
+                char blocco[4096];
+                while (::poll(&attesa, 1, 5000) > 0) {
+                    const ssize_t n = ::read(lettore, blocco, sizeof blocco);
+                    if (n <= 0) break;
+                    letto.append(blocco, n);
+                }
+            });
+        Scrivi(f->Temporaneo(), PdfDiQt());
+        EXPECT_EQ(f->Conferma(), c.riuscita);
+        EXPECT_FALSE(QFileInfo(c.dispositivo).isFile()) << "still the device";
     }
-    // /dev/null takes every byte.
-    auto nulla = FileDiStampa::Prepara(QStringLiteral("/dev/null"));
-    ASSERT_TRUE(nulla);
-    Scrivi(nulla->Temporaneo(), PdfDiQt());
-    EXPECT_TRUE(nulla->Conferma());
-    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+    if (lettura.joinable()) lettura.join();
+    ::close(lettore);
+    EXPECT_EQ(letto, PdfDiQt()) << "the pipe's reader got the whole document";
+    EXPECT_EQ(Nomi(cartella.path()), "tubo");
+}
+
+// A printout killed half-way (a kill, a crash, a lost display) leaves nothing
+// of its own beside the chosen file, which is as it was: the child is killed
+// while the second of its sheets is written.
+TEST_F(FileDellaStampa, UnaStampaUccisaNonLasciaNulla)
+{
+    for (bool vecchio : {false, true}) {
+        SCOPED_TRACE(vecchio ? "over an old file" : "a new file");
+        const QString scelto = Percorso("tabella.pdf");
+        if (vecchio) Scrivi(scelto, "vecchio");
+        const pid_t figlio = fork();
+        ASSERT_NE(figlio, -1);
+        if (figlio == 0) {
+            const rlimit nessunCore{0, 0};
+            setrlimit(RLIMIT_CORE, &nessunCore);
+            alarm(60);
+            AvanzamentoRegistrato avanzamento;
+            Avanzamento::Installa(&avanzamento);
+            avanzamento.duranteIlPasso = [](int passo) {
+                if (passo == 2) ::raise(SIGKILL);
+            };
+            auto s = StampanteQt::PerPdf(scelto);
+            s->Dispositivo().setCopyCount(3);
+            EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
+            _exit(0);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << "the child was not killed half-way";
+        EXPECT_EQ(Nomi(cartella.path()), vecchio ? "tabella.pdf" : "");
+        if (vecchio) { EXPECT_EQ(Leggi(scelto), QByteArray("vecchio")); }
+        QFile::remove(scelto);
+    }
+}
+
+// --- an old file where no file can be made beside it ---
+
+// Runs `prova` in a child process on a file system of its own: a tmpfs of
+// `pagine` pages of 4 KiB and `inode` inodes (its root folder counts as one),
+// mounted in a mount namespace of the child's own (in a user namespace too
+// where the tests do not run as root). The child's report; empty with
+// `impossibile` set to the reason where no such file system can be made here.
+std::string SuUnDiscoPiccolo(int pagine, int inode, const std::function<std::string(const QString&)>& prova,
+                             std::string& impossibile)
+{
+    QTemporaryDir punto;
+    if (!punto.isValid()) {
+        impossibile = "no temporary folder";
+        return {};
+    }
+    int tubo[2];
+    if (::pipe(tubo) != 0) {
+        impossibile = "no pipe";
+        return {};
+    }
+    const QByteArray dove = QFile::encodeName(punto.path());
+    const uid_t utente = ::getuid();
+    const gid_t gruppo = ::getgid();
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        alarm(60);
+        const auto dici = [&](const std::string& t, int stato) {
+            (void)!::write(tubo[1], t.data(), t.size());
+            _exit(stato);
+        };
+        const auto scrivi = [](const char* file, const std::string& t) {
+            const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+            const bool ok = fd >= 0 && ::write(fd, t.data(), t.size()) == ssize_t(t.size());
+            if (fd >= 0) ::close(fd);
+            return ok;
+        };
+        if (utente == 0) {
+            if (::unshare(CLONE_NEWNS) != 0) dici(std::string("unshare: ") + std::strerror(errno), 77);
+        } else {
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                dici(std::string("user namespaces: ") + std::strerror(errno), 77);
+            if (!scrivi("/proc/self/setgroups", "deny") ||
+                !scrivi("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") ||
+                !scrivi("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1"))
+                dici("the user namespace's map", 77);
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            dici(std::string("a private mount: ") + std::strerror(errno), 77);
+        const std::string opzioni = "size=" + std::to_string(pagine * 4096) + ",nr_inodes=" + std::to_string(inode);
+        if (::mount("strova", dove.constData(), "tmpfs", 0, opzioni.c_str()) != 0)
+            dici(std::string("tmpfs: ") + std::strerror(errno), 77);
+        dici(prova(QFile::decodeName(dove)), 0);
+    }
+    ::close(tubo[1]);
+    std::string testo;
+    char blocco[512];
+    for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;) testo.append(blocco, size_t(n));
+    ::close(tubo[0]);
+    int stato = 0;
+    if (figlio < 0 || waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return "the child did not end";
+    if (WEXITSTATUS(stato) == 77) {
+        impossibile = testo;
+        return {};
+    }
+    return testo;
+}
+
+// Fills the rest of a file system with a file of its own (no space, no inode left).
+void Riempi(const QString& cartella)
+{
+    const int fd = ::open(QFile::encodeName(QDir(cartella).filePath("riempitivo")).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const QByteArray blocco(4096, 'r');
+    while (::write(fd, blocco.constData(), size_t(blocco.size())) > 0) {}
+    ::close(fd);
+}
+
+// Where no file can be made beside an old file (no inode left, a folder that
+// cannot be written), the old file is rewritten in place: with room on the disk
+// it takes the new document, keeping its identity and permissions; on a full
+// disk the printout fails with the printer's message and the old file is
+// whole, byte for byte (3,000 bytes here; rewritten at once it would be left
+// as the first 4 KiB of the new document).
+TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
+{
+    const QByteArray vecchio = QByteArray("vecchio ").repeated(375);  // 3,000 bytes
+    struct Caso {
+        const char* nome;
+        int pagine, inode;
+        bool riempi;
+        const char* esito;
+    } casi[] = {
+        {"no inode left, room for the document", 64, 2, false,
+         "printed; via in place; the new document; the same file; mode 640; names tabella.pdf"},
+        {"no inode left, no room", 2, 3, true,
+         "printer not ready: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string impossibile;
+        const std::string esito = SuUnDiscoPiccolo(c.pagine, c.inode, [&](const QString& cartella) {
+            const QString scelto = QDir(cartella).filePath("tabella.pdf");
+            Scrivi(scelto, vecchio);
+            ::chmod(QFile::encodeName(scelto).constData(), 0640);
+            struct stat prima {};
+            ::stat(QFile::encodeName(scelto).constData(), &prima);
+            // One page for the old file, the rest for the filler: only the
+            // old file's own page would be free once it was cut.
+            if (c.riempi) Riempi(cartella);
+            std::string r;
+            {
+                auto f = FileDiStampa::Prepara(scelto);
+                r = f && f->Come() == FileDiStampa::Via::AlPosto ? "via in place" : "not in place";
+            }
+            MessaggiRegistrati messaggi;
+            Messaggi::Installa(&messaggi);
+            AvanzamentoRegistrato avanzamento;
+            Avanzamento::Installa(&avanzamento);
+            auto s = StampanteQt::PerPdf(scelto);
+            const EsitoStampa e = EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
+            const bool detto = messaggi.voci.size() == 1 && messaggi.voci[0].titolo == TitoloStampanteNonPronta();
+            r = (e == EsitoStampa::Stampata ? std::string("printed")
+                 : e == EsitoStampa::Fallita ? std::string("printer not ready: ") + (detto ? "one message" : "no message")
+                                             : std::string("another outcome")) + "; " + r;
+            const QByteArray ora = Leggi(scelto);
+            r += ora == vecchio ? "; the old file whole" : PdfIntero(scelto) ? "; the new document"
+                                                                              : "; " + std::to_string(ora.size()) + " bytes of neither";
+            struct stat dopo {};
+            ::stat(QFile::encodeName(scelto).constData(), &dopo);
+            r += dopo.st_ino == prima.st_ino ? "; the same file" : "; another file";
+            r += "; mode " + QString::number(dopo.st_mode & 0777, 8).toStdString();
+            r += "; names " + Nomi(cartella);
+            return r;
+        }, impossibile);
+        if (!impossibile.empty()) GTEST_SKIP() << "no small file system of the test's own can be made here: " << impossibile;
+        EXPECT_EQ(esito, c.esito);
+    }
 }
 
 // --- the printout that cannot be written whole ---
@@ -511,7 +808,25 @@ protected:
 TEST_F(NomiDiFile, IconeSenzaLetturaNonApronoIFile)
 {
     const IconeSenzaLettura icone;
-    EXPECT_NE(icone.type(QFileInfo(percorso)), letto);
+    // The type of a name is never looked for in a file, wherever one of that
+    // name stands: the program's own folder (the tests' working folder) may
+    // hold one, a pipe even.
+    const QString nome = QFileInfo(percorso).fileName();
+    struct Caso {
+        const char* nome;
+        QFileInfo informazioni;
+        bool nellaCartellaDelProgramma;  // a PDF of that name in the working folder
+    } casi[] = {
+        {"by its whole path", QFileInfo(percorso), false},
+        {"by its whole path, the program's folder holding one of that name", QFileInfo(percorso), true},
+        {"by a name in the program's folder, which holds it", QFileInfo(nome), true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.nellaCartellaDelProgramma) Scrivi(QDir::current().filePath(nome), PdfDiQt());
+        EXPECT_NE(icone.type(c.informazioni), letto);
+        QFile::remove(QDir::current().filePath(nome));
+    }
     Scrivi(cartella.filePath("testo.pdf"), "solo testo");
     EXPECT_EQ(icone.type(QFileInfo(cartella.filePath("testo.pdf"))),
               QMimeDatabase().mimeTypeForName("application/pdf").comment())
@@ -558,6 +873,163 @@ TEST_F(NomiDiFile, IlDialogoDiStampaNonLeggeIFile)
     EXPECT_EQ(cartellaDelDialogo, QDir(cartella.path()).absolutePath()) << "it opens where the name points";
     EXPECT_EQ(casella->text(), cartella.filePath("scelto.pdf")) << "the file chosen is in the box";
     dialogo.hide();
+}
+
+// Opens a pipe for reading should the test's thread still wait on it after a
+// while, as a dialog that opened the pipe for writing would, so that the test
+// ends and tells it; the reader stays until the end of the test.
+class LettoreDiRiserva {
+public:
+    explicit LettoreDiRiserva(const QString& tubo)
+        : filo_([this, nome = QFile::encodeName(tubo)] {
+              std::unique_lock<std::mutex> attesa(mutex_);
+              if (cv_.wait_for(attesa, std::chrono::seconds(10), [this] { return fine_; })) return;
+              servito_ = true;
+              const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+              cv_.wait(attesa, [this] { return fine_; });
+              if (fd >= 0) ::close(fd);
+          })
+    {
+    }
+    ~LettoreDiRiserva()
+    {
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        filo_.join();
+    }
+    bool Servito()
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        return servito_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool fine_ = false, servito_ = false;
+    std::thread filo_;
+};
+
+// While it lives: once the print dialog is on screen, `nome` is typed in its
+// "File di output" (the list on the file) and "Stampa" is pressed; a dialog
+// that stays is closed. The boxes of Qt's own shown meanwhile are answered
+// "No" and their texts kept.
+class StampaSulFile {
+public:
+    explicit StampaSulFile(const QString& nome)
+    {
+        QObject::connect(&risposte_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+                    avvisiDiQt << m->text();
+                    if (QAbstractButton* no = m->button(QMessageBox::No)) {
+                        no->click();
+                    } else {
+                        m->reject();
+                    }
+                }
+        });
+        risposte_.start(20);
+        QTimer::singleShot(0, &risposte_, [this, nome] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) {
+                    auto* stampanti = d->findChild<QComboBox*>("printers");
+                    auto* casella = d->findChild<QLineEdit*>("filename");
+                    auto* pulsanti = d->findChild<QDialogButtonBox*>();
+                    if (!stampanti || !casella || !pulsanti || !pulsanti->button(QDialogButtonBox::Ok)) {
+                        ADD_FAILURE() << "the print dialog holds no printer list, file box or \"Stampa\"";
+                        d->reject();
+                        return;
+                    }
+                    stampanti->setCurrentIndex(stampanti->count() - 1);
+                    casella->setText(nome);
+                    pulsanti->button(QDialogButtonBox::Ok)->click();
+                    rimasto = d->isVisible();
+                    if (rimasto) d->reject();
+                    return;
+                }
+            ADD_FAILURE() << "no print dialog on screen";
+        });
+    }
+
+    QStringList avvisiDiQt;
+    bool rimasto = false;  // the dialog stayed after "Stampa"
+
+private:
+    QTimer risposte_;
+};
+
+class FileNelDialogo : public ConMessaggi {
+protected:
+    void SetUp() override
+    {
+        ConMessaggi::SetUp();
+        Avanzamento::Installa(&avanzamento);
+        StampanteQt::DimenticaScelte();
+        ASSERT_TRUE(cartella.isValid());
+    }
+    void TearDown() override
+    {
+        StampanteQt::DimenticaScelte();
+        Avanzamento::Installa(nullptr);
+        ConMessaggi::TearDown();
+    }
+    AvanzamentoRegistrato avanzamento;
+    QTemporaryDir cartella;
+};
+
+// A named pipe or a device typed as the output file never stops the program:
+// "Stampa" takes it without opening it (Qt's own check would open it for
+// writing and wait for a reader, then ask whether to overwrite it), and the
+// printout says at once that a pipe no one reads cannot be printed into.
+TEST_F(FileNelDialogo, UnaPipeOUnDispositivoNonFermanoIlProgramma)
+{
+    const QString tubo = cartella.filePath("tubo.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    struct Caso {
+        QString nome;
+        EsitoStampa esito;
+    } casi[] = {{tubo, EsitoStampa::Fallita}, {QStringLiteral("/dev/null"), EsitoStampa::Stampata}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        messaggi.Svuota();
+        LettoreDiRiserva riserva(tubo);
+        StampanteQt stampante;
+        StampaSulFile sulFile(c.nome);
+        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3), c.esito);
+        EXPECT_FALSE(riserva.Servito()) << "the program waited on the pipe";
+        EXPECT_FALSE(sulFile.rimasto) << "refused in the dialog";
+        EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
+        if (c.esito == EsitoStampa::Fallita) {
+            UnAvviso(messaggi, TitoloStampanteNonPronta());
+        } else {
+            EXPECT_TRUE(messaggi.voci.empty());
+        }
+    }
+    EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
+    EXPECT_EQ(Nomi(cartella.path()), "tubo.pdf");
+}
+
+// Any other name still meets Qt's own check in the dialog: a folder that does
+// not exist is refused there, and an old file is replaced only once the user
+// says so.
+TEST_F(FileNelDialogo, GliAltriNomiPassanoIlControlloDiQt)
+{
+    const QString vecchio = cartella.filePath("vecchio.pdf");
+    Scrivi(vecchio, "vecchio");
+    for (const QString& nome : {cartella.filePath("manca/tabella.pdf"), vecchio}) {
+        SCOPED_TRACE(nome.toStdString());
+        StampanteQt stampante;
+        StampaSulFile sulFile(nome);
+        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::Annullata);
+        EXPECT_TRUE(sulFile.rimasto);
+        EXPECT_EQ(sulFile.avvisiDiQt.size(), 1) << "Qt's own question or warning";
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+    EXPECT_EQ(Leggi(vecchio), QByteArray("vecchio"));
 }
 
 }  // namespace

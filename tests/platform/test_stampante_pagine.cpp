@@ -5,17 +5,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <numeric>
+#include <optional>
 
 #include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
@@ -453,9 +456,26 @@ protected:
     QTemporaryDir cartella;
 };
 
+// Where the dialog stands: the entry of its list of printers, and whether it
+// writes a file (the list's last entry, its name box enabled).
+struct PostoNelDialogo {
+    QString voce;
+    bool file = false;
+};
+
+PostoNelDialogo PostoDi(QPrintDialog& d)
+{
+    auto* stampanti = d.findChild<QComboBox*>("printers");
+    auto* file = d.findChild<QLineEdit*>("filename");
+    EXPECT_TRUE(stampanti && file) << "the print dialog holds no list or file box of these names";
+    if (!stampanti || !file) return {};
+    return {stampanti->currentText(), stampanti->currentIndex() == stampanti->count() - 1 && file->isEnabled()};
+}
+
 // Within a session the next printout offers the output file, the paper and the
 // orientation of the last one whose dialog was accepted, not Qt's defaults; a
-// cancelled dialog is forgotten.
+// cancelled dialog is forgotten. The dialog opens on that file, also where the
+// system has print queues (a default one among them).
 TEST_F(ScelteDellaSessione, LaStampaSeguenteOffreLeScelteDellUltima)
 {
     ASSERT_TRUE(cartella.isValid());
@@ -492,15 +512,69 @@ TEST_F(ScelteDellaSessione, LaStampaSeguenteOffreLeScelteDellUltima)
         EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
         // The dialog opens on them, and accepted as it stands keeps them.
         QString fileNelDialogo;
+        PostoNelDialogo posto;
         EXPECT_TRUE(ConDialogo(seguente, 2, [&](QPrintDialog& d) {
             if (auto* file = d.findChild<QLineEdit*>("filename")) fileNelDialogo = file->text();
+            posto = PostoDi(d);
             d.accept();
         }));
         EXPECT_EQ(fileNelDialogo.toStdString(), scelto.toStdString());
+        EXPECT_TRUE(posto.file) << "the dialog opened on " << posto.voce.toStdString();
+        EXPECT_EQ(seguente.Dispositivo().outputFormat(), QPrinter::PdfFormat) << "\"Stampa\" as it stands writes the file";
     }
     // A printer for a PDF file of its own (tests, previews) starts from Qt's defaults.
     auto pdf = StampanteQt::PerPdf(cartella.filePath("anteprima.pdf"));
     EXPECT_EQ(pdf->Dispositivo().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// On a machine with print queues the dialog opens on the last choice accepted,
+// a queue or a file, whichever came last: a queue, then a file, then the queue
+// again.
+TEST_F(ScelteDellaSessione, UnaCodaEUnFileSiAlternano)
+{
+    const QStringList code = QPrinterInfo::availablePrinterNames();
+    if (code.isEmpty()) GTEST_SKIP() << "this machine has no print queue (tools/coda_di_stampa.sh gives one)";
+    ASSERT_TRUE(cartella.isValid());
+    const QString file = cartella.filePath("alternata.pdf");
+    const QString coda = code.constLast();
+    struct Passo {
+        const char* nome;
+        bool sulFile;  // the choice accepted: the file, or the queue
+    } passi[] = {{"the queue", false}, {"the file", true}, {"the queue again", false}, {"the file again", true}};
+    std::optional<bool> ultima;
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        StampanteQt stampante;
+        PostoNelDialogo aperto;
+        ASSERT_TRUE(ConDialogo(stampante, 2, [&](QPrintDialog& d) {
+            aperto = PostoDi(d);
+            auto* stampanti = d.findChild<QComboBox*>("printers");
+            auto* casella = d.findChild<QLineEdit*>("filename");
+            ASSERT_TRUE(stampanti && casella);
+            if (p.sulFile) {
+                stampanti->setCurrentIndex(stampanti->count() - 1);
+                casella->setText(file);
+            } else {
+                stampanti->setCurrentIndex(stampanti->findText(coda));
+            }
+            d.accept();
+        }));
+        if (ultima) {
+            EXPECT_EQ(aperto.file, *ultima) << "opened on " << aperto.voce.toStdString();
+            if (!*ultima) { EXPECT_EQ(aperto.voce, coda); }
+        }
+        ultima = p.sulFile;
+    }
+}
+
+// The print scheduler of tools/coda_di_stampa.sh is the one Qt asks: its queue
+// is the default, so that the entries run there test a machine with a queue.
+TEST(CodaDiStampa, LaCodaDellaProvaEQuellaPredefinita)
+{
+    const QString coda = qEnvironmentVariable("STROVA_CODA_DI_STAMPA");
+    if (coda.isEmpty()) GTEST_SKIP() << "run by tools/coda_di_stampa.sh only";
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), coda);
+    EXPECT_TRUE(QPrinterInfo::availablePrinterNames().contains(coda));
 }
 
 }  // namespace

@@ -100,11 +100,30 @@ struct Testo {
     QString testo;
 };
 
+// A text that is the print system's, not Qt's, so that no program translates
+// it: the make and model and the location of the queue the dialog stands on,
+// and the options of the queue's driver (its PPD's own names and choices) that
+// the printer properties list under "Advanced".
+bool TestoDelSistema(QWidget* w)
+{
+    const QWidget* genitore = w->parentWidget();
+    if (genitore && genitore->objectName() == "printerGroup" &&
+        (w->objectName() == "type" || w->objectName() == "location")) {
+        const auto* stampanti = genitore->findChild<QComboBox*>("printers");
+        return stampanti && stampanti->currentIndex() != stampanti->count() - 1;  // a queue, not the file
+    }
+    for (const QWidget* a = genitore; a; a = a->parentWidget())
+        if (a->objectName() == "scrollArea" && a->parentWidget() && a->parentWidget()->objectName() == "cupsPropertiesPage")
+            return true;
+    return false;
+}
+
 void TestiDi(QWidget* radice, std::vector<Testo>& r)
 {
     QList<QWidget*> controlli = radice->findChildren<QWidget*>();
     controlli.prepend(radice);
     for (QWidget* w : controlli) {
+        if (TestoDelSistema(w)) continue;
         const std::string nome = std::string(w->metaObject()->className()) + " " + w->objectName().toStdString();
         const auto aggiungi = [&](const char* quale, const QString& t) {
             if (!t.isEmpty()) r.push_back({nome + " " + quale, t});
@@ -159,6 +178,8 @@ bool UgualeInItaliano(const Testo& t)
            QStringList{"...", "OK", "Standard", "Pica (P̸)", "Didot (DD)", "Cicero (CC)"}.contains(t.testo);
 }
 
+// On a machine with print queues too: the queue's description and its
+// driver's options are the print system's texts, not Qt's.
 TEST(TraduzioneQt, NessunTestoDelDialogoDiStampaRestaInInglese)
 {
     if (!TraduzioneInstallata())
