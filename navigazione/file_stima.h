@@ -39,13 +39,14 @@ using FamiglieFileStima = std::array<FamigliaFiltro, kCaselleNumeroFileStima>;
 // line gives an empty box. A line that its box could not hold as typed keeps
 // the box's design value, as a missing or unusable (binary, over-long) line
 // does: a number line must hold only the characters its box's key filter lets
-// through, a hemisphere line must name one of its two words (in any letter
-// case: "sud" gives "Sud", as the list box takes it typed). Lines beyond the
-// tenth are not read.
+// through, a hemisphere line must name one of its two words (the blanks around
+// it and letter case aside: "sud", "Sud " or " SUD\t" gives "Sud", as the list
+// box takes it). Lines beyond the tenth are not read.
 ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie);
 
 // The word of the hemisphere box of line 3 ("Nord", "Sud") or of line 6 ("Est",
-// "Ovest") that a text names, letter case aside ("SUD" names "Sud"); nothing
-// when it names neither.
+// "Ovest") that a text names, letter case and the blanks around it (spaces,
+// tabs, no-break spaces in UTF-8) aside: "SUD" and " Sud\t" name "Sud"; nothing
+// when it names neither (a blank inside the word included: "S ud").
 std::optional<std::string> EmisferoLatitudine(const std::string& testo);
 std::optional<std::string> EmisferoLongitudine(const std::string& testo);

@@ -21,8 +21,11 @@ QString MotivoDi(int errore) { return QString::fromLocal8Bit(std::strerror(error
 
 EsitoScrittura Fallita(int errore) { return {false, MotivoDi(errore)}; }
 
-// No box holds a control character: a line with one is binary or corrupt.
-bool CarattereDiControllo(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// No box holds a control character: a line with one is binary or corrupt. A
+// tab is a blank, not a control character: each reader takes it or not as
+// its box would (a list reads a hemisphere word with tabs around it; no
+// number box takes one).
+bool CarattereDiControllo(char16_t c) { return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F); }
 
 RigaLetta Utilizzabile(const QString& testo)
 {

@@ -5,7 +5,8 @@
 // never more than those lines' bytes: a huge file costs no more than a small
 // one. A line that cannot hold a value is unusable and its reader gives it the
 // design value, as for a missing line: a line with a control character (NUL,
-// binary bytes), or one longer than a box's text can be. An over-long line also
+// binary bytes; a tab is a blank, left to its reader), or one longer than a
+// box's text can be. An over-long line also
 // ends the reading: the lines after it count as missing.
 //
 // Writing ends every line with CR LF, in Latin-1 (characters outside it become

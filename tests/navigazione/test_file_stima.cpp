@@ -39,6 +39,16 @@ TEST(FileStima, ValoriRestituitiDalFile)
         // A word in another letter case is the word, as its list box takes it typed.
         {"emisferi in altre maiuscole", Righe{"41", "50", "sud", "11", "50", "OVEST", "0", "0", "0", "0"},
          {"41", "50", "Sud", "11", "50", "Ovest", "0", "0", "0", "0"}},
+        // The blanks around a word (spaces, tabs, no-break spaces) are no part
+        // of it, as around a list's text; a blank inside it is.
+        {"emisferi con spazi intorno", Righe{"41", "50", "Sud ", "11", "50", " Ovest", "0", "0", "0", "0"},
+         {"41", "50", "Sud", "11", "50", "Ovest", "0", "0", "0", "0"}},
+        {"emisferi con tabulazioni e spazi indivisibili",
+         Righe{"41", "50", " sud\t", "11", "50", "\xC2\xA0OVEST\t \xC2\xA0", "0", "0", "0", "0"},
+         {"41", "50", "Sud", "11", "50", "Ovest", "0", "0", "0", "0"}},
+        {"uno spazio dentro la parola", Righe{"41", "50", "S ud", "11", "50", "Ove\tst", "0", "0", "0", "0"},
+         progetto},
+        {"solo spazi", Righe{"41", "50", " \t", "11", "50", "\xC2\xA0", "0", "0", "0", "0"}, progetto},
         // Only the letter case: a u with a diaeresis is no u.
         {"una lettera che non e la sua", Righe{"41", "50", "S\xC3\xBC" "d", "11", "50", "oVEST", "0", "0", "0", "0"},
          {"41", "50", "Nord", "11", "50", "Ovest", "0", "0", "0", "0"}},

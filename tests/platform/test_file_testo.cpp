@@ -67,8 +67,12 @@ TEST_F(FileTestoTest, LeggeLeRigheUsate)
         {"Latin-1", "Citt\xE0\r\n", 10, {QString::fromUtf8("Città")}},
         {"empty file", "", 10, {}},
         {"only the lines wanted", "1\r\n2\r\n3\r\n4\r\n", 2, {"1", "2"}},
-        {"control characters", Byte("4\x00" "1\r\n\x01\r\n5\t0\r\n\x7F\r\n\x85\r\nok\r\n"), 10,
+        {"control characters", Byte("4\x00" "1\r\n\x01\r\n5\v0\r\n\x7F\r\n\x85\r\nok\r\n"), 10,
          {"<unusable>", "<unusable>", "<unusable>", "<unusable>", "<unusable>", "ok"}},
+        // A tab is a blank: its reader decides (a hemisphere word takes it
+        // around, a number refuses it).
+        {"tabs", "\tSud \r\n5\t0\r\n\xA0Ovest\t\r\n", 10,
+         {"\tSud ", "5\t0", QString::fromUtf8("\u00A0Ovest\t")}},
         {"the longest line", massima + "\r\n1\r\n", 10, {QString::fromLatin1(massima), "1"}},
         {"an over-long line ends the reading", "1\r\n" + massima + "7\r\n2\r\n", 10, {"1", "<unusable>"}},
         {"an over-long last line", "1\r\n" + massima + "7", 10, {"1", "<unusable>"}},

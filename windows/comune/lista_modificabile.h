@@ -4,12 +4,20 @@
 // so that in every window what such a list shows is what is read from it.
 //
 // Two rules make it so.
-// - A text that names an entry but for its letter case is that entry: "sud",
-//   "SUD" or "sUd", typed, pasted, dropped or written by the program, becomes
-//   "Sud" at once, and that is the text every reader finds (a computation, the
+// - A text that reads as an entry, its letter case and the blanks around it
+//   (spaces, tabs, no-break spaces) aside, is that entry: "sud", "SUD",
+//   " Sud" or "sud\t", pasted, dropped or written by the program, becomes "Sud"
+//   at once, and that is the text every reader finds (a computation, the
 //   position file, a check, a change handler). A text that names no entry is
-//   left as it stands; typed, a text is the entry as soon as it names one, and
-//   what is typed after goes on from the entry's letters ("sud", a blank: "Sud ").
+//   left as it stands, blanks included ("lunghezza ", "Sole ").
+//   Typed, a text takes the entry's letters as soon as it names one ("sud":
+//   "Sud"), and what is typed after goes on from them; the blanks typed around
+//   it stay on screen while the user types, so that a text may go on after a
+//   blank ("Sud " on the way to "Sud America"), and go when the typing ends:
+//   the box left (Tab, a click, an access key, Esc), Enter, a step, the
+//   drop-down list, a click or a turn of the wheel elsewhere in the window, the
+//   window closed. "sud " typed and left is "Sud". Another window made active
+//   ends nothing: the focus comes back to the text as it was typed.
 // - A step of the list (Up, Down, PageUp, PageDown, the wheel) moves from the
 //   entry the text names, not from the entry picked last: with "3" picked and
 //   "2" typed over it, PageDown gives "3". From a text that names no entry a
@@ -21,9 +29,14 @@
 #include <QString>
 #include <QStringList>
 
-// Whether typing offers the rest of an entry that begins with what was typed,
-// letter case included (Qt's inline completion), or takes the text letter for
-// letter.
+class QFocusEvent;
+class QInputMethodEvent;
+
+// Whether typing offers the rest of the first entry that begins with what was
+// typed, letter case aside, as Qt's inline completion does ("ven" shows
+// "venere", its "ere" selected; Tab, Enter or a click elsewhere takes the
+// entry, "Venere", and typing on replaces the rest: "venx"), or takes the text
+// letter for letter.
 enum class Completamento { Nessuno, InLinea };
 
 class ElencoModificabile : public QComboBox {
@@ -31,18 +44,41 @@ class ElencoModificabile : public QComboBox {
 public:
     ElencoModificabile(const QStringList& voci, Completamento completamento, QWidget* genitore);
 
-    // The entry `testo` names: the one equal to it, else the first one equal to
-    // it but for the letter case; −1 when it names none.
+    // The entry `testo` names, the blanks around it aside: the one equal to
+    // it, else the first one equal to it but for the letter case; −1 when it
+    // names none.
     int VoceNominata(const QString& testo) const;
+
+    // How the text is being taken, in the order of how much of it is held as it
+    // stands: finished (a text that names an entry is that entry), being typed
+    // (the entry's letters, the blanks typed around them kept), held (the rest
+    // of an entry offered to what was typed, another window made active).
+    enum class StatoDigitazione { Finita, InCorso, Sospesa };
+    StatoDigitazione Digitazione() const { return digitazione_; }
+
+    // The typing ends: a text that names an entry, blanks aside, becomes it.
+    void ConcludiDigitazione();
 
     void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    class Durante;
+
     // One entry down (+1) or up (−1) from the entry the text names, as a pick:
     // the text becomes the entry and the list reports it activated.
     void Passo(int verso);
+    // After a character typed at the end: the rest of the first entry that
+    // begins with the text, where the list completes.
+    void OffriIlResto();
+    bool VoceAbilitata(int i) const;
+
+    Completamento completamento_;
+    StatoDigitazione digitazione_ = StatoDigitazione::Finita;
 };

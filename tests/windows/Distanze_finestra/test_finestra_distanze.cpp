@@ -858,22 +858,28 @@ TEST(CalcolaConIlMotore, SenzaMotoEConOsservazioniInvertite)
     }
 }
 
-// A hemisphere, or a reference body, typed in another letter case is its entry:
-// shown at once, saved as the entry, and computed as the entry picked from the
-// list is. "Calcola l'ora" depends on the dead reckoning through the Moon's
-// parallax, and a dead reckoning in the other hemisphere gives another time.
+// A hemisphere, or a reference body, typed in another letter case, or with
+// blanks around it, is its entry: shown at once in the entry's letters (the
+// blanks typed stay while the box is typed into), and computed as the entry
+// picked from the list is. "Calcola l'ora" depends on the dead reckoning
+// through the Moon's parallax, and a dead reckoning in the other hemisphere
+// gives another time.
 TEST(CalcolaConIlMotore, VoceDigitataComeVoceScelta)
 {
     struct Caso {
         const char* lista;
         const char* digitato;
         const char* voce;
-        int riga;  // its line of CoordLun.txt, −1: none
+        int riga;                         // its line of CoordLun.txt, −1: none
+        const char* digitando = nullptr;  // shown and saved before the box is left, if not `voce`
     } casi[] = {
         {"cboNS", "sud", "Sud", 2},
         {"cboNS", "SUD", "Sud", 2},
         {"cboEO", "ovest", "Ovest", 5},
         {"cboRif", "SOLE", "Sole", -1},
+        {"cboNS", "sud ", "Sud", 2, "Sud "},
+        {"cboEO", " ovest", "Ovest", 5, " Ovest"},
+        {"cboRif", "sole ", "Sole", -1, "Sole "},
     };
     const Esercizio es;
     // The time and the messages of "Calcola l'ora" after `prepara`.
@@ -899,10 +905,11 @@ TEST(CalcolaConIlMotore, VoceDigitataComeVoceScelta)
             Elabora();
             lista->lineEdit()->selectAll();
             QTest::keyClicks(lista, QString::fromUtf8(c.digitato));
-            // Before the box is left: shown and saved as the entry.
-            EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.voce));
+            // Before the box is left: shown and saved in the entry's letters.
+            const QString mostrato = QString::fromUtf8(c.digitando ? c.digitando : c.voce);
+            EXPECT_EQ(lista->currentText(), mostrato);
             if (c.riga >= 0) {
-                EXPECT_EQ(b.Righe().value(c.riga), QString::fromUtf8(c.voce));
+                EXPECT_EQ(b.Righe().value(c.riga), mostrato);
             }
         });
         EXPECT_EQ(digitata, scelta);
@@ -929,8 +936,10 @@ TEST(CalcolaConIlMotore, DatiNonCorretti)
     } casi[] = {
         {"reference that names no body", "Command1", [](Banco& x) { x.cb("cboRif")->setCurrentText("Venere"); }, dati,
          "Inserire i dati corretti", false},
-        {"reference in lower case with a blank after it", "cmdCalcol",
-         [](Banco& x) { x.cb("cboRif")->setCurrentText("sole "); }, dati, "Inserire i dati corretti", false},
+        // "sole " is the Sun, as its list shows it; a blank inside a name is no
+        // blank around it.
+        {"reference with a blank inside its name", "cmdCalcol",
+         [](Banco& x) { x.cb("cboRif")->setCurrentText("so le"); }, dati, "Inserire i dati corretti", false},
         {"sight body that names no body", "cmdCalcol", [](Banco& x) { x.cb("ComboI")->setCurrentText("Sirio"); },
          dati, "Inserire i dati corretti", false},
         {"a distance the bodies never reach that day", "cmdCalcol", [](Banco& x) { x.t("Text11")->setText("170"); },

@@ -147,6 +147,12 @@ TEST(CoordPla, LetturaConRipieghi)
          {"41", "52.5", "Nord", "151", "50", "Ovest"}},
         {"hemispheres in another letter case", Righe{"33", "52.5", "SUD", "151", "12", "ovest"},
          {"33", "52.5", "Sud", "151", "12", "Ovest"}},
+        // The blanks around a hemisphere word are no part of it, as around its
+        // list's text; a blank inside it is.
+        {"hemispheres with blanks around", Righe{"33", "52.5", " sud\t", "151", "12", "Ovest\xC2\xA0 "},
+         {"33", "52.5", "Sud", "151", "12", "Ovest"}},
+        {"a blank inside a hemisphere", Righe{"33", "52.5", "S ud", "151", "12", "O vest"},
+         {"33", "52.5", "Nord", "151", "12", "Est"}},
         {"lines the file layer found unusable", Righe{std::nullopt, "52.5", "Sud", std::nullopt},
          {"41", "52.5", "Sud", "11", "50", "Est"}},
         // After an unusable line each line keeps its own box's range: minutes

@@ -176,6 +176,15 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
          IdFinestra::Planetario,
          {{"txtLatgr", "90"}, {"txtLatmn", "59.999"}, {"cboNS", "Sud"}, {"txtLgtgr", "180"}, {"txtLgtmn", "0"},
           {"cboEO", "Ovest"}}, {}},
+        // The blanks around a hemisphere word (spaces, tabs, no-break spaces)
+        // are no part of it, as around its list's text.
+        {"sextant: hemispheres with blanks around", "CoordSes.txt", "12\r\n30\r\n sud\t\r\n170\r\n5\r\nOvest \r\n",
+         IdFinestra::Sestante, {{"Combo1", "Sud"}, {"Combo2", "Ovest"}}, {}},
+        {"lunar distances: hemispheres with blanks around", "CoordLun.txt",
+         "12\r\n30\r\nSud \r\n170\r\n5\r\n\xA0ovest\t\r\n", IdFinestra::Distanze,
+         {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
+        {"planetarium: hemispheres with blanks around", "CoordPla.txt", "12\r\n30\r\n\tSUD\r\n170\r\n5\r\novest \r\n",
+         IdFinestra::Planetario, {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
         {"planetarium: a number of 400 digits", "CoordPla.txt", QByteArray(400, '9') + "\r\n10\r\n",
          IdFinestra::Planetario, {{"txtLatgr", "41"}, {"txtLatmn", "10"}}, {}},
         {"Delta T: CR-only line ends keep the manual mode", "DeltaT.txt", " 2\r-3\r", IdFinestra::Planetario,

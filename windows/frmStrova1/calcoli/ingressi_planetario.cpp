@@ -88,8 +88,8 @@ TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe)
     // A number line is usable when its box could hold it as typed (the four
     // place boxes are decimal boxes: digits and points, or empty) and the box's
     // range check would let the number it reads stand; a hemisphere line only
-    // when it names one of its list's two items (in any letter case: "sud" is
-    // "Sud").
+    // when it names one of its list's two items, the blanks around it and
+    // letter case aside ("sud", "Sud " and " SUD\t" are "Sud").
     const auto numero = [&](std::size_t i, CampoPlanetario c, std::string& campo) {
         if (const std::string* r = riga(i); r && TestoDellaFamiglia(FamigliaFiltro::FiltroDecimali, *r) &&
                                              ControllaCampo(c, *r).Messaggi.empty())
