@@ -71,19 +71,7 @@ ferma() {
   pid_server=""
 }
 
-chiudi() {
-  if [ -n "$pid_comando" ]; then
-    kill "$pid_comando" 2>/dev/null
-    wait "$pid_comando" 2>/dev/null
-  fi
-  ferma
-  [ -n "$pid_guardia" ] && kill "$pid_guardia" 2>/dev/null && wait "$pid_guardia" 2>/dev/null
-  rm -rf "$lavoro"
-}
-trap chiudi EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+. "$(dirname "$0")/uscita_di_prova.sh"
 
 # Prints the log of a server that did not start, and fails.
 non_parte() {

@@ -14,7 +14,8 @@
 // through the window manager. The setting is kept in DeltaT.txt (two lines: " 1"
 // or " 2", then the text of Textdt), read and written by the setting's own rules
 // over the platform's text files: after every planetarium computation, and at
-// every edit of a manual value that the box's check takes.
+// every edit of a manual value; while the box holds a value its check refuses,
+// the file keeps the value the edit began from.
 //
 // The planetarium window places the frame, but every window reaches it: the
 // window manager finds it for the captions, and the sextant and lunar-distances

@@ -1,0 +1,21 @@
+# Sourced by the scripts that run one test beside a server of its own
+# (schermo_virtuale.sh, coda_di_stampa.sh): their one way out. Whatever ends the
+# script (the command's end, a signal, a failure to start), the command under
+# test is ended, the servers are stopped by the script's own `ferma`, the
+# watcher that outlives a killed script is ended, and the working folder goes.
+# The caller sets `lavoro`, `pid_comando` and `pid_guardia` and defines `ferma`.
+
+chiudi() {
+  if [ -n "$pid_comando" ]; then
+    kill "$pid_comando" 2>/dev/null
+    wait "$pid_comando" 2>/dev/null
+  fi
+  ferma
+  [ -n "$pid_guardia" ] && kill "$pid_guardia" 2>/dev/null && wait "$pid_guardia" 2>/dev/null
+  rm -rf "$lavoro"
+}
+trap chiudi EXIT
+# A signal ends the script with the status a shell gives for it.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
