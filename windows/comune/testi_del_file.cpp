@@ -2,10 +2,12 @@
 
 #include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "platform/testo_qt.h"
 #include "services/ingresso.h"
+#include "windows/comune/fuoco.h"
 
 TestiDelFile::TestiDelFile(QObject* genitore) : QObject(genitore) {}
 
@@ -69,12 +71,17 @@ bool TestiDelFile::eventFilter(QObject* oggetto, QEvent* evento)
     Casella* c = Trova(oggetto);
     if (!c)
         return QObject::eventFilter(oggetto, evento);
+    // Only the user enters or leaves a box: the focus going to a message box or
+    // to another window, and coming back, neither ends an edit nor begins one.
+    const bool fuocoDallUtente =
+        (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) &&
+        PerditaFuoco::DaUtente(static_cast<QFocusEvent*>(evento)->reason());
     switch (evento->type()) {
     case QEvent::FocusIn:
         // The user enters the box: a new edit begins from what the box holds,
         // unless it still holds a text the check refuses, typed in an earlier
         // visit, whose edit goes on from where it began.
-        if (!c->inizio || !DellUtente(*c) || Ammesso(c->gruppo))
+        if (fuocoDallUtente && (!c->inizio || !DellUtente(*c) || Ammesso(c->gruppo)))
             c->inizio = c->casella->text();
         break;
     case QEvent::Drop:
@@ -96,7 +103,7 @@ bool TestiDelFile::eventFilter(QObject* oggetto, QEvent* evento)
         break;
     case QEvent::FocusOut:
         // The edit ends with the box left on a text the check takes.
-        if (Ammesso(c->gruppo))
+        if (fuocoDallUtente && Ammesso(c->gruppo))
             for (int i : gruppi_[static_cast<std::size_t>(c->gruppo)].caselle)
                 caselle_[static_cast<std::size_t>(i)].inizio.reset();
         break;

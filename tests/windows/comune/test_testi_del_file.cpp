@@ -95,6 +95,28 @@ TEST_F(TestiDelFileTest, UnValoreRifiutatoNonArrivaAlFile)
     }
 }
 
+// The focus going to a message box or to another window, and back, is no
+// edit's end: the text typed before it, taken, is not the beginning of what
+// follows (the comma message in the middle of 9999999 does not make 99999 the
+// file's value).
+TEST_F(TestiDelFileTest, UnaFinestraOUnMessaggioNonInterromponoLaModifica)
+{
+    Entra(0);
+    caselle[0]->selectAll();
+    QTest::keyClicks(caselle[0], "4");
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    ASSERT_TRUE(caselle[0]->hasFocus());
+    QTest::keyClicks(caselle[0], "5");
+    EXPECT_EQ(Tenuti().value(0), "45");
+    QTest::keyClicks(caselle[0], "5");
+    EXPECT_EQ(Tenuti().value(0), "41") << "455 refused: the edit began from 41";
+}
+
 // A text dropped into a box the focus is not in is an edit of its own, which
 // begins from what the box held.
 TEST_F(TestiDelFileTest, UnRilascioSenzaFuocoIniziaDaCioCheLaCasellaTeneva)
