@@ -65,19 +65,36 @@ long NomeMassimo(const QString& cartella)
     return massimo > 0 ? massimo : NAME_MAX;
 }
 
-// Makes a new empty file in `cartella`, `inizio` + six random signs + `fine`
-// (or ".strova-stampa-" + six signs + `fine` where that name is longer than
-// the folder takes), never an existing one; its path, or empty when the folder
-// takes no new file. `fd` stays open on the file made: while it is, no other
-// file can take its identity (device and inode), so that only that file is
-// ever removed under the name.
+// A name in `cartella` for a file of the printout's own: `inizio` + six random
+// signs + `fine`, or ".strova-stampa-" + six signs + `fine` where that is longer
+// than the folder takes. The program's mark and the random signs make a name no
+// user chooses; and the file is only ever made under a name that was free
+// (O_EXCL, linkat), so that it is never a user's file.
+QString NomeProprio(const QString& cartella, const QString& inizio, const QString& fine)
+{
+    QString nome = inizio + SuffissoCasuale() + fine;
+    if (Nativo(nome).size() > NomeMassimo(cartella)) nome = QStringLiteral(".strova-stampa-") + SuffissoCasuale() + fine;
+    return QDir(cartella).filePath(nome);
+}
+
+// Removes `percorso` only while the name still leads to the very file open on
+// `fd` (its device and inode, which no other file can take while it is open):
+// a file put under that name meanwhile, a user's or another program's, stays.
+void TogliSeEQuello(const QString& percorso, int fd)
+{
+    struct stat ora {}, fatto {};
+    if (!percorso.isEmpty() && fd >= 0 && ::lstat(Nativo(percorso).constData(), &ora) == 0 &&
+        ::fstat(fd, &fatto) == 0 && ora.st_dev == fatto.st_dev && ora.st_ino == fatto.st_ino)
+        ::unlink(Nativo(percorso).constData());
+}
+
+// Makes a new empty file of the printout's own in `cartella` (NomeProprio),
+// never an existing one; its path, or empty when the folder takes no new file.
+// `fd` stays open on the file made, for TogliSeEQuello.
 QString CreaConNome(const QString& cartella, const QString& inizio, const QString& fine, bool privato, int& fd)
 {
-    const long massimo = NomeMassimo(cartella);
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        QString nome = inizio + SuffissoCasuale() + fine;
-        if (Nativo(nome).size() > massimo) nome = QStringLiteral(".strova-stampa-") + SuffissoCasuale() + fine;
-        const QString percorso = QDir(cartella).filePath(nome);
+        const QString percorso = NomeProprio(cartella, inizio, fine);
         fd = ::open(Nativo(percorso).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, privato ? 0600 : 0666);
         if (fd >= 0) return percorso;
         if (errno != EEXIST) return {};
@@ -189,8 +206,11 @@ std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto)
 
     std::unique_ptr<FileDiStampa> f(new FileDiStampa);
     f->destinazione_ = destinazione;
-    const QString pdf = scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? QStringLiteral(".pdf") : QString();
     const QFileInfo informazioni(destinazione);
+    // The hidden names beside the chosen file: ".<name>.strova-stampa-XXXXXX",
+    // with ".pdf" at the end for a PDF file.
+    f->inizio_ = QLatin1Char('.') + informazioni.fileName() + QLatin1String(".strova-stampa-");
+    f->fine_ = scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? QStringLiteral(".pdf") : QString();
     const QString cartella = informazioni.absolutePath();
     const QString temporanea = QDir::tempPath();
     struct stat st {};
@@ -214,15 +234,14 @@ std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto)
     } else if (errno != ENOENT) {
         return nullptr;
     }
-    const QString inizio = QLatin1Char('.') + informazioni.fileName() + QLatin1String(".strova-stampa-");
     if (f->via_ == Via::Accanto) {
-        f->temporaneo_ = CreaTemporaneo(cartella, inizio, pdf, f->esisteva_, f->fd_, f->conNome_);
+        f->temporaneo_ = CreaTemporaneo(cartella, f->inizio_, f->fine_, f->esisteva_, f->fd_, f->conNome_);
         if (!f->temporaneo_.isEmpty()) return f;
         // A new file in a folder that takes none cannot be made at all.
         if (!f->esisteva_) return nullptr;
         f->via_ = Via::AlPosto;
     }
-    f->temporaneo_ = CreaTemporaneo(temporanea, QStringLiteral("strova-stampa-"), pdf, true, f->fd_, f->conNome_);
+    f->temporaneo_ = CreaTemporaneo(temporanea, QStringLiteral("strova-stampa-"), f->fine_, true, f->fd_, f->conNome_);
     if (f->temporaneo_.isEmpty()) return nullptr;
     return f;
 }
@@ -231,13 +250,9 @@ FileDiStampa::~FileDiStampa() { Scarta(); }
 
 void FileDiStampa::Scarta()
 {
-    // Only the file made for this printout: a name that now leads to another
-    // file (replaced meanwhile) is left as it is. A file with no name goes
-    // with its descriptor.
-    struct stat ora {}, fatto {};
-    if (conNome_ && !temporaneo_.isEmpty() && fd_ >= 0 && ::lstat(Nativo(temporaneo_).constData(), &ora) == 0 &&
-        ::fstat(fd_, &fatto) == 0 && ora.st_dev == fatto.st_dev && ora.st_ino == fatto.st_ino)
-        ::unlink(Nativo(temporaneo_).constData());
+    // Only the file made for this printout. A file with no name goes with its
+    // descriptor.
+    if (conNome_) TogliSeEQuello(temporaneo_, fd_);
     temporaneo_.clear();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -278,17 +293,11 @@ bool FileDiStampa::ConfermaAccanto()
             ok = ::linkat(AT_FDCWD, descrittore.constData(), AT_FDCWD, Nativo(destinazione_).constData(),
                           AT_SYMLINK_FOLLOW) == 0;
         if (!ok && (esisteva_ || errno == EEXIST)) {
-            // Over an old file: a hidden name beside it for an instant, then
-            // the rename that keeps the old file whole until it is done.
-            const QFileInfo informazioni(destinazione_);
-            const QString inizio = QLatin1Char('.') + informazioni.fileName() + QLatin1String(".strova-stampa-");
-            const QString fine = destinazione_.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-                                     ? QStringLiteral(".pdf") : QString();
-            const long massimo = NomeMassimo(cartella);
+            // Over an old file: a hidden name beside it for an instant (one
+            // that was free: linkat never replaces a file), then the rename
+            // that keeps the old file whole until it is done.
             for (int tentativo = 0; tentativo < 100 && !ok; ++tentativo) {
-                QString nome = inizio + SuffissoCasuale() + fine;
-                if (Nativo(nome).size() > massimo) nome = QStringLiteral(".strova-stampa-") + SuffissoCasuale() + fine;
-                const QString percorso = QDir(cartella).filePath(nome);
+                const QString percorso = NomeProprio(cartella, inizio_, fine_);
                 if (::linkat(AT_FDCWD, descrittore.constData(), AT_FDCWD, Nativo(percorso).constData(),
                              AT_SYMLINK_FOLLOW) != 0) {
                     if (errno == EEXIST) continue;
@@ -296,11 +305,7 @@ bool FileDiStampa::ConfermaAccanto()
                 }
                 ok = ::rename(Nativo(percorso).constData(), Nativo(destinazione_).constData()) == 0;
                 if (!ok) {
-                    // Only the name just given, while it still leads to this file.
-                    struct stat ora {}, fatto {};
-                    if (::lstat(Nativo(percorso).constData(), &ora) == 0 && ::fstat(fd_, &fatto) == 0 &&
-                        ora.st_dev == fatto.st_dev && ora.st_ino == fatto.st_ino)
-                        ::unlink(Nativo(percorso).constData());
+                    TogliSeEQuello(percorso, fd_);  // only the name just given
                     return false;
                 }
             }
@@ -339,7 +344,7 @@ bool FileDiStampa::ConfermaAlPosto()
         bool conNome;
         ~Togli()
         {
-            if (conNome) ::unlink(QFile::encodeName(nome).constData());
+            if (conNome) TogliSeEQuello(nome, fd);
             ::close(fd);
         }
     } togli{copia, nomeCopia, copiaConNome};

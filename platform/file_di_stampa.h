@@ -80,6 +80,7 @@ private:
 
     QString temporaneo_;
     QString destinazione_;  // the file that is replaced or written into
+    QString inizio_, fine_;  // the hidden names beside it: ".<name>.strova-stampa-" + XXXXXX + ".pdf"
     Via via_ = Via::Accanto;
     bool conNome_ = false;
     bool esisteva_ = false;

@@ -258,35 +258,89 @@ TEST_F(FileDellaStampa, OgniNomeCheLaCartellaPrende)
     }
 }
 
-// Only the temporary file the printout made is ever removed: a user's file of
-// a look-alike name beside it stays, and so does a file put under the
-// temporary name itself once the printout had made it (another file now).
+// A printout removes only the files it made itself, under names no user
+// chooses (the program's mark and six random signs), made only where the name
+// was free: a user's file of a look-alike name stays, in the chosen file's
+// folder and in the system's temporary folder, and so does a file put under the
+// temporary name meanwhile. Each place a printout's own file is removed: the
+// temporary file beside the chosen one, its short name where the chosen name is
+// long, the hidden name that a file with no name takes for an instant over an
+// old file, and the temporary file of a device in the system's temporary folder.
 TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
 {
-    // A temporary file with a name: on a file system that makes none without.
-    FileDiStampa::SenzaFileSenzaNome(true);
-    const QString simile = Percorso(".tabella.pdf.strova-stampa-Abc123.pdf");
-    Scrivi(simile, "dell'utente");
-    for (bool conferma : {false, true}) {
-        SCOPED_TRACE(conferma ? "the document ends" : "the document is abandoned");
-        auto f = FileDiStampa::Prepara(Percorso("tabella.pdf"));
-        ASSERT_TRUE(f);
-        ASSERT_TRUE(f->HaNome());
-        ASSERT_NE(f->Temporaneo(), simile);
-        const QString temporaneo = f->Temporaneo();
-        // Under the temporary name, a file that is not the one made.
-        ASSERT_TRUE(QFile::remove(temporaneo));
-        Scrivi(temporaneo, "altro");
-        if (conferma) {
-            EXPECT_FALSE(f->Conferma()) << "not a whole document";
-        } else {
-            f->Scarta();
+    QTemporaryDir temporanea;
+    ASSERT_TRUE(temporanea.isValid());
+    const QByteArray tmpdirPrima = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
+    const QString lunga = QString(240, QLatin1Char('t')) + ".pdf";
+    struct Caso {
+        const char* nome;
+        QString scelto;
+        bool conNome;            // the file system makes files with a name only
+        bool vecchio;            // an old file to replace
+        QString cartellaSimili;  // where the user's look-alikes are
+        QStringList simili;
+    } casi[] = {
+        {"beside the chosen file", Percorso("tabella.pdf"), true, false, cartella.path(),
+         {".tabella.pdf.strova-stampa-Abc123.pdf", ".tabella.pdf.strova-stampa-Abc123"}},
+        {"its short name, beside a long one", cartella.filePath(lunga), true, false, cartella.path(),
+         {".strova-stampa-Abc123.pdf", ".strova-stampa-Abc123"}},
+        {"a file with no name over an old file", Percorso("tabella.pdf"), false, true, cartella.path(),
+         {".tabella.pdf.strova-stampa-Abc123.pdf", ".strova-stampa-Abc123.pdf"}},
+        {"a device's, in the system's temporary folder", QStringLiteral("/dev/null"), true, false, temporanea.path(),
+         {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"}},
+    };
+    for (const Caso& c : casi) {
+        for (const bool conferma : {false, true}) {
+            for (const bool sostituito : {false, true}) {
+                if (sostituito && !c.conNome) continue;  // no name to put a file under
+                SCOPED_TRACE(std::string(c.nome) + (conferma ? ", the document ends" : ", the document is abandoned") +
+                             (sostituito ? ", a file put under the temporary name meanwhile" : ""));
+                FileDiStampa::SenzaFileSenzaNome(c.conNome);
+                for (const QString& n : c.simili) Scrivi(QDir(c.cartellaSimili).filePath(n), "dell'utente");
+                if (c.vecchio) Scrivi(c.scelto, "vecchio");
+                auto f = FileDiStampa::Prepara(c.scelto);
+                ASSERT_TRUE(f);
+                ASSERT_EQ(f->HaNome(), c.conNome);
+                const QString temporaneo = f->Temporaneo();
+                if (c.conNome) {
+                    ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), c.cartellaSimili);
+                    ASSERT_FALSE(c.simili.contains(QFileInfo(temporaneo).fileName()));
+                    ASSERT_TRUE(QFileInfo(temporaneo).fileName().contains("strova-stampa-")) << temporaneo.toStdString();
+                }
+                if (sostituito) {
+                    ASSERT_TRUE(QFile::remove(temporaneo));
+                    Scrivi(temporaneo, "altro");
+                } else {
+                    Scrivi(temporaneo, PdfDiQt());
+                }
+                if (conferma) {
+                    EXPECT_EQ(f->Conferma(), !sostituito) << "a whole document, unless another file took its name";
+                } else {
+                    f->Scarta();
+                }
+                f.reset();
+                QStringList attesi = c.simili;
+                if (sostituito) {
+                    EXPECT_EQ(Leggi(temporaneo), QByteArray("altro"));
+                    attesi << QFileInfo(temporaneo).fileName();
+                }
+                for (const QString& n : c.simili)
+                    EXPECT_EQ(Leggi(QDir(c.cartellaSimili).filePath(n)), QByteArray("dell'utente")) << n.toStdString();
+                attesi.sort();
+                EXPECT_EQ(Temporanei(c.cartellaSimili), attesi);
+                if (c.vecchio)
+                    EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
+                for (const QString& d : {cartella.path(), temporanea.path()})
+                    for (const QString& n : Temporanei(d)) QFile::remove(QDir(d).filePath(n));
+                if (c.vecchio || !c.scelto.startsWith("/dev/")) QFile::remove(c.scelto);
+            }
         }
-        EXPECT_EQ(Leggi(temporaneo), QByteArray("altro"));
-        ASSERT_TRUE(QFile::remove(temporaneo));
-        EXPECT_EQ(Leggi(simile), QByteArray("dell'utente"));
     }
-    EXPECT_EQ(Temporanei(cartella.path()), QStringList{QFileInfo(simile).fileName()});
+    if (tmpdirPrima.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdirPrima);
 }
 
 // Through a link the file it names is replaced, and the link stays a link.
@@ -503,17 +557,34 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
         const char* nome;
         int pagine, inode;
         bool riempi;
+        bool conNome;  // the temporary files have names (the old bytes' copy too)
         const char* esito;
     } casi[] = {
-        {"no inode left, room for the document", 64, 2, false,
-         "printed; via in place; the new document; the same file; mode 640; names tabella.pdf"},
-        {"no inode left, no room", 2, 3, true,
-         "printer not ready: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf"},
+        {"no inode left, room for the document", 64, 2, false, false,
+         "printed; via in place; the new document; the same file; mode 640; names tabella.pdf; "
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
+        {"no inode left, no room", 2, 3, true, false,
+         "printer not ready: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf; "
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
+        {"no inode left, room, temporary files with names", 64, 2, false, true,
+         "printed; via in place; the new document; the same file; mode 640; names tabella.pdf; "
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
+        {"no inode left, no room, temporary files with names", 2, 3, true, true,
+         "printer not ready: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf; "
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         std::string impossibile;
         const std::string esito = SuUnDiscoPiccolo(c.pagine, c.inode, [&](const QString& cartella) {
+            // The system's temporary folder, where the document and the old
+            // bytes wait, holds a user's files of look-alike names: they stay.
+            FileDiStampa::SenzaFileSenzaNome(c.conNome);
+            QTemporaryDir temporanea;
+            if (!temporanea.isValid()) return std::string("no temporary folder");
+            for (const char* n : {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"})
+                Scrivi(temporanea.filePath(n), "dell'utente");
+            qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
             const QString scelto = QDir(cartella).filePath("tabella.pdf");
             Scrivi(scelto, vecchio);
             ::chmod(QFile::encodeName(scelto).constData(), 0640);
@@ -545,6 +616,9 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
             r += dopo.st_ino == prima.st_ino ? "; the same file" : "; another file";
             r += "; mode " + QString::number(dopo.st_mode & 0777, 8).toStdString();
             r += "; names " + Nomi(cartella);
+            r += "; temporary folder " + Nomi(temporanea.path());
+            for (const char* n : {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"})
+                if (Leggi(temporanea.filePath(n)) != "dell'utente") r += "; the user's " + std::string(n) + " changed";
             return r;
         }, impossibile);
         if (!impossibile.empty()) GTEST_SKIP() << "no small file system of the test's own can be made here: " << impossibile;
