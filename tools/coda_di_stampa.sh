@@ -173,15 +173,4 @@ LC_ALL=C "$lpstat" -d 2>/dev/null | grep -q ": $coda\$" || non_parte "make $coda
 export STROVA_CODA_DI_STAMPA="$coda"
 
 echo "With a print scheduler of its own ($CUPS_SERVER), the queue $coda the default: $*"
-# In the background, so that a signal to the script is handled at once.
-timeout -k 10 "$limite" "$@" &
-pid_comando=$!
-echo "$pid_comando" >"$lavoro/pid_comando"
-wait "$pid_comando"
-stato=$?
-pid_comando=""
-rm -f "$lavoro/pid_comando"
-if [ $stato -eq 124 ] || [ $stato -eq 137 ]; then
-  echo "The command did not end within $limite s and was stopped." >&2
-fi
-exit $stato
+esegui "$@"

@@ -125,15 +125,5 @@ if [ $gestore -eq 1 ]; then
 fi
 
 echo "On the virtual X server $DISPLAY ($lato)$([ $gestore -eq 1 ] && echo ", with Openbox"): $*"
-# In the background, so that a signal to the script is handled at once.
-QT_QPA_PLATFORM=xcb timeout -k 10 "$limite" "$@" &
-pid_comando=$!
-echo "$pid_comando" >"$lavoro/pid_comando"
-wait "$pid_comando"
-stato=$?
-pid_comando=""
-rm -f "$lavoro/pid_comando"
-if [ $stato -eq 124 ] || [ $stato -eq 137 ]; then
-  echo "The command did not end within $limite s and was stopped." >&2
-fi
-exit $stato
+export QT_QPA_PLATFORM=xcb
+esegui "$@"

@@ -120,11 +120,9 @@ void CorniceDeltaT::LeggiDeltaT()
 bool CorniceDeltaT::SalvaDeltaT() const
 {
     std::vector<std::string> righe = RigheDeltaT(impostazione_);
-    // The box's text as the file keeps it while a value is typed.
-    if (const QString tenuto = testiFile_->Testo(testo_); tenuto != testo_->text() && righe.size() == 2) {
-        righe[1].clear();
-        for (char c : S(tenuto))
-            if (c != '\r' && c != '\n') righe[1].push_back(c);
-    }
+    // The box's text as the file keeps it while a value is typed (a one-line
+    // box: no line break to take out).
+    if (const QString tenuto = testiFile_->Testo(testo_); tenuto != testo_->text())
+        righe.back() = S(tenuto);
     return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), Voci(righe));
 }

@@ -152,13 +152,11 @@ void FinestraStrova::closeEvent(QCloseEvent* evento)
         QMetaObject::invokeMethod(
             this,
             [io] {
-                if (!io)
-                    return;
-                bool parlato = PerditaFuoco::TerminaModificaIn(io);
+                bool parlato = io && PerditaFuoco::TerminaModificaIn(io);
                 // The last window shown ends the application as it closes: the
                 // edit in progress in every other window ends first, as at an
                 // exit, and a check that speaks spends the close.
-                if (!parlato && io && !io->isHidden() && io->gestore_.UltimaVisibile(io))
+                if (io && !parlato && !io->isHidden() && io->gestore_.UltimaVisibile(io))
                     parlato = io->gestore_.TerminaModifiche(io->id_);
                 if (!io)
                     return;

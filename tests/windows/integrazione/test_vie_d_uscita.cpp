@@ -32,12 +32,17 @@ using Id = IdFinestra;
 
 class VieDUscita : public UtenteDiProva {
 protected:
-    // "Man." chosen in the planetarium's Delta T frame, and `testo` typed into its box.
+    // "Man." chosen in the planetarium's Delta T frame.
+    static void Manuale(FinestraStrova* p)
+    {
+        QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
+        Elabora();
+    }
+    // "Man." chosen, and `testo` typed into the Delta T box.
     void DigitaDeltaTManuale(const char* testo)
     {
         FinestraStrova* p = Attiva(Id::Planetario);
-        QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
-        Elabora();
+        Manuale(p);
         Digita(Controllo<QLineEdit>(p, "Textdt"), testo);
     }
     // Esc as the keyboard gives it, to the window that has it.
@@ -126,8 +131,7 @@ TEST_F(VieDUscita, OgniViaDUscitaTieneIlDeltaTDigitato)
 TEST_F(VieDUscita, IlFileSegueLaCasellaDelDeltaT)
 {
     FinestraStrova* p = Avvia(Id::Planetario);
-    QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
-    Elabora();
+    Manuale(p);
     const QString inizio = Controllo<QLineEdit>(p, "Textdt")->text();
     DigitaDeltaTManuale("150000");
     EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "150000"}));
@@ -156,10 +160,6 @@ TEST_F(VieDUscita, EscEChiusuraLascianoPrimaLaCasella)
         std::function<void(FinestraStrova*)> dopo = {};  // what the edit's end left
     };
     const QString gradi = QStringLiteral("Inserire i dati corretti: Il valore deve essere compreso tra 0 e 90!");
-    const auto manuale = [](FinestraStrova* p) {
-        QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
-        Elabora();
-    };
     const Caso casi[] = {
         {"planetarium: a latitude refused", Id::Planetario, "txtLatgr", "95", {gradi}, {},
          [](FinestraStrova* p) { EXPECT_EQ(Controllo<QLineEdit>(p, "txtLatgr")->text(), ""); }},
@@ -169,14 +169,14 @@ TEST_F(VieDUscita, EscEChiusuraLascianoPrimaLaCasella)
              EXPECT_EQ(file.file["CoordPla.txt"].value(0), "45");
          }},
         {"planetarium: a Delta T refused", Id::Planetario, "Textdt", "9999999",
-         {"Inserire i dati corretti: Il valore deve essere compreso tra -200000 e 200000!"}, manuale,
+         {"Inserire i dati corretti: Il valore deve essere compreso tra -200000 e 200000!"}, Manuale,
          [this](FinestraStrova* p) {
              // The check emptied the box, and the computation it asked for kept
              // what the box then held (Delta T 0).
              EXPECT_EQ(Controllo<QLineEdit>(p, "Textdt")->text(), "");
              EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", ""}));
          }},
-        {"planetarium: a Delta T taken", Id::Planetario, "Textdt", "124", {}, manuale,
+        {"planetarium: a Delta T taken", Id::Planetario, "Textdt", "124", {}, Manuale,
          [this](FinestraStrova*) {
              EXPECT_EQ(Didascalia(), "Delta T manuale  124 sec.") << "recomputed";
              EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", "124"}));
@@ -256,13 +256,9 @@ TEST_F(VieDUscita, LaFineDelProgrammaTerminaLaModificaDelleAltreFinestre)
         std::function<void(FinestraStrova*)> prepara = {};
         std::function<void(FinestraStrova*)> dopo = {};
     };
-    const auto manuale = [](FinestraStrova* p) {
-        QTest::mouseClick(Controllo<QRadioButton>(p, "Option2dt"), Qt::LeftButton);
-        Elabora();
-    };
     const Modifica modifiche[] = {
         {"a Delta T of 9999999 s in the planetarium", Id::Planetario, "Textdt", "9999999",
-         {"Inserire i dati corretti: Il valore deve essere compreso tra -200000 e 200000!"}, manuale,
+         {"Inserire i dati corretti: Il valore deve essere compreso tra -200000 e 200000!"}, Manuale,
          [this](FinestraStrova* p) {
              EXPECT_EQ(Controllo<QLineEdit>(p, "Textdt")->text(), "");
              EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", ""})) << "the file holds the emptied box";
