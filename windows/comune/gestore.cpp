@@ -182,7 +182,7 @@ CorniceDeltaT* GestoreFinestre::CorniceDT()
     return p ? p->findChild<CorniceDeltaT*>(QStringLiteral("Framedt")) : nullptr;
 }
 
-bool GestoreFinestre::DeltaTDigitatoRifiutato(QWidget* finestra)
+bool GestoreFinestre::ControllaDeltaTDigitato(QWidget* finestra)
 {
     CorniceDeltaT* cornice = CorniceDT();
     return cornice && cornice->ControllaSeModificato(finestra);

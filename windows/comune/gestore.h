@@ -94,13 +94,14 @@ public:
     // The Delta T frame of the planetarium window (creating that window hidden,
     // which reads DeltaT.txt into the setting).
     CorniceDeltaT* CorniceDT();
-    // Before a window's computation reads the Delta T setting: what was typed
-    // into the planetarium's Delta T box and never checked there (the user came
-    // straight to this window, or the program's own button took no focus from
-    // the box) is checked now, its message over `finestra`. True when the check
-    // spoke: the computation does not run, and the press that asked for it is
-    // spent, the results and captions as they were.
-    bool DeltaTDigitatoRifiutato(QWidget* finestra);
+    // Before a window's computation reads the Delta T setting: checks what was
+    // typed into the planetarium's Delta T box and never checked there (the
+    // user came straight to this window, or the program's own button took no
+    // focus from the box), as leaving the box would: a refused value is told
+    // over `finestra`, emptied from the box and from DeltaT.txt. True when the
+    // check spoke: the computation does not run, and the press that asked for it
+    // is spent, the results and captions as they were.
+    bool ControllaDeltaTDigitato(QWidget* finestra);
     // Applies the setting to a model value computed by any window, once the
     // planetarium window (and so the setting read from its file) exists: the
     // value to use, with the captions written.
