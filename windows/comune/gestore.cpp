@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/deltat.h"
 #include "windows/comune/controlli.h"
@@ -84,9 +85,12 @@ FinestraStrova* GestoreFinestre::Ottieni(IdFinestra id)
 
 void GestoreFinestre::Mostra(IdFinestra id)
 {
-    FinestraStrova* f = Ottieni(id);
-    if (!f)
-        return;
+    if (FinestraStrova* f = Ottieni(id))
+        PortaDavanti(f);
+}
+
+void GestoreFinestre::PortaDavanti(FinestraStrova* f)
+{
     f->show();
     if (f->isMinimized())
         f->showNormal();
@@ -102,17 +106,17 @@ bool GestoreFinestre::TerminaModifiche(IdFinestra da)
         FinestraStrova* f = Esistente(id);
         if (!f || !PerditaFuoco::ModificaInCorsoIn(f))
             continue;
-        // Its check may speak: over its own window, in front. The window
-        // keeps its focus in the box being ended. A hidden window is shown
-        // only when its check has spoken: else the end would leave it open.
-        const bool nascosta = f->isHidden();
-        if (id != da && !nascosta)
-            Mostra(id);
-        if (PerditaFuoco::TerminaModificaIn(f)) {
-            if (nascosta && Esistente(id))
-                Mostra(id);
+        // A check that speaks does it over its own window: the window comes to
+        // the front as the message opens, not before, so that an end whose
+        // checks are silent moves no window. The window keeps its focus in the
+        // box being ended.
+        const QPointer<FinestraStrova> finestra(f);
+        const PrimaDelMessaggio davanti([finestra] {
+            if (finestra)
+                PortaDavanti(finestra);
+        });
+        if (PerditaFuoco::TerminaModificaIn(f))
             return true;
-        }
     }
     return false;
 }

@@ -387,4 +387,94 @@ TEST_F(VieDUscita, LaChiusuraDellUltimaFinestraTerminaLeModificheDelleAltre)
     EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", ""}));
 }
 
+// What the window system is asked to do with a window, as its events tell:
+// shown, raised, made active.
+class MosseDellaFinestra : public QObject {
+public:
+    explicit MosseDellaFinestra(QWidget* finestra) : QObject(finestra) { finestra->installEventFilter(this); }
+    QStringList mosse;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::Show: mosse << "shown"; break;
+        case QEvent::ZOrderChange: mosse << "raised"; break;
+        case QEvent::WindowActivate: mosse << "made active"; break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// The program's end moves a window only for a check that speaks. A window
+// whose edit ends silently is neither shown, raised nor made active, behind
+// the window the end comes from or hidden (it stays hidden, and the program
+// ends); a check that speaks brings its window to the front, shown again if
+// hidden, and its message opens over it there.
+TEST_F(VieDUscita, LaFineMuoveUnaFinestraSoloSeIlSuoControlloParla)
+{
+    struct Modifica {
+        const char* nome;
+        Id id;
+        const char* casella;
+        const char* testo;
+        bool parla;
+    } modifiche[] = {
+        {"a latitude of 45 in the planetarium", Id::Planetario, "txtLatgr", "45", false},
+        {"a latitude of 95 in the planetarium", Id::Planetario, "txtLatgr", "95", true},
+        {"a lunar distance of 40 degrees", Id::Distanze, "Text11", "40", false},
+        {"a lunar distance of 10 degrees", Id::Distanze, "Text11", "10", true},
+    };
+    struct Via {
+        const char* nome;
+        bool dallUltima;  // the close of the last window shown: the window of the edit hidden
+        std::function<void(FinestraStrova*)> esci;
+    } vie[] = {
+        {"Esc in the sextant", false, [](FinestraStrova* s) { Esc(s); }},
+        {"the window manager closes the sextant, the last window shown", true,
+         [](FinestraStrova* s) { ChiudeIlGestore(s); }},
+    };
+    for (const Via& via : vie) {
+        for (const Modifica& m : modifiche) {
+            for (bool nascosta : {false, true}) {
+                if (via.dallUltima && !nascosta) continue;
+                SCOPED_TRACE(std::string(m.nome) + (nascosta ? ", its window hidden" : ", its window behind") +
+                             ", then " + via.nome);
+                FinestraStrova* f = Avvia(m.id);
+                Digita(Controllo<QWidget>(f, m.casella), m.testo);
+                if (nascosta) f->hide();
+                FinestraStrova* s = Attiva(Id::Sestante);
+                ASSERT_NE(QApplication::activeWindow(), f);
+                auto* mosse = new MosseDellaFinestra(f);
+                bool vista = false, davanti = false;
+                QStringList primaDelMessaggio;
+                messaggi.Svuota();
+                messaggi.duranteIlMessaggio = [&] {
+                    QCoreApplication::processEvents();  // as the box's own loop runs
+                    vista = !f->isHidden();
+                    davanti = QApplication::activeWindow() == f;
+                    primaDelMessaggio = mosse->mosse;
+                };
+                via.esci(s);
+                messaggi.duranteIlMessaggio = nullptr;
+                EXPECT_EQ(messaggi.voci.size(), m.parla ? 1u : 0u) << Detti().join("; ").toStdString();
+                // The exit ends the application itself; the last window's close
+                // leaves no window shown, and Qt ends it.
+                const bool finita = via.dallUltima ? s->isHidden() && f->isHidden() : terminazioni == 1;
+                EXPECT_EQ(finita, !m.parla) << "the program ends unless a check spoke";
+                if (m.parla) {
+                    EXPECT_TRUE(vista) << "the message over its window, shown";
+                    EXPECT_TRUE(davanti) << "in front and active";
+                    EXPECT_TRUE(primaDelMessaggio.contains("raised")) << primaDelMessaggio.join(", ").toStdString();
+                    EXPECT_FALSE(f->isHidden());
+                } else {
+                    EXPECT_EQ(mosse->mosse, QStringList()) << "no window moves for a silent check";
+                }
+                delete mosse;
+            }
+        }
+    }
+}
+
 }  // namespace
