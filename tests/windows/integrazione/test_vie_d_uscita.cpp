@@ -580,9 +580,10 @@ TEST_F(VieDUscita, LaFineMuoveUnaFinestraSoloSeIlSuoControlloParla)
                 QStringList primaDelMessaggio;
                 messaggi.Svuota();
                 messaggi.duranteIlMessaggio = [&] {
-                    QCoreApplication::processEvents();  // as the box's own loop runs
+                    // The box's own loop runs while it is open: the window
+                    // system's answers come meanwhile.
+                    davanti = QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }, 5000);
                     vista = !f->isHidden();
-                    davanti = QApplication::activeWindow() == f;
                     primaDelMessaggio = mosse->mosse;
                 };
                 via.esci(s);
