@@ -69,11 +69,11 @@ void Messaggi::Mostra(const QString& testo, const QString& titolo, IconaMessaggi
         ~Chiudi() { --gAperti; }
     } chiudi;
     if (gPrima && gPrima->azione_)
-        std::exchange(gPrima->azione_, nullptr)();
+        std::exchange(gPrima->azione_, nullptr)(genitore);
     MostraRealmente(testo, titolo, icona, genitore);
 }
 
-PrimaDelMessaggio::PrimaDelMessaggio(std::function<void()> azione)
+PrimaDelMessaggio::PrimaDelMessaggio(Azione azione)
     : azione_(std::move(azione)), precedente_(gPrima)
 {
     gPrima = this;

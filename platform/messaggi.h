@@ -43,21 +43,22 @@ protected:
 };
 
 // What must happen just before the next message box opens, if one opens while
-// this object lives: at most once, the box already counted open (Aperti), so
-// that a focus the action moves is the box's doing, not the user's. A window
-// brought to the front only if its work speaks, and then before its message,
-// so that the message opens over it, in front. The one made last holds; the
-// one before it holds again once it goes.
+// this object lives: at most once, given the box's parent, the box already
+// counted open (Aperti), so that a focus the action moves is the box's doing,
+// not the user's. A window brought to the front only if its work speaks, and
+// then before its message, so that the message opens over it, in front. The
+// one made last holds; the one before it holds again once it goes.
 class PrimaDelMessaggio {
 public:
-    explicit PrimaDelMessaggio(std::function<void()> azione);
+    using Azione = std::function<void(QWidget* genitore)>;
+    explicit PrimaDelMessaggio(Azione azione);
     ~PrimaDelMessaggio();
     PrimaDelMessaggio(const PrimaDelMessaggio&) = delete;
     PrimaDelMessaggio& operator=(const PrimaDelMessaggio&) = delete;
 
 private:
     friend class Messaggi;
-    std::function<void()> azione_;  // empty once run
+    Azione azione_;  // empty once run
     PrimaDelMessaggio* precedente_;
 };
 

@@ -151,21 +151,26 @@ TEST(ScatolaDeiMessaggi, UnClicLaRiportaConLaSuaFinestra)
 }
 
 // An action to run before the next message runs once, just before the box
-// opens and counted open already, only if a message opens while it holds; the
-// one made before it holds again once it goes.
+// opens and counted open already, given the box's parent, only if a message
+// opens while it holds; the one made before it holds again once it goes.
 TEST(PrimaDelMessaggio, UnaVoltaSoloSeUnMessaggioSiApre)
 {
     MessaggiRegistrati registrati;
     Messaggi::Installa(&registrati);
     QStringList fatti;
     registrati.duranteIlMessaggio = [&] { fatti << QStringLiteral("box"); };
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("finestra"));
     const auto azione = [&](const char* nome) {
-        return [&fatti, nome] {
-            fatti << QString::fromLatin1(nome) + QStringLiteral(" (%1 open)").arg(Messaggi::Aperti());
+        return [&fatti, nome](QWidget* genitore) {
+            fatti << QString::fromLatin1(nome) + QStringLiteral(" (%1 open, over %2)")
+                                                     .arg(Messaggi::Aperti())
+                                                     .arg(genitore ? genitore->objectName() : QStringLiteral("none"));
         };
     };
-    const auto mostra = [] {
-        Messaggi::Attuali().Mostra(QStringLiteral("testo"), QStringLiteral("titolo"), IconaMessaggio::Esclamazione);
+    const auto mostra = [&finestra] {
+        Messaggi::Attuali().Mostra(QStringLiteral("testo"), QStringLiteral("titolo"), IconaMessaggio::Esclamazione,
+                                   &finestra);
     };
     {
         const PrimaDelMessaggio nessuno(azione("silent"));
@@ -183,7 +188,8 @@ TEST(PrimaDelMessaggio, UnaVoltaSoloSeUnMessaggioSiApre)
         mostra();
     }
     mostra();
-    EXPECT_EQ(fatti, (QStringList{"inner (1 open)", "box", "box", "outer (1 open)", "box", "box"}));
+    EXPECT_EQ(fatti, (QStringList{"inner (1 open, over finestra)", "box", "box", "outer (1 open, over finestra)", "box",
+                                  "box"}));
     Messaggi::Installa(nullptr);
 }
 

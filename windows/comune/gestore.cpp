@@ -100,22 +100,20 @@ void GestoreFinestre::PortaDavanti(FinestraStrova* f)
 
 bool GestoreFinestre::TerminaModifiche(IdFinestra da)
 {
+    // A check that speaks does it over its own window: that window comes to the
+    // front (shown again if hidden) as the message opens, not before, so that an
+    // end whose checks are silent moves no window. Each window keeps its focus
+    // in the box being ended.
+    const PrimaDelMessaggio davanti([this](QWidget* genitore) {
+        for (const auto& f : finestre_)
+            if (f && genitore && genitore->window() == f)
+                PortaDavanti(f);
+    });
     IdFinestra ordine[] = {da, IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze,
                            IdFinestra::Interpolazioni};
     for (IdFinestra id : ordine) {
         FinestraStrova* f = Esistente(id);
-        if (!f || !PerditaFuoco::ModificaInCorsoIn(f))
-            continue;
-        // A check that speaks does it over its own window: the window comes to
-        // the front as the message opens, not before, so that an end whose
-        // checks are silent moves no window. The window keeps its focus in the
-        // box being ended.
-        const QPointer<FinestraStrova> finestra(f);
-        const PrimaDelMessaggio davanti([finestra] {
-            if (finestra)
-                PortaDavanti(finestra);
-        });
-        if (PerditaFuoco::TerminaModificaIn(f))
+        if (f && PerditaFuoco::ModificaInCorsoIn(f) && PerditaFuoco::TerminaModificaIn(f))
             return true;
     }
     return false;
