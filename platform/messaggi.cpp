@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
+#include <utility>
 
 #include "platform/stati_finestra.h"
 #include "platform/testo_qt.h"
@@ -15,6 +16,7 @@
 namespace {
 int gAperti = 0;
 int gMostrati = 0;
+PrimaDelMessaggio* gPrima = nullptr;
 
 // The width a title needs in the window manager's title bar: its text in a bold
 // face (title bars usually draw it bold) and room for the bar's icon and its
@@ -66,8 +68,18 @@ void Messaggi::Mostra(const QString& testo, const QString& titolo, IconaMessaggi
     struct Chiudi {
         ~Chiudi() { --gAperti; }
     } chiudi;
+    if (gPrima && gPrima->azione_)
+        std::exchange(gPrima->azione_, nullptr)(genitore);
     MostraRealmente(testo, titolo, icona, genitore);
 }
+
+PrimaDelMessaggio::PrimaDelMessaggio(Azione azione)
+    : azione_(std::move(azione)), precedente_(gPrima)
+{
+    gPrima = this;
+}
+
+PrimaDelMessaggio::~PrimaDelMessaggio() { gPrima = precedente_; }
 
 void Messaggi::Mostra(const Messaggio& m, QWidget* genitore)
 {

@@ -42,6 +42,26 @@ protected:
                                  IconaMessaggio icona, QWidget* genitore) = 0;
 };
 
+// What must happen just before the next message box opens, if one opens while
+// this object lives: at most once, given the box's parent, the box already
+// counted open (Aperti), so that a focus the action moves is the box's doing,
+// not the user's. A window brought to the front only if its work speaks, and
+// then before its message, so that the message opens over it, in front. The
+// one made last holds; the one before it holds again once it goes.
+class PrimaDelMessaggio {
+public:
+    using Azione = std::function<void(QWidget* genitore)>;
+    explicit PrimaDelMessaggio(Azione azione);
+    ~PrimaDelMessaggio();
+    PrimaDelMessaggio(const PrimaDelMessaggio&) = delete;
+    PrimaDelMessaggio& operator=(const PrimaDelMessaggio&) = delete;
+
+private:
+    friend class Messaggi;
+    Azione azione_;  // empty once run
+    PrimaDelMessaggio* precedente_;
+};
+
 // Real modal boxes (QMessageBox with one OK button), modal for the whole
 // application. While one is open, a click in any window of the application
 // brings the box back with its window when the user has minimised that window

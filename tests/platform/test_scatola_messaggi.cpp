@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -147,6 +148,49 @@ TEST(ScatolaDeiMessaggi, UnClicLaRiportaConLaSuaFinestra)
         EXPECT_TRUE(dopo.boxAttivo);
         EXPECT_EQ(dopo.portateSulDesktop, c.portateSulDesktop);
     }
+}
+
+// An action to run before the next message runs once, just before the box
+// opens and counted open already, given the box's parent, only if a message
+// opens while it holds; the one made before it holds again once it goes.
+TEST(PrimaDelMessaggio, UnaVoltaSoloSeUnMessaggioSiApre)
+{
+    MessaggiRegistrati registrati;
+    Messaggi::Installa(&registrati);
+    QStringList fatti;
+    registrati.duranteIlMessaggio = [&] { fatti << QStringLiteral("box"); };
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("finestra"));
+    const auto azione = [&](const char* nome) {
+        return [&fatti, nome](QWidget* genitore) {
+            fatti << QString::fromLatin1(nome) + QStringLiteral(" (%1 open, over %2)")
+                                                     .arg(Messaggi::Aperti())
+                                                     .arg(genitore ? genitore->objectName() : QStringLiteral("none"));
+        };
+    };
+    const auto mostra = [&finestra] {
+        Messaggi::Attuali().Mostra(QStringLiteral("testo"), QStringLiteral("titolo"), IconaMessaggio::Esclamazione,
+                                   &finestra);
+    };
+    {
+        const PrimaDelMessaggio nessuno(azione("silent"));
+    }
+    mostra();
+    EXPECT_EQ(fatti, QStringList{"box"}) << "an action whose holder went before any message never runs";
+    fatti.clear();
+    {
+        const PrimaDelMessaggio fuori(azione("outer"));
+        {
+            const PrimaDelMessaggio dentro(azione("inner"));
+            mostra();
+            mostra();
+        }
+        mostra();
+    }
+    mostra();
+    EXPECT_EQ(fatti, (QStringList{"inner (1 open, over finestra)", "box", "box", "outer (1 open, over finestra)", "box",
+                                  "box"}));
+    Messaggi::Installa(nullptr);
 }
 
 // The desktop asked for a window: the one in view, when the window is kept on

@@ -389,7 +389,7 @@ MotoriDistanze Distanze::Motori()
 void Distanze::CalcolaOraDistanza()
 {
     GuardiaCalcolo guardia;
-    if (!guardia || Gestore().DeltaTDigitatoRifiutato(this)) return;
+    if (!guardia || Gestore().ControllaDeltaTDigitato(this)) return;
     AzzeraOraEPunto();
     risultato_ = ::CalcolaOraDistanza(LeggiIngresso(), ElencoAstri(), Motori());
     text25_->setText(Q(risultato_.Text25));
@@ -399,7 +399,7 @@ void Distanze::CalcolaOraDistanza()
 void Distanze::PuntoDistanzeLunari()
 {
     GuardiaCalcolo guardia;
-    if (!guardia || Gestore().DeltaTDigitatoRifiutato(this)) return;
+    if (!guardia || Gestore().ControllaDeltaTDigitato(this)) return;
     AzzeraOraEPunto();
     risultato_ = ::PuntoDistanzeLunari(LeggiIngresso(), ElencoAstri(), Motori(), FormatoRegionale().Decimale);
     // On a failure the time found last stays shown and the fix is empty.

@@ -448,13 +448,14 @@ void PannelloInterpolazioni::SceltaMetodo()
 
 void PannelloInterpolazioni::CalcolaNavigazioneMista()
 {
-    // A limiting parallel beyond 90° is none: the data message, and nothing
-    // else changes (the route is not computed again either).
-    if (!PosizioneSullaSfera({.lat = {Numero("Text88"), Numero("Text89")}, .lon = {}}))
-        return Mostra({MessaggioDati()});
+    // A limiting parallel that is none (beyond 90°) is refused by the
+    // calculator's own rule before the route is computed again: its message,
+    // and nothing else changes.
+    const double gradi = Numero("Text88"), primi = Numero("Text89");
+    if (const auto rifiuto = RifiutoParalleloLimite(gradi, primi)) return Mostra({*rifiuto});
     const RisultatoRotta rotta = CalcolaRottaOrtodromica();
     const RisultatoNavigazioneMista m =
-        interpolazioni::CalcolaNavigazioneMista(rotta, Numero("Text88"), Numero("Text89"), Metodo(), FormatoRegionale().Decimale);
+        interpolazioni::CalcolaNavigazioneMista(rotta, gradi, primi, Metodo(), FormatoRegionale().Decimale);
     Mostra(m.messaggi);
     if (m.svuotaParallelo) Svuota({"Text88", "Text89"});
     if (m.calcolata) NavigazioneMista()->setPlainText(Q(m.testo).replace("\r\n", "\n"));

@@ -96,7 +96,7 @@ QString CorniceDeltaT::Testo() const { return Q(impostazione_.Testo()); }
 
 bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
-    PerditaFuoco::Controllato(testo_);
+    PerditaFuoco::SegnaControllato(testo_);
     const auto m = ControllaTestoDeltaT(S(testo_->text()));
     if (!m)
         return false;

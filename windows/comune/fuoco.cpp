@@ -288,7 +288,7 @@ bool PerditaFuoco::Modificato(QWidget* controllo)
     return p && p->modificato_;
 }
 
-void PerditaFuoco::Controllato(QWidget* controllo)
+void PerditaFuoco::SegnaControllato(QWidget* controllo)
 {
     if (PerditaFuoco* p = controllo ? Della(controllo) : nullptr)
         p->modificato_ = false;

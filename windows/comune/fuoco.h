@@ -76,9 +76,10 @@ public:
     // picked an entry) since its check last ran, however it ran: a loss of
     // focus, a way out, or a computation that checks the boxes typed into.
     static bool Modificato(QWidget* controllo);
-    // The control's check has run (a window's own path to it): what was edited
-    // has been seen.
-    static void Controllato(QWidget* controllo);
+    // Marks the control's check as run (a window's own path to it, not a loss
+    // of focus): what was edited has been seen, and a way out does not check
+    // it again until the user edits it anew.
+    static void SegnaControllato(QWidget* controllo);
     // Whether the window holds an edit a way out must end first: a check waiting
     // for one of its boxes edited since, or the box that has the window's focus
     // edited since its last check.

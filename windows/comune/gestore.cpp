@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/deltat.h"
 #include "windows/comune/controlli.h"
@@ -84,9 +85,12 @@ FinestraStrova* GestoreFinestre::Ottieni(IdFinestra id)
 
 void GestoreFinestre::Mostra(IdFinestra id)
 {
-    FinestraStrova* f = Ottieni(id);
-    if (!f)
-        return;
+    if (FinestraStrova* f = Ottieni(id))
+        PortaDavanti(f);
+}
+
+void GestoreFinestre::PortaDavanti(FinestraStrova* f)
+{
     f->show();
     if (f->isMinimized())
         f->showNormal();
@@ -96,23 +100,21 @@ void GestoreFinestre::Mostra(IdFinestra id)
 
 bool GestoreFinestre::TerminaModifiche(IdFinestra da)
 {
+    // A check that speaks does it over its own window: that window comes to the
+    // front (shown again if hidden) as the message opens, not before, so that an
+    // end whose checks are silent moves no window. Each window keeps its focus
+    // in the box being ended.
+    const PrimaDelMessaggio davanti([this](QWidget* genitore) {
+        for (const auto& f : finestre_)
+            if (f && genitore && genitore->window() == f)
+                PortaDavanti(f);
+    });
     IdFinestra ordine[] = {da, IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze,
                            IdFinestra::Interpolazioni};
     for (IdFinestra id : ordine) {
         FinestraStrova* f = Esistente(id);
-        if (!f || !PerditaFuoco::ModificaInCorsoIn(f))
-            continue;
-        // Its check may speak: over its own window, in front. The window
-        // keeps its focus in the box being ended. A hidden window is shown
-        // only when its check has spoken: else the end would leave it open.
-        const bool nascosta = f->isHidden();
-        if (id != da && !nascosta)
-            Mostra(id);
-        if (PerditaFuoco::TerminaModificaIn(f)) {
-            if (nascosta && Esistente(id))
-                Mostra(id);
+        if (f && PerditaFuoco::ModificaInCorsoIn(f) && PerditaFuoco::TerminaModificaIn(f))
             return true;
-        }
     }
     return false;
 }
@@ -182,7 +184,7 @@ CorniceDeltaT* GestoreFinestre::CorniceDT()
     return p ? p->findChild<CorniceDeltaT*>(QStringLiteral("Framedt")) : nullptr;
 }
 
-bool GestoreFinestre::DeltaTDigitatoRifiutato(QWidget* finestra)
+bool GestoreFinestre::ControllaDeltaTDigitato(QWidget* finestra)
 {
     CorniceDeltaT* cornice = CorniceDT();
     return cornice && cornice->ControllaSeModificato(finestra);

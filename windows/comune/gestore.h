@@ -73,9 +73,11 @@ public:
     // The program is about to end (an exit, or the window manager closing the
     // last visible window): the edit in progress in every window, "da" first,
     // ends as leaving its box would (its check, the computation it asks for, its
-    // file). A window whose edit must end comes to the front first, so that a
-    // check that speaks does it over its own window; the first that speaks
-    // stops the round, and true is returned: the end is spent.
+    // file). No window moves for a check that stays silent, a hidden one stays
+    // hidden and the end goes on; a check that speaks brings its window to the
+    // front (shown again if hidden) just before its message, which opens over
+    // it. The first that speaks ends the pass, and true is returned: the end
+    // is spent.
     bool TerminaModifiche(IdFinestra da);
     // Whether some window holds an edit that the program's end must end first.
     bool ModificaInCorso() const;
@@ -94,19 +96,23 @@ public:
     // The Delta T frame of the planetarium window (creating that window hidden,
     // which reads DeltaT.txt into the setting).
     CorniceDeltaT* CorniceDT();
-    // Before a window's computation reads the Delta T setting: what was typed
-    // into the planetarium's Delta T box and never checked there (the user came
-    // straight to this window, or the program's own button took no focus from
-    // the box) is checked now, its message over `finestra`. True when the check
-    // spoke: the computation does not run, and the press that asked for it is
-    // spent, the results and captions as they were.
-    bool DeltaTDigitatoRifiutato(QWidget* finestra);
+    // Before a window's computation reads the Delta T setting: checks what was
+    // typed into the planetarium's Delta T box and never checked there (the
+    // user came straight to this window, or the program's own button took no
+    // focus from the box), as leaving the box would: a refused value is told
+    // over `finestra`, emptied from the box and from DeltaT.txt. True when the
+    // check spoke: the computation does not run, and the press that asked for it
+    // is spent, the results and captions as they were.
+    bool ControllaDeltaTDigitato(QWidget* finestra);
     // Applies the setting to a model value computed by any window, once the
     // planetarium window (and so the setting read from its file) exists: the
     // value to use, with the captions written.
     double ApplicaModoDeltaT(double valoreModello);
 
 private:
+    // Shows the window modeless, in front and active.
+    static void PortaDavanti(FinestraStrova* f);
+
     std::array<Fabbrica, 4> fabbriche_;
     std::array<QStringList, 4> fileDati_;
     std::array<QPointer<FinestraStrova>, 4> finestre_;

@@ -417,7 +417,7 @@ void frmSestante::CalcolaPuntoNave()
     // The sights read the planetarium's Delta T box: what was typed there and
     // never checked (the user came straight here) is checked first, and a
     // check that speaks spends the press: nothing is computed.
-    if (Gestore().DeltaTDigitatoRifiutato(this)) return;
+    if (Gestore().ControllaDeltaTDigitato(this)) return;
 
     label55_->setEnabled(false);
     text47_->setEnabled(false);

@@ -470,7 +470,7 @@ void frmStrova1::OraAllaPerdita(QLineEdit* casella, QScrollBar* barra)
 
 bool frmStrova1::ControllaCasella(QLineEdit* casella)
 {
-    PerditaFuoco::Controllato(casella);  // what was typed has been seen, however the check ran
+    PerditaFuoco::SegnaControllato(casella);  // what was typed has been seen, however the check ran
     const auto c = std::find_if(controllate_.begin(), controllate_.end(),
                                 [casella](const CasellaControllata& x) { return x.casella == casella; });
     if (c == controllate_.end())

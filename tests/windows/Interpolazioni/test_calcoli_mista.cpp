@@ -1,6 +1,8 @@
 // Mixed sailing along a limiting parallel.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/angoli.h"
 #include "windows/Interpolazioni/calcoli/navigazione_mista.h"
 
@@ -64,32 +66,52 @@ TEST(NavigazioneMista, CasiDelParalleloLimite)
     }
 }
 
+// A parallel the route cannot take is refused with its own message and its
+// boxes emptied; a parallel that is none of the sphere (beyond 90°, the
+// minutes counting through the sum) is bad data, refused by the window's one
+// rule of a position with the data message and the boxes left as typed,
+// whatever the route.
 TEST(NavigazioneMista, ParalleloRifiutato)
 {
     const Messaggio oltre{"La rotta non raggiunge il parallelo limite!", "Cambiare il parallelo limite",
                           IconaMessaggio::Esclamazione};
     const Messaggio aumentare{"Aumentare il valore del parallelo limite!", "Cambiare il parallelo limite",
                               IconaMessaggio::Esclamazione};
+    const Messaggio dati{"Alcuni dati sono mancanti od incorretti!", "Inserire i dati corretti",
+                         IconaMessaggio::Esclamazione};
     const DatiRotta pacifico = Rotta(40, false, 140, false, 40, false, 120, true);
     struct Caso {
         const char* nome;
         DatiRotta rotta;
         double gradi, primi;
         const Messaggio* messaggio;
+        bool svuota = true;  // the parallel's boxes emptied
     } casi[] = {
         {"beyond the vertex", pacifico, 53, 0, &oltre},
         {"nearer the equator than the departure", pacifico, 39, 0, &aumentare},
         {"nearer the equator than the arrival", Rotta(30, false, 140, false, 40, false, 120, true), 35, 0,
          &aumentare},
         {"no parallel typed yet", pacifico, 0, 0, &aumentare},
+        {"at the pole: beyond the vertex, no more", pacifico, 90, 0, &oltre},
+        {"89 degrees 60 minutes: the pole", pacifico, 89, 60, &oltre},
+        {"95 degrees", pacifico, 95, 0, &dati, false},
+        {"90 degrees 0.5 minutes", pacifico, 90, 0.5, &dati, false},
+        {"a text too long for a number, read as the largest", pacifico, std::numeric_limits<double>::max(), 0, &dati,
+         false},
+        {"95 degrees on a route whose vertex lies off it", Rotta(10, false, 0, false, 50, false, 10, false), 95, 0,
+         &dati, false},
+        {"95 degrees between antipodes", Rotta(30, false, 10, false, 30, true, 170, true), 95, 0, &dati, false},
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
         const RisultatoNavigazioneMista r = Mista(c.rotta, c.gradi, c.primi);
-        EXPECT_FALSE(r.calcolata) << c.nome;
-        EXPECT_TRUE(r.svuotaParallelo) << c.nome;
-        ASSERT_EQ(r.messaggi.size(), 1u) << c.nome;
-        EXPECT_EQ(r.messaggi[0], *c.messaggio) << c.nome;
-        EXPECT_TRUE(r.testo.empty()) << c.nome;
+        EXPECT_FALSE(r.calcolata);
+        EXPECT_EQ(r.svuotaParallelo, c.svuota);
+        ASSERT_EQ(r.messaggi.size(), 1u);
+        EXPECT_EQ(r.messaggi[0], *c.messaggio);
+        EXPECT_TRUE(r.testo.empty());
+        EXPECT_EQ(RifiutoParalleloLimite(c.gradi, c.primi).has_value(), c.messaggio == &dati)
+            << "the window refuses by the same rule before it computes the route";
     }
 }
 

@@ -260,6 +260,38 @@ TEST(ListaModificabile, IBianchiDigitatiRestanoFinoAllaFine)
     }
 }
 
+// A click into the list's own text, to move the caret while typing, is no end
+// of the typing: the blanks typed stay and the text goes on from them, and the
+// rest of an entry offered stays offered, as typed, until the typing ends.
+TEST(ListaModificabile, UnClicNelSuoTestoNonFinisceLaDigitazione)
+{
+    const auto clicInFondo = [](Banco& b) {
+        QLineEdit* testo = b.lista->lineEdit();
+        QTest::mouseClick(testo, Qt::LeftButton, {}, QPoint(testo->width() - 2, testo->height() / 2));
+        QCoreApplication::processEvents();
+    };
+    {
+        Banco b(kEmisferi);
+        b.Digita(QStringLiteral("sud "));
+        clicInFondo(b);
+        EXPECT_EQ(b.lista->currentText(), "Sud ");
+        QTest::keyClicks(b.lista, QStringLiteral("America"));
+        EXPECT_EQ(b.lista->currentText(), "Sud America");
+    }
+    {
+        Banco b(kCorpi, Completamento::InLinea);
+        b.Digita(QStringLiteral("ven"));
+        ASSERT_EQ(b.lista->currentText(), "venere");
+        b.attivate.clear();
+        clicInFondo(b);
+        EXPECT_EQ(b.lista->currentText(), "venere") << "the rest offered, not yet taken";
+        EXPECT_TRUE(b.attivate.isEmpty());
+        QTest::keyClick(b.lista, Qt::Key_Tab);
+        EXPECT_EQ(b.lista->currentText(), "Venere");
+        EXPECT_EQ(b.attivate, QList<int>{1});
+    }
+}
+
 // Where a list offers the rest of an entry as it is typed, it offers it
 // whatever the letter case typed, as Qt's inline completion does: the letters
 // typed as typed, the rest selected after the caret. Typing on replaces the

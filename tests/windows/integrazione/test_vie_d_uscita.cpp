@@ -8,14 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <functional>
@@ -25,6 +29,7 @@
 #include "../comune/qt_gtest.h"
 #include "utente_di_prova.h"
 #include "engine/motore.h"
+#include "windows/comune/fuoco.h"
 
 namespace {
 
@@ -60,6 +65,40 @@ protected:
         ASSERT_NE(f->windowHandle(), nullptr);
         QCloseEvent chiusura;
         QCoreApplication::sendEvent(f->windowHandle(), &chiusura);
+        Elabora();
+    }
+    // The ways an entry is picked from a list, nothing typed: the user is in
+    // the list and steps it down by a key or by the wheel, or opens it (its
+    // arrow, or Alt+Down) and clicks the entry.
+    enum class Scelta { Freccia, Rotella, Mouse };
+    // Picks the entry after the one shown.
+    static void ScegliLaSeguente(QComboBox* lista, Scelta come)
+    {
+        lista->setFocus(Qt::MouseFocusReason);
+        Elabora();
+        switch (come) {
+        case Scelta::Freccia:
+            QTest::keyClick(lista, Qt::Key_Down);
+            break;
+        case Scelta::Rotella: {
+            const QPointF qui(5, 5);
+            QWheelEvent e(qui, lista->mapToGlobal(qui), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(lista, &e);
+            break;
+        }
+        case Scelta::Mouse: {
+            lista->showPopup();
+            Elabora();
+            QAbstractItemView* vista = lista->view();
+            const QModelIndex voce = vista->model()->index(lista->currentIndex() + 1, lista->modelColumn());
+            vista->scrollTo(voce);
+            // The part of the entry in view (the list may be narrower than its texts).
+            const QPoint qui = vista->visualRect(voce).intersected(vista->viewport()->rect()).center();
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, qui);
+            break;
+        }
+        }
         Elabora();
     }
     QStringList DeltaTTxt() const { return file.file.count("DeltaT.txt") ? file.file.at("DeltaT.txt") : QStringList(); }
@@ -158,7 +197,25 @@ TEST_F(VieDUscita, EscEChiusuraLascianoPrimaLaCasella)
         QStringList detti;                   // what the check says
         std::function<void(FinestraStrova*)> prepara = {};
         std::function<void(FinestraStrova*)> dopo = {};  // what the edit's end left
+        std::function<void(QComboBox*)> scegli = {};     // an entry picked instead of `testo` typed
     };
+    // The planetarium's hemisphere, "Sud" picked: the window computes for the
+    // south, as a latitude typed would be computed.
+    const auto nord = [](FinestraStrova*) { EXPECT_GT(MotoreCondiviso().Osservatore.LatitudineOss, 0); };
+    const auto sud = [](FinestraStrova*) {
+        EXPECT_LT(MotoreCondiviso().Osservatore.LatitudineOss, 0) << "recomputed for the entry picked";
+    };
+    // The sextant's first body, the gnomon picked from the entry before it:
+    // the sight adapts to it.
+    const auto primaDelloGnomone = [](FinestraStrova* s) {
+        auto* lista = Controllo<QComboBox>(s, "ComboI");
+        lista->setCurrentIndex(lista->count() - 2);
+    };
+    const auto gnomone = [](FinestraStrova* s) {
+        EXPECT_EQ(Controllo<QComboBox>(s, "ComboI")->currentText(), "Lunghezza ombra gnomone");
+        EXPECT_EQ(Controllo<QLabel>(s, "Label14")->text(), "Lunghezza ombra gnomone:") << "the sight adapted";
+    };
+    const auto scegli = [](Scelta come) { return [come](QComboBox* l) { ScegliLaSeguente(l, come); }; };
     const QString gradi = QStringLiteral("Inserire i dati corretti: Il valore deve essere compreso tra 0 e 90!");
     const Caso casi[] = {
         {"planetarium: a latitude refused", Id::Planetario, "txtLatgr", "95", {gradi}, {},
@@ -188,6 +245,19 @@ TEST_F(VieDUscita, EscEChiusuraLascianoPrimaLaCasella)
          [](FinestraStrova* s) {
              EXPECT_EQ(Controllo<QLabel>(s, "Label14")->text(), "Lunghezza ombra gnomone:") << "the sight adapted";
          }},
+        // A pick is an edit: nothing typed, the way out computes for the entry picked.
+        {"planetarium: Sud picked with the Down arrow", Id::Planetario, "cboNS", nullptr, {}, nord, sud,
+         scegli(Scelta::Freccia)},
+        {"planetarium: Sud picked with the wheel", Id::Planetario, "cboNS", nullptr, {}, nord, sud,
+         scegli(Scelta::Rotella)},
+        {"planetarium: Sud picked with the mouse", Id::Planetario, "cboNS", nullptr, {}, nord, sud,
+         scegli(Scelta::Mouse)},
+        {"sextant: the gnomon picked with the Down arrow", Id::Sestante, "ComboI", nullptr, {}, primaDelloGnomone,
+         gnomone, scegli(Scelta::Freccia)},
+        {"sextant: the gnomon picked with the wheel", Id::Sestante, "ComboI", nullptr, {}, primaDelloGnomone,
+         gnomone, scegli(Scelta::Rotella)},
+        {"sextant: the gnomon picked with the mouse", Id::Sestante, "ComboI", nullptr, {}, primaDelloGnomone,
+         gnomone, scegli(Scelta::Mouse)},
     };
     enum class Via { Esc, Chiusura };
     for (Via via : {Via::Esc, Via::Chiusura}) {
@@ -195,7 +265,10 @@ TEST_F(VieDUscita, EscEChiusuraLascianoPrimaLaCasella)
             SCOPED_TRACE(std::string(c.nome) + (via == Via::Esc ? ", Esc" : ", the window manager's close"));
             FinestraStrova* f = Avvia(c.id);
             if (c.prepara) c.prepara(f);
-            Digita(Controllo<QWidget>(f, c.casella), c.testo);
+            if (c.scegli)
+                c.scegli(Controllo<QComboBox>(f, c.casella));
+            else
+                Digita(Controllo<QWidget>(f, c.casella), c.testo);
             messaggi.Svuota();
             if (via == Via::Esc)
                 Esc(f);
@@ -319,20 +392,38 @@ TEST_F(VieDUscita, LaFineDelProgrammaTerminaLaModificaDelleAltreFinestre)
 
 // A check spends a way out at most once for the same text: once it has spoken
 // (or taken the text), a close, Esc or "&Esci" with nothing typed since goes
-// out, even with the focus back in the box. A box entered and not edited
-// closes at once.
+// out, even with the focus back in the box, or never gone from it when a
+// computation ran the check. A box entered and not edited closes at once.
 TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
 {
+    // The wheel on the planetarium's hour bar, which takes no focus: the
+    // computation it asks for checks the boxes typed into first.
+    const auto rotellaSullOra = [](FinestraStrova* p) {
+        auto* ore = Controllo<QScrollBar>(p, "scrOre");
+        const QPointF centro(ore->width() / 2.0, ore->height() / 2.0);
+        QWheelEvent rotella(centro, ore->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ore, &rotella);
+        Elabora();
+    };
     struct Caso {
         const char* nome;
         Id id;
         const char* casella;
         const char* testo;  // typed, then Tab; nullptr: only clicked into
+        QStringList detti = {};  // what the check said, when it ran by `controlla`
+        std::function<void(FinestraStrova*)> controlla = {};  // the check run otherwise than by Tab
     } casi[] = {
         {"a month of 13, emptied by its check", Id::Planetario, "txtMes", "13"},
         {"a lunar distance of 10 degrees, told", Id::Distanze, "Text11", "10"},
         {"an empty lunar distance, never typed", Id::Distanze, "Text11", nullptr},
         {"a latitude of 95, emptied by its check", Id::Planetario, "txtLatgr", "95"},
+        // A year the check keeps and tells of each time it runs.
+        {"a year of 1800, told by the computation the hour bar's wheel asks for, the focus still in the box",
+         Id::Planetario, "txtAnn", "1800",
+         {"Inserire i dati corretti: Non è garantita l'esattezza di tutti i valori per gli anni prima del 1901 e "
+          "dopo il 2099."},
+         rotellaSullOra},
     };
     enum class Via { Chiusura, Esc, Esci };
     for (Via via : {Via::Chiusura, Via::Esc, Via::Esci}) {
@@ -343,7 +434,14 @@ TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
             auto* casella = Controllo<QLineEdit>(f, c.casella);
             if (c.testo) {
                 Digita(casella, c.testo);
-                QTest::keyClick(casella, Qt::Key_Tab);
+                messaggi.Svuota();
+                if (c.controlla) {
+                    c.controlla(f);
+                    EXPECT_EQ(Detti(), c.detti) << "the check spoke";
+                    EXPECT_TRUE(casella->hasFocus());
+                } else {
+                    QTest::keyClick(casella, Qt::Key_Tab);
+                }
                 Elabora();
             }
             // The user clicks back into the box, and leaves.
@@ -385,6 +483,128 @@ TEST_F(VieDUscita, LaChiusuraDellUltimaFinestraTerminaLeModificheDelleAltre)
     EXPECT_FALSE(s->isHidden()) << "the close is spent";
     EXPECT_FALSE(p->isHidden()) << "the window of the check is back";
     EXPECT_EQ(DeltaTTxt(), (QStringList{" 2", ""}));
+}
+
+// The window manager's close of a window that is not the last one shown ends
+// the edit of that window alone: the edits in progress in the other windows,
+// whose checks would speak, stay as typed and pending, with no message, and
+// the program goes on. They end when the user leaves them (here by Esc in the
+// planetarium, whose check then speaks).
+TEST_F(VieDUscita, LaChiusuraDiUnaFinestraNonUltimaLasciaLeModificheDelleAltre)
+{
+    for (Id chiusa : {Id::Sestante, Id::Interpolazioni}) {
+        SCOPED_TRACE(NomeFinestra(chiusa).toStdString());
+        FinestraStrova* p = Avvia(Id::Planetario);
+        auto* latitudine = Controllo<QLineEdit>(p, "txtLatgr");
+        Digita(latitudine, "95");
+        FinestraStrova* d = Attiva(Id::Distanze);
+        auto* distanza = Controllo<QLineEdit>(d, "Text11");
+        Digita(distanza, "10");
+        const QPointer<FinestraStrova> f = Attiva(chiusa);
+        ASSERT_FALSE(gestore->UltimaVisibile(f));
+        messaggi.Svuota();
+        ChiudeIlGestore(f);
+        EXPECT_TRUE(!f || f->isHidden()) << "the window closes";
+        EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("; ").toStdString();
+        EXPECT_EQ(terminazioni, 0);
+        EXPECT_EQ(latitudine->text(), "95");
+        EXPECT_EQ(distanza->text(), "10");
+        EXPECT_TRUE(PerditaFuoco::ModificaInCorsoIn(p));
+        EXPECT_TRUE(PerditaFuoco::ModificaInCorsoIn(d));
+        Esc(Attiva(Id::Planetario));
+        EXPECT_EQ(Detti(), QStringList{"Inserire i dati corretti: Il valore deve essere compreso tra 0 e 90!"});
+    }
+}
+
+// What the window system is asked to do with a window, as its events tell:
+// shown, raised, made active.
+class MosseDellaFinestra : public QObject {
+public:
+    explicit MosseDellaFinestra(QWidget* finestra) : QObject(finestra) { finestra->installEventFilter(this); }
+    QStringList mosse;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::Show: mosse << "shown"; break;
+        case QEvent::ZOrderChange: mosse << "raised"; break;
+        case QEvent::WindowActivate: mosse << "made active"; break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// The program's end moves a window only for a check that speaks. A window
+// whose edit ends silently is neither shown, raised nor made active, behind
+// the window the end comes from or hidden (it stays hidden, and the program
+// ends); a check that speaks brings its window to the front, shown again if
+// hidden, and its message opens over it there.
+TEST_F(VieDUscita, LaFineMuoveUnaFinestraSoloSeIlSuoControlloParla)
+{
+    struct Modifica {
+        const char* nome;
+        Id id;
+        const char* casella;
+        const char* testo;
+        bool parla;
+    } modifiche[] = {
+        {"a latitude of 45 in the planetarium", Id::Planetario, "txtLatgr", "45", false},
+        {"a latitude of 95 in the planetarium", Id::Planetario, "txtLatgr", "95", true},
+        {"a lunar distance of 40 degrees", Id::Distanze, "Text11", "40", false},
+        {"a lunar distance of 10 degrees", Id::Distanze, "Text11", "10", true},
+    };
+    struct Via {
+        const char* nome;
+        bool dallUltima;  // the close of the last window shown: the window of the edit hidden
+        std::function<void(FinestraStrova*)> esci;
+    } vie[] = {
+        {"Esc in the sextant", false, [](FinestraStrova* s) { Esc(s); }},
+        {"the window manager closes the sextant, the last window shown", true,
+         [](FinestraStrova* s) { ChiudeIlGestore(s); }},
+    };
+    for (const Via& via : vie) {
+        for (const Modifica& m : modifiche) {
+            for (bool nascosta : {false, true}) {
+                if (via.dallUltima && !nascosta) continue;
+                SCOPED_TRACE(std::string(m.nome) + (nascosta ? ", its window hidden" : ", its window behind") +
+                             ", then " + via.nome);
+                FinestraStrova* f = Avvia(m.id);
+                Digita(Controllo<QWidget>(f, m.casella), m.testo);
+                if (nascosta) f->hide();
+                FinestraStrova* s = Attiva(Id::Sestante);
+                ASSERT_NE(QApplication::activeWindow(), f);
+                auto* mosse = new MosseDellaFinestra(f);
+                bool vista = false, davanti = false;
+                QStringList primaDelMessaggio;
+                messaggi.Svuota();
+                messaggi.duranteIlMessaggio = [&] {
+                    // The box's own loop runs while it is open: the window
+                    // system's answers come meanwhile.
+                    davanti = QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }, 5000);
+                    vista = !f->isHidden();
+                    primaDelMessaggio = mosse->mosse;
+                };
+                via.esci(s);
+                messaggi.duranteIlMessaggio = nullptr;
+                EXPECT_EQ(messaggi.voci.size(), m.parla ? 1u : 0u) << Detti().join("; ").toStdString();
+                // The exit ends the application itself; the last window's close
+                // leaves no window shown, and Qt ends it.
+                const bool finita = via.dallUltima ? s->isHidden() && f->isHidden() : terminazioni == 1;
+                EXPECT_EQ(finita, !m.parla) << "the program ends unless a check spoke";
+                if (m.parla) {
+                    EXPECT_TRUE(vista) << "the message over its window, shown";
+                    EXPECT_TRUE(davanti) << "in front and active";
+                    EXPECT_TRUE(primaDelMessaggio.contains("raised")) << primaDelMessaggio.join(", ").toStdString();
+                    EXPECT_FALSE(f->isHidden());
+                } else {
+                    EXPECT_EQ(mosse->mosse, QStringList()) << "no window moves for a silent check";
+                }
+                delete mosse;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -23,10 +23,20 @@ double DifferenzaLongitudineTangenza(double lat, double latLimite, bool nord)
 
 }  // namespace
 
+std::optional<Messaggio> RifiutoParalleloLimite(double gradi, double primi)
+{
+    if (PosizioneSullaSfera({.lat = {gradi, primi}, .lon = {}})) return std::nullopt;
+    return MessaggioDati();
+}
+
 RisultatoNavigazioneMista CalcolaNavigazioneMista(const RisultatoRotta& rotta, double gradi, double primi,
                                                   MetodoLossodromia metodo, char sep)
 {
     RisultatoNavigazioneMista r;
+    if (const auto rifiuto = RifiutoParalleloLimite(gradi, primi)) {
+        r.messaggi.push_back(*rifiuto);
+        return r;
+    }
     if (rotta.esito == EsitoRotta::Antipodi || !rotta.verticeSullaRotta) return r;
 
     const double latL = std::fabs(GradiInRad(gradi + primi / 60));
