@@ -3,6 +3,12 @@
 //
 // Every window shows its messages through Messaggi::Attuali(), so that tests can
 // put a recording double in place of the real boxes.
+//
+// A box blocks every other window of the application while it is open. When the
+// user has minimised its window or sent it to another desktop, a click in any
+// window of the application brings the box back, with its window, onto the
+// desktop in view (asked of the window manager through GestoreStati); a box in
+// sight is left as it is.
 #pragma once
 
 #include "platform/sostituibile.h"

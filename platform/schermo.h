@@ -2,7 +2,10 @@
 //
 // The panel is what the desktop keeps for itself: the screen geometry minus the
 // available geometry. Where the windowing system reports no such strip (Wayland,
-// the offscreen platform, an X desktop without panels) there is no panel.
+// the offscreen platform, an X desktop without panels) there is no panel: the
+// windows then take the screen's whole height, and no taskbar warning is shown.
+// Only the primary screen is measured: the windows are laid out for it, and
+// other screens are not looked at.
 #pragma once
 
 #include "platform/sostituibile.h"

@@ -6,6 +6,9 @@
 // a maximize in one direction, which Openbox gives on the middle and right click
 // of its maximize button, reaches the window as a plain move and resize, like
 // one made by hand. Here they are all seen as the window manager has them.
+// They are read through xcb, so only on X11 and only in a build that found the
+// xcb headers (the configuration says so when it did not); elsewhere a window
+// withdraws only the two states Qt reports.
 //
 // A window follows them through GestoreStati::Attuale(), so that a test can put
 // a recording double in place of the window system; so does a message box that

@@ -75,7 +75,11 @@ QMargins MarginiTelaioAttuali(const QWidget* finestra);
 // also its maximum size: the border stays sizable (smaller by hand), while a
 // maximize can neither grow the window nor push its frame out of the area. The
 // maximize-button hint stays off. Only the window moves and sizes: its controls
-// are not moved or scaled again.
+// are not moved or scaled again. The window is placed by its frame (X11's
+// north-west gravity) both before and after it exists: placed by its client
+// area (static gravity, what QWidget::move asks of an existing window), it was
+// put back by Openbox from a withdrawn maximize or full screen now and then
+// with its client where its frame had been, the title bar off the screen.
 void PosizionaNelTelaio(QWidget* finestra, const QRect& esterno, const QRect& area,
                         const QMargins& telaio);
 

@@ -5,7 +5,8 @@
 // the sextant and lunar-distances windows hidden with it), the sextant window is
 // shown, and the splash closes. Closed any other way before that (the window
 // manager's close: Alt+F4, a taskbar's or a pager's), it ends the program, which
-// has no other window yet.
+// has no other window yet. Closed while the start-up runs (a load may show a
+// message meanwhile), it stays until the main window shows, and then closes.
 #pragma once
 
 #include <QWidget>
