@@ -274,7 +274,7 @@ struct StampanteQt::Dati {
 
 namespace {
 
-// The choices of the last accepted print dialog, for the rest of the session.
+// The choices of the last accepted print dialog, for the rest of the run.
 struct ScelteRicordate {
     SceltaStampante stampante;
     QPageSize carta;

@@ -252,10 +252,10 @@ public:
     ~StampanteQt() override;
     // A printer that writes a PDF file and shows no dialog (tests, previews): its
     // QPrinter (Dispositivo) holds the choices as a dialog would leave them. It
-    // starts from Qt's defaults, not from the choices of the session.
+    // starts from Qt's defaults, not from the choices of the run.
     static std::unique_ptr<StampanteQt> PerPdf(const QString& percorso);
 
-    // Within a session each printout offers the printer, the output file, the
+    // Within a run each printout offers the printer, the output file, the
     // paper and the orientation of the last printout whose dialog was accepted:
     // a new desktop printer starts from them. They are kept in memory only.
     static void RicordaScelte(const QPrinter& printer);
@@ -401,7 +401,7 @@ QString TitoloFoglioInadatto();
 QString TestoNessunaPagina(const SelezioneStampa& selezione, int pagine);
 QString TitoloNessunaPagina();
 
-// The printer or file the print dialog opens on. Within a session it is the one
+// The printer or file the print dialog opens on. Within a run it is the one
 // of the last printout whose dialog was accepted: an output file is offered
 // again; a printer is offered again while the system still has it (matched
 // as CUPS matches queue names, whatever their case, and named as the system
