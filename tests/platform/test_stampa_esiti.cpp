@@ -50,6 +50,7 @@
 #include "platform/nomi_di_file.h"
 #include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
+#include "tests/platform/file_di_prova_stampa.h"
 
 namespace {
 
@@ -62,43 +63,6 @@ void TrePagine(StampanteCaratteri& s)
         s.Posiziona(4, 4);
         s.StampaRiga(QString("pagina %1").arg(p));
     }
-}
-
-// A whole PDF document as Qt writes one.
-// One document for the whole program: Qt stamps a PDF with the second it was
-// made, so two made a second apart differ.
-QByteArray PdfDiQt()
-{
-    static const QByteArray documento = [] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter pdf(&buffer);
-            QPainter painter(&pdf);
-            painter.drawText(100, 100, QStringLiteral("Strova"));
-        }
-        return buffer.data();
-    }();
-    return documento;
-}
-
-QByteArray Leggi(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Scrivi(const QString& percorso, const QByteArray& dati)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(dati);
-}
-
-// The names in a folder that a printout's temporary file would have.
-QStringList Temporanei(const QString& cartella)
-{
-    return QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("strova-stampa"));
 }
 
 // --- a PDF written whole ---
@@ -139,15 +103,6 @@ protected:
     QTemporaryDir cartella;
     QString Percorso(const char* nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
 };
-
-// The names in a folder, hidden ones too, in order, one blank between two.
-std::string Nomi(const QString& cartella)
-{
-    return QDir(cartella)
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
-        .join(QLatin1Char(' '))
-        .toStdString();
-}
 
 // A new file: while the document is written the folder holds no new name at
 // all (a file with no name, where the file system makes one; else a hidden
@@ -329,8 +284,9 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                     EXPECT_EQ(Leggi(QDir(c.cartellaSimili).filePath(n)), QByteArray("dell'utente")) << n.toStdString();
                 attesi.sort();
                 EXPECT_EQ(Temporanei(c.cartellaSimili), attesi);
-                if (c.vecchio)
+                if (c.vecchio) {
                     EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
+                }
                 for (const QString& d : {cartella.path(), temporanea.path()})
                     for (const QString& n : Temporanei(d)) QFile::remove(QDir(d).filePath(n));
                 if (c.vecchio || !c.scelto.startsWith("/dev/")) QFile::remove(c.scelto);
