@@ -529,14 +529,15 @@ TEST_F(ScelteDellaCorsa, LaStampaSeguenteOffreLeScelteDellUltima)
 
 // On a machine with print queues the dialog opens on the last choice accepted,
 // a queue or a file, whichever came last: a queue, then a file, then the queue
-// again.
+// again. Run on the print scheduler of tools/coda_di_stampa.sh, on its queue,
+// whatever queues the machine itself has.
 TEST_F(ScelteDellaCorsa, UnaCodaEUnFileSiAlternano)
 {
-    const QStringList code = QPrinterInfo::availablePrinterNames();
-    if (code.isEmpty()) GTEST_SKIP() << "this machine has no print queue (tools/coda_di_stampa.sh gives one)";
+    const QString coda = qEnvironmentVariable("STROVA_CODA_DI_STAMPA");
+    if (coda.isEmpty()) GTEST_SKIP() << "run by tools/coda_di_stampa.sh only";
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(coda));
     ASSERT_TRUE(cartella.isValid());
     const QString file = cartella.filePath("alternata.pdf");
-    const QString coda = code.constLast();
     struct Passo {
         const char* nome;
         bool sulFile;  // the choice accepted: the file, or the queue
