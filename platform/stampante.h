@@ -236,16 +236,16 @@ private:
 // and the odd/even page set, which CUPS applies to the sheets as sent rather
 // than to the document's pages.
 //
-// An output file is written through a temporary file (FileDiStampa), checked
-// whole and only then put in the chosen file's place: a file that cannot be
-// written, a full disk or a device that takes no more bytes is a failure of the
-// printout, and a printout stopped half-way leaves no file of its own. A
-// printer's job is handed to the print system (CUPS) when the document ends;
-// Qt can neither withdraw the sheets already written when a printout stops
-// half-way nor tell whether CUPS took the job.
+// An output file is a regular file, new or old: written through a temporary
+// file (FileDiStampa), checked whole and only then put in the chosen file's
+// place, an old file kept what it was. A file that cannot be written or a full
+// disk is a failure of the printout, and a printout stopped half-way leaves no
+// file of its own. A printer's job is handed to the print system (CUPS) when
+// the document ends; Qt can neither withdraw the sheets already written when a
+// printout stops half-way nor tell whether CUPS took the job.
 //
-// The dialog's file names are completed and browsed without opening any file
-// (NomiDiFileSicuri).
+// The dialog's file names are completed and browsed without opening any file,
+// and a name that is not a file is refused there (NomiDiFileSicuri).
 class StampanteQt : public StampanteCaratteri {
 public:
     StampanteQt();
