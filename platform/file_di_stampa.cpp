@@ -492,8 +492,9 @@ bool FileDiStampa::ConfermaAlPosto()
     // The old bytes aside first, on the disk, under a name of the program's own
     // in the system's temporary folder: without them nothing is touched.
     int copia = -1;
-    const QString nomeCopia = CreaConNome(QDir::tempPath(), QStringLiteral("strova-stampa-copia-") + NomeDi(destinazione_) + QLatin1Char('-'),
-                                          QStringLiteral("strova-stampa-copia-"), QString(), true, copia);
+    const QString copiaCorta = QStringLiteral("strova-stampa-copia-");
+    const QString nomeCopia = CreaConNome(QDir::tempPath(), copiaCorta + NomeDi(destinazione_) + QLatin1Char('-'),
+                                          copiaCorta, QString(), true, copia);
     if (nomeCopia.isEmpty()) return false;
     struct Copiata {
         int fd;
@@ -506,6 +507,7 @@ bool FileDiStampa::ConfermaAlPosto()
         }
     } copiata{copia, nomeCopia};
     if (!Copia(fd, copia, vecchiaMisura) || ::fsync(copia) != 0) return false;
+    CartellaSuDisco(QDir::tempPath());  // its name too
 
     // The space of the new document reserved before any old byte is
     // overwritten, the file's size as it was: a full disk fails here, the old
@@ -522,8 +524,8 @@ bool FileDiStampa::ConfermaAlPosto()
     }
 
     // The new bytes over the old ones and on the disk; only then is the file
-    // cut to their size (a file cut first would lose old bytes that no new
-    // byte has yet replaced on the disk).
+    // cut to their size (cut first, a crash before the new bytes reach the
+    // disk would leave a file shorter than either document).
     if (Copia(fd_, fd, nuovaMisura) && Passo(PassoAlPosto::Scritto) && ::fsync(fd) == 0 &&
         Passo(PassoAlPosto::SuDisco) && ::ftruncate(fd, nuovaMisura) == 0 && Passo(PassoAlPosto::Accorciato) &&
         ::fsync(fd) == 0)

@@ -13,9 +13,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <linux/magic.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/vfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A whole PDF document as Qt writes one. One document for the whole program:
 // Qt stamps a PDF with the second it was made, so two made a second apart
@@ -107,3 +111,20 @@ private:
     QByteArray prima_;
     bool vuota_;
 };
+
+// Runs `azione` in a child process, with no core dump, ended by SIGALRM
+// should it last a minute; the child's wait status (its exit status is what
+// `azione` returns), -1 where no child could be made.
+inline int InUnFiglio(const std::function<int()>& azione)
+{
+    const pid_t figlio = fork();
+    if (figlio == -1) return -1;
+    if (figlio == 0) {
+        const rlimit nessunCore{0, 0};
+        setrlimit(RLIMIT_CORE, &nessunCore);
+        alarm(60);
+        _exit(azione());
+    }
+    int stato = 0;
+    return waitpid(figlio, &stato, 0) == figlio ? stato : -1;
+}

@@ -301,7 +301,8 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                 for (const QString& n : c.simili) Scrivi(QDir(c.cartellaSimili).filePath(n), "dell'utente");
                 if (c.vecchio) Scrivi(c.scelto, "vecchio");
                 if (c.alPosto) {
-                    ASSERT_EQ(::link(QFile::encodeName(c.scelto).constData(), QFile::encodeName(secondo).constData()), 0);
+                    ASSERT_EQ(
+                        ::link(QFile::encodeName(c.scelto).constData(), QFile::encodeName(secondo).constData()), 0);
                 }
                 auto f = FileDiStampa::Prepara(c.scelto);
                 ASSERT_TRUE(f);
@@ -363,8 +364,8 @@ TEST_F(FileDellaStampa, AttraversoUnCollegamento)
         {"to a file", "vero.pdf", Percorso("vero.pdf"), true},
         {"to no file yet", "nuovo.pdf", Percorso("nuovo.pdf"), false},
         {"to no file yet, in a folder of its own", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false},
-        {"to no file yet, by its whole path", QFile::encodeName(Percorso("sotto/intero.pdf")), Percorso("sotto/intero.pdf"),
-         false},
+        {"to no file yet, by its whole path", QFile::encodeName(Percorso("sotto/intero.pdf")),
+         Percorso("sotto/intero.pdf"), false},
         {"to a link to no file yet", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false, "catena.pdf"},
     };
     for (const Caso& c : casi) {
@@ -389,8 +390,8 @@ TEST_F(FileDellaStampa, AttraversoUnCollegamento)
             EXPECT_TRUE(QFileInfo(nome).isSymLink()) << nome.toStdString() << " is still a link";
         }
         char punta[PATH_MAX] = {};
-        EXPECT_EQ(QByteArray(punta, int(::readlink(QFile::encodeName(collegamento).constData(), punta, sizeof punta - 1))),
-                  c.punta);
+        const ssize_t lunga = ::readlink(QFile::encodeName(collegamento).constData(), punta, sizeof punta - 1);
+        EXPECT_EQ(QByteArray(punta, int(lunga)), c.punta);
         EXPECT_EQ(Leggi(c.bersaglio), PdfDiQt());
         EXPECT_EQ(Temporanei(cartella.path()), QStringList());
         EXPECT_EQ(Temporanei(Percorso("sotto")), QStringList());
@@ -499,12 +500,7 @@ TEST_F(FileDellaStampa, UnaStampaUccisaNonLasciaNulla)
         SCOPED_TRACE(vecchio ? "over an old file" : "a new file");
         const QString scelto = Percorso("tabella.pdf");
         if (vecchio) Scrivi(scelto, "vecchio");
-        const pid_t figlio = fork();
-        ASSERT_NE(figlio, -1);
-        if (figlio == 0) {
-            const rlimit nessunCore{0, 0};
-            setrlimit(RLIMIT_CORE, &nessunCore);
-            alarm(60);
+        const int stato = InUnFiglio([&] {
             AvanzamentoRegistrato avanzamento;
             Avanzamento::Installa(&avanzamento);
             avanzamento.duranteIlPasso = [](int passo) {
@@ -513,10 +509,8 @@ TEST_F(FileDellaStampa, UnaStampaUccisaNonLasciaNulla)
             auto s = StampanteQt::PerPdf(scelto);
             s->Dispositivo().setCopyCount(3);
             EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
-            _exit(0);
-        }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+            return 0;
+        });
         ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << "the child was not killed half-way";
         EXPECT_EQ(Nomi(cartella.path()), vecchio ? "tabella.pdf" : "");
         if (vecchio) { EXPECT_EQ(Leggi(scelto), QByteArray("vecchio")); }

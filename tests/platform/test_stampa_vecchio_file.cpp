@@ -175,6 +175,19 @@ protected:
     TemporaneaDiProva temporanea;  // where an in-place rewrite keeps its copy
 };
 
+// In a child process: `documento` printed over the old file `scelto`, which is
+// to be rewritten in place. Its exit status: 0 printed, 1 not, 2 not in place,
+// 3 the document not written.
+int StampaInPosto(const QString& scelto, const QByteArray& documento)
+{
+    auto f = FileDiStampa::Prepara(scelto);
+    if (!f || f->Come() != Via::AlPosto) return 2;
+    QFile temporaneo(f->Temporaneo());
+    if (!temporaneo.open(QIODevice::WriteOnly) || temporaneo.write(documento) != documento.size()) return 3;
+    temporaneo.close();
+    return f->Conferma() ? 0 : 1;
+}
+
 // An old file of 3,000 bytes, or of 300,000 (longer than the document).
 const QByteArray kVecchio = QByteArray("vecchio ").repeated(375);
 const QByteArray kVecchioLungo = QByteArray("lungo e vecchio ").repeated(18750);
@@ -348,26 +361,13 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopia)
         const QString scelto = cartella.filePath(c.nome), secondo = Percorso("secondo.pdf");
         Scrivi(scelto, kVecchioLungo);
         ASSERT_EQ(::link(QFile::encodeName(scelto).constData(), QFile::encodeName(secondo).constData()), 0);
-        const pid_t figlio = fork();
-        ASSERT_NE(figlio, -1);
-        if (figlio == 0) {
-            const rlimit nessunCore{0, 0};
-            setrlimit(RLIMIT_CORE, &nessunCore);
-            alarm(60);
+        const int stato = InUnFiglio([&] {
             FileDiStampa::AlPassoAlPosto([](Passo p) {
                 if (p == Passo::Scritto) ::raise(SIGKILL);
                 return true;
             });
-            auto f = FileDiStampa::Prepara(scelto);
-            if (!f || f->Come() != Via::AlPosto) _exit(2);
-            QFile temporaneo(f->Temporaneo());
-            if (!temporaneo.open(QIODevice::WriteOnly) || temporaneo.write(documento) != documento.size()) _exit(3);
-            temporaneo.close();
-            f->Conferma();
-            _exit(0);
-        }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+            return StampaInPosto(scelto, documento);
+        });
         ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL)
             << "the child was not killed mid-rewrite (status " << stato << ")";
         const QByteArray ora = Leggi(scelto);
@@ -402,22 +402,12 @@ TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
     struct stat prima {}, dopo {};
     ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &prima), 0);
     const QByteArray documento = PdfDiQt();
-    const pid_t figlio = fork();
-    ASSERT_NE(figlio, -1);
-    if (figlio == 0) {
-        alarm(60);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(4);
+    const int stato = InUnFiglio([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 4;
         // Its own descriptors' names (/proc/self/fd) stay its own.
         ::prctl(PR_SET_DUMPABLE, 1);
-        auto f = FileDiStampa::Prepara(scelto);
-        if (!f) _exit(2);
-        QFile temporaneo(f->Temporaneo());
-        if (!temporaneo.open(QIODevice::WriteOnly) || temporaneo.write(documento) != documento.size()) _exit(3);
-        temporaneo.close();
-        _exit(f->Come() == Via::AlPosto && f->Conferma() ? 0 : 1);
-    }
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        return StampaInPosto(scelto, documento);
+    });
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "status " << stato;
     EXPECT_EQ(Leggi(scelto), documento);
     ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &dopo), 0);
