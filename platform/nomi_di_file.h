@@ -17,9 +17,10 @@
 // would open a pipe for writing and wait for a reader, and the printout writes
 // only regular files. A link that points where no file is yet is taken without
 // Qt's check, which would make an empty file where it points and then remove
-// the link itself: the printout makes the file there, and the link stays. Any
-// other name meets Qt's own check (a file that cannot be written, an old file
-// to replace).
+// the link itself: the printout makes the file there, and the link stays (a
+// folder there that is missing or cannot be written is refused with a message
+// too). Any other name meets Qt's own check (a missing folder, a file that
+// cannot be written, an old file to replace).
 #pragma once
 
 #include <QAbstractFileIconProvider>
