@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 
 #include "navigazione/file_stima.h"
 #include "platform/blocco_cartella.h"
@@ -136,6 +137,9 @@ bool CaricaTraduzioneQt(QCoreApplication& app, const QString& cartella)
 
 void PreparaApplicazione(QApplication& app)
 {
+    // A pipe or socket whose reader has gone is a failed write (EPIPE) that
+    // the code writing tells, never the end of the program by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     app.setApplicationName(QStringLiteral("Strova"));
     InstallaSostituzioniCaratteri();
     // The interface is Italian on every system: Qt's own texts too (the print

@@ -17,8 +17,9 @@ void RegistraFinestre(GestoreFinestre& gestore);
 // ends. A folder where no lock can be taken starts all the same.
 bool AvviaStrova(GestoreFinestre& gestore);
 
-// Application-wide settings before any window exists: the design typefaces and
-// their substitutes, the name, and Qt's own texts in Italian.
+// Application-wide settings before any window exists: SIGPIPE ignored, the
+// design typefaces and their substitutes, the name, and Qt's own texts in
+// Italian.
 void PreparaApplicazione(QApplication& app);
 
 // Installs Qt's Italian translation (qtbase_it.qm) from the given folder, so that

@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QMimeDatabase>
 #include <QPrintDialog>
-#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_di_stampa.h"
+#include "platform/messaggi.h"
 
 QIcon IconeSenzaLettura::icon(const QFileInfo& informazioni) const
 {
@@ -40,11 +43,47 @@ IconeSenzaLettura& IconeSenzaLettura::Comune()
     return icone;
 }
 
-bool NomeSenzaFile(const QString& nome)
+QString TitoloUscitaRifiutata() { return QStringLiteral("File di output non valido"); }
+
+QString RifiutoDellUscita(const QString& nome, const UscitaDelNome& uscita)
 {
-    struct stat st {};
-    return !nome.isEmpty() && ::stat(QFile::encodeName(nome).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
-           !S_ISDIR(st.st_mode);
+    using Genere = UscitaDelNome::Genere;
+    // The name, and where a link leads.
+    const QString dove = uscita.collegamento && !uscita.destinazione.isEmpty()
+                             ? QStringLiteral("%1 \u2192 %2").arg(nome, uscita.destinazione)
+                             : nome;
+    const QString altroNome = QStringLiteral("Scegliere un altro nome di file.");
+    QString cosa;
+    switch (uscita.genere) {
+    case Genere::Cartella: cosa = QStringLiteral("una cartella"); break;
+    case Genere::Tubo: cosa = QStringLiteral("una pipe"); break;
+    case Genere::Dispositivo: cosa = QStringLiteral("un dispositivo"); break;
+    case Genere::Presa: cosa = QStringLiteral("un socket"); break;
+    case Genere::Anello:
+        return QStringLiteral("Il file di output è un collegamento simbolico che non porta a nessun file (i "
+                              "collegamenti formano un anello):\n%1\n\n")
+                   .arg(nome) +
+               altroNome;
+    case Genere::Nuovo: {
+        // Where a link points no file is yet: made there by the printout,
+        // where the folder takes it.
+        if (!uscita.collegamento) return {};
+        const qsizetype barra = uscita.destinazione.lastIndexOf(QLatin1Char('/'));
+        const QString cartella = barra <= 0 ? QStringLiteral("/") : uscita.destinazione.left(barra);
+        if (::access(QFile::encodeName(cartella).constData(), W_OK | X_OK) == 0) return {};
+        return QStringLiteral("Il file di output è un collegamento a un file che non c'è, in una cartella che non "
+                              "c'è o in cui non si può scrivere:\n%1\n\n")
+                   .arg(dove) +
+               altroNome;
+    }
+    case Genere::File:
+    case Genere::Ignoto: return {};
+    }
+    const QString collegamento = uscita.collegamento ? QStringLiteral("un collegamento a ") : QString();
+    return QStringLiteral("Il file di output è %1%2, non un file:\n%3\n\n").arg(collegamento, cosa, dove) +
+           QStringLiteral("La stampa si scrive solo in un file, nuovo o già esistente; per stampare su carta si "
+                          "sceglie una stampante nell'elenco. ") +
+           altroNome;
 }
 
 void NomiDiFileSicuri(QPrintDialog& dialogo)
@@ -52,14 +91,31 @@ void NomiDiFileSicuri(QPrintDialog& dialogo)
     auto* casella = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (!casella) return;
 
-    // "Stampa" (a click, Enter, its access key): a pipe or a device is taken
-    // as it is, without Qt's check, which would open it and wait.
+    // "Stampa" (a click, Enter, its access key) with a file chosen: the name
+    // is looked at before Qt's check, which would open it.
     if (auto* pulsanti = dialogo.findChild<QDialogButtonBox*>()) {
         QObject::disconnect(pulsanti, &QDialogButtonBox::accepted, &dialogo, nullptr);
         QObject::connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, [&dialogo, casella] {
-            if (casella->isEnabled() && NomeSenzaFile(casella->text()))
-                dialogo.accept();
-            else if (!QMetaObject::invokeMethod(&dialogo, "_q_checkFields"))
+            if (casella->isEnabled() && !casella->text().isEmpty()) {
+                // Qt's dialog writes a relative name in the home folder (and
+                // would check it in the current one): the box shows the name
+                // written, which Qt's check then looks at.
+                if (QDir::isRelativePath(casella->text()))
+                    casella->setText(QDir::homePath() + QLatin1Char('/') + casella->text());
+                const UscitaDelNome uscita = EsaminaUscita(casella->text());
+                if (const QString rifiuto = RifiutoDellUscita(casella->text(), uscita); !rifiuto.isEmpty()) {
+                    Messaggi::Attuali().Mostra(rifiuto, TitoloUscitaRifiutata(), IconaMessaggio::Esclamazione,
+                                               &dialogo);
+                    return;
+                }
+                // A link to a file not there yet: Qt's check would make it
+                // empty and then remove the link.
+                if (uscita.collegamento && uscita.genere == UscitaDelNome::Genere::Nuovo) {
+                    dialogo.accept();
+                    return;
+                }
+            }
+            if (!QMetaObject::invokeMethod(&dialogo, "_q_checkFields"))
                 dialogo.accept();  // a Qt without that check checks nothing here
         });
     }

@@ -9,12 +9,18 @@
 // whole program stops. Here the files are described by their names alone: a
 // folder or a file, and the type its extension gives; no file is opened.
 //
-// When "Stampa" is pressed Qt's dialog checks the output file by opening it for
-// writing, and a named pipe makes it wait for a reader that never comes (a
-// serial port for its carrier): a name that is not a regular file (a pipe, a
-// device, a socket) skips that check, opening nothing; the printout then tells
-// whether it can be printed into, without waiting. Any other name meets Qt's
-// own check (a folder, a file that cannot be written, an old file to replace).
+// When "Stampa" is pressed with a file chosen, the name is looked at first,
+// without opening anything (EsaminaUscita), as Qt's dialog will write it (a
+// relative name is the home folder's: the box then shows it whole). A folder, a
+// pipe, a device, a socket, a link to one of them or a loop of links is refused
+// there, with a message that says why, and the dialog stays: Qt's own check
+// would open a pipe for writing and wait for a reader, and the printout writes
+// only regular files. A link that points where no file is yet is taken without
+// Qt's check, which would make an empty file where it points and then remove
+// the link itself: the printout makes the file there, and the link stays (a
+// folder there that is missing or cannot be written is refused with a message
+// too). Any other name meets Qt's own check (a missing folder, a file that
+// cannot be written, an old file to replace).
 #pragma once
 
 #include <QAbstractFileIconProvider>
@@ -33,9 +39,13 @@ public:
 };
 
 // The print dialog's file name completion, and its "..." button's file dialog,
-// describe files by name only; its "Stampa" never opens a pipe or a device.
+// describe files by name only; its "Stampa" refuses a name that is not a file.
 void NomiDiFileSicuri(QPrintDialog& dialogo);
 
-// A name that leads to something other than a folder or a regular file (a
-// pipe, a device, a socket), found without opening it.
-bool NomeSenzaFile(const QString& nome);
+struct UscitaDelNome;
+
+// The print dialog's refusal of the output name `nome`, which leads to
+// `uscita`: the message that says why, or empty where it can be printed into
+// as far as can be told before writing.
+QString RifiutoDellUscita(const QString& nome, const UscitaDelNome& uscita);
+QString TitoloUscitaRifiutata();

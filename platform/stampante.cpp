@@ -274,7 +274,7 @@ struct StampanteQt::Dati {
 
 namespace {
 
-// The choices of the last accepted print dialog, for the rest of the session.
+// The choices of the last accepted print dialog, for the rest of the run.
 struct ScelteRicordate {
     SceltaStampante stampante;
     QPageSize carta;
@@ -450,8 +450,8 @@ void StampanteQt::ChiudiDocumento()
         throw ErroreStampante("the document could not be finished");
     if (d_->printer.printerState() == QPrinter::Error)
         throw ErroreStampante("the printer reported an error");
-    // Qt does not tell a write that failed (a full disk, /dev/full): the file
-    // is checked whole before it takes the chosen file's place.
+    // Qt does not tell a write that failed (a full disk): the file is checked
+    // whole before it takes the chosen file's place.
     if (uscita && !uscita->Conferma())
         throw ErroreStampante("the output file could not be written whole");
 }

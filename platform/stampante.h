@@ -236,26 +236,26 @@ private:
 // and the odd/even page set, which CUPS applies to the sheets as sent rather
 // than to the document's pages.
 //
-// An output file is written through a temporary file (FileDiStampa), checked
-// whole and only then put in the chosen file's place: a file that cannot be
-// written, a full disk or a device that takes no more bytes is a failure of the
-// printout, and a printout stopped half-way leaves no file of its own. A
-// printer's job is handed to the print system (CUPS) when the document ends;
-// Qt can neither withdraw the sheets already written when a printout stops
-// half-way nor tell whether CUPS took the job.
+// An output file is a regular file, new or old: written through a temporary
+// file (FileDiStampa), checked whole and only then put in the chosen file's
+// place, an old file kept what it was. A file that cannot be written or a full
+// disk is a failure of the printout, and a printout stopped half-way leaves no
+// file of its own. A printer's job is handed to the print system (CUPS) when
+// the document ends; Qt can neither withdraw the sheets already written when a
+// printout stops half-way nor tell whether CUPS took the job.
 //
-// The dialog's file names are completed and browsed without opening any file
-// (NomiDiFileSicuri).
+// The dialog's file names are completed and browsed without opening any file,
+// and a name that is not a file is refused there (NomiDiFileSicuri).
 class StampanteQt : public StampanteCaratteri {
 public:
     StampanteQt();
     ~StampanteQt() override;
     // A printer that writes a PDF file and shows no dialog (tests, previews): its
     // QPrinter (Dispositivo) holds the choices as a dialog would leave them. It
-    // starts from Qt's defaults, not from the choices of the session.
+    // starts from Qt's defaults, not from the choices of the run.
     static std::unique_ptr<StampanteQt> PerPdf(const QString& percorso);
 
-    // Within a session each printout offers the printer, the output file, the
+    // Within a run each printout offers the printer, the output file, the
     // paper and the orientation of the last printout whose dialog was accepted:
     // a new desktop printer starts from them. They are kept in memory only.
     static void RicordaScelte(const QPrinter& printer);
@@ -401,7 +401,7 @@ QString TitoloFoglioInadatto();
 QString TestoNessunaPagina(const SelezioneStampa& selezione, int pagine);
 QString TitoloNessunaPagina();
 
-// The printer or file the print dialog opens on. Within a session it is the one
+// The printer or file the print dialog opens on. Within a run it is the one
 // of the last printout whose dialog was accepted: an output file is offered
 // again; a printer is offered again while the system still has it (matched
 // as CUPS matches queue names, whatever their case, and named as the system

@@ -50,6 +50,7 @@
 #include "platform/nomi_di_file.h"
 #include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
+#include "tests/platform/file_di_prova_stampa.h"
 
 namespace {
 
@@ -62,43 +63,6 @@ void TrePagine(StampanteCaratteri& s)
         s.Posiziona(4, 4);
         s.StampaRiga(QString("pagina %1").arg(p));
     }
-}
-
-// A whole PDF document as Qt writes one.
-// One document for the whole program: Qt stamps a PDF with the second it was
-// made, so two made a second apart differ.
-QByteArray PdfDiQt()
-{
-    static const QByteArray documento = [] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter pdf(&buffer);
-            QPainter painter(&pdf);
-            painter.drawText(100, 100, QStringLiteral("Strova"));
-        }
-        return buffer.data();
-    }();
-    return documento;
-}
-
-QByteArray Leggi(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Scrivi(const QString& percorso, const QByteArray& dati)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(dati);
-}
-
-// The names in a folder that a printout's temporary file would have.
-QStringList Temporanei(const QString& cartella)
-{
-    return QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("strova-stampa"));
 }
 
 // --- a PDF written whole ---
@@ -131,6 +95,44 @@ TEST(PdfIntero, SoloUnDocumentoFinito)
     EXPECT_FALSE(PdfIntero(cartella.filePath("nessuno.pdf")));
 }
 
+// Opens a pipe for reading should the test's thread still wait on it after a
+// while, as a dialog that opened the pipe for writing would, so that the test
+// ends and tells it; the reader stays until the end of the test.
+class LettoreDiRiserva {
+public:
+    explicit LettoreDiRiserva(const QString& tubo)
+        : filo_([this, nome = QFile::encodeName(tubo)] {
+              std::unique_lock<std::mutex> attesa(mutex_);
+              if (cv_.wait_for(attesa, std::chrono::seconds(10), [this] { return fine_; })) return;
+              servito_ = true;
+              const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+              cv_.wait(attesa, [this] { return fine_; });
+              if (fd >= 0) ::close(fd);
+          })
+    {
+    }
+    ~LettoreDiRiserva()
+    {
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            fine_ = true;
+        }
+        cv_.notify_all();
+        filo_.join();
+    }
+    bool Servito()
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        return servito_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool fine_ = false, servito_ = false;
+    std::thread filo_;
+};
+
 // --- the file of a printout ---
 
 class FileDellaStampa : public ::testing::Test {
@@ -139,15 +141,6 @@ protected:
     QTemporaryDir cartella;
     QString Percorso(const char* nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
 };
-
-// The names in a folder, hidden ones too, in order, one blank between two.
-std::string Nomi(const QString& cartella)
-{
-    return QDir(cartella)
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
-        .join(QLatin1Char(' '))
-        .toStdString();
-}
 
 // A new file: while the document is written the folder holds no new name at
 // all (a file with no name, where the file system makes one; else a hidden
@@ -265,32 +258,40 @@ TEST_F(FileDellaStampa, OgniNomeCheLaCartellaPrende)
 // temporary name meanwhile. Each place a printout's own file is removed: the
 // temporary file beside the chosen one, its short name where the chosen name is
 // long, the hidden name that a file with no name takes for an instant over an
-// old file, and the temporary file of a device in the system's temporary folder.
+// old file, and the copy of the old bytes that an in-place rewrite keeps in the
+// system's temporary folder.
 TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
 {
-    QTemporaryDir temporanea;
+    TemporaneaDiProva temporanea;
     ASSERT_TRUE(temporanea.isValid());
-    const QByteArray tmpdirPrima = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
     const QString lunga = QString(240, QLatin1Char('t')) + ".pdf";
+    const QString secondo = Percorso("secondo.pdf");
     struct Caso {
         const char* nome;
         QString scelto;
         bool conNome;            // the file system makes files with a name only
         bool vecchio;            // an old file to replace
+        bool alPosto;            // the old file has a second name: it is rewritten in place
         QString cartellaSimili;  // where the user's look-alikes are
         QStringList simili;
     } casi[] = {
-        {"beside the chosen file", Percorso("tabella.pdf"), true, false, cartella.path(),
+        {"beside the chosen file", Percorso("tabella.pdf"), true, false, false, cartella.path(),
          {".tabella.pdf.strova-stampa-Abc123.pdf", ".tabella.pdf.strova-stampa-Abc123"}},
-        {"its short name, beside a long one", cartella.filePath(lunga), true, false, cartella.path(),
+        {"its short name, beside a long one", cartella.filePath(lunga), true, false, false, cartella.path(),
          {".strova-stampa-Abc123.pdf", ".strova-stampa-Abc123"}},
-        {"a file with no name over an old file", Percorso("tabella.pdf"), false, true, cartella.path(),
+        {"a file with no name over an old file", Percorso("tabella.pdf"), false, true, false, cartella.path(),
          {".tabella.pdf.strova-stampa-Abc123.pdf", ".strova-stampa-Abc123.pdf"}},
-        {"a device's, in the system's temporary folder", QStringLiteral("/dev/null"), true, false, temporanea.path(),
-         {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"}},
+        {"the old bytes' copy, in the system's temporary folder", Percorso("tabella.pdf"), false, true, true,
+         temporanea.path(), {"strova-stampa-copia-tabella.pdf-Abc123", "strova-stampa-copia-Abc123"}},
     };
+    std::string saltati;
     for (const Caso& c : casi) {
+        if (c.alPosto) {
+            if (const std::string perche = SenzaRiscritturaSulPosto(cartella.path()); !perche.empty()) {
+                saltati += std::string(c.nome) + ": " + perche + "; ";
+                continue;
+            }
+        }
         for (const bool conferma : {false, true}) {
             for (const bool sostituito : {false, true}) {
                 if (sostituito && !c.conNome) continue;  // no name to put a file under
@@ -299,9 +300,14 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                 FileDiStampa::SenzaFileSenzaNome(c.conNome);
                 for (const QString& n : c.simili) Scrivi(QDir(c.cartellaSimili).filePath(n), "dell'utente");
                 if (c.vecchio) Scrivi(c.scelto, "vecchio");
+                if (c.alPosto) {
+                    ASSERT_EQ(
+                        ::link(QFile::encodeName(c.scelto).constData(), QFile::encodeName(secondo).constData()), 0);
+                }
                 auto f = FileDiStampa::Prepara(c.scelto);
                 ASSERT_TRUE(f);
                 ASSERT_EQ(f->HaNome(), c.conNome);
+                ASSERT_EQ(f->Come(), c.alPosto ? FileDiStampa::Via::AlPosto : FileDiStampa::Via::Accanto);
                 const QString temporaneo = f->Temporaneo();
                 if (c.conNome) {
                     ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), c.cartellaSimili);
@@ -329,39 +335,78 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                     EXPECT_EQ(Leggi(QDir(c.cartellaSimili).filePath(n)), QByteArray("dell'utente")) << n.toStdString();
                 attesi.sort();
                 EXPECT_EQ(Temporanei(c.cartellaSimili), attesi);
-                if (c.vecchio)
+                if (c.vecchio) {
                     EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
+                }
                 for (const QString& d : {cartella.path(), temporanea.path()})
                     for (const QString& n : Temporanei(d)) QFile::remove(QDir(d).filePath(n));
-                if (c.vecchio || !c.scelto.startsWith("/dev/")) QFile::remove(c.scelto);
+                QFile::remove(c.scelto);
+                QFile::remove(secondo);
             }
         }
     }
-    if (tmpdirPrima.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", tmpdirPrima);
+    if (!saltati.empty()) GTEST_SKIP() << "rows not run: " << saltati;
 }
 
-// Through a link the file it names is replaced, and the link stays a link.
+// Through a symbolic link the file it leads to is printed, made there where it
+// is not yet (a link that points nowhere, its target named relative to the
+// link's folder, a link to a link), and the link stays the link it was.
 TEST_F(FileDellaStampa, AttraversoUnCollegamento)
 {
-    const QString vero = Percorso("vero.pdf"), collegamento = Percorso("collegamento.pdf");
-    Scrivi(vero, "vecchio");
-    ASSERT_TRUE(QFile::link(vero, collegamento));
-    auto f = FileDiStampa::Prepara(collegamento);
-    ASSERT_TRUE(f);
-    Scrivi(f->Temporaneo(), PdfDiQt());
-    EXPECT_TRUE(f->Conferma());
-    EXPECT_TRUE(QFileInfo(collegamento).isSymLink());
-    EXPECT_EQ(Leggi(vero), PdfDiQt());
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("sotto"));
+    struct Caso {
+        const char* nome;
+        QByteArray punta;    // where the link points, as it is written
+        QString bersaglio;   // the file printed
+        bool esiste;         // that file is there before the printout
+        const char* secondo = nullptr;  // a second link, from the name printed to the first
+    } casi[] = {
+        {"to a file", "vero.pdf", Percorso("vero.pdf"), true},
+        {"to no file yet", "nuovo.pdf", Percorso("nuovo.pdf"), false},
+        {"to no file yet, in a folder of its own", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false},
+        {"to no file yet, by its whole path", QFile::encodeName(Percorso("sotto/intero.pdf")),
+         Percorso("sotto/intero.pdf"), false},
+        {"to a link to no file yet", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false, "catena.pdf"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString collegamento = Percorso("collegamento.pdf");
+        if (c.esiste) Scrivi(c.bersaglio, "vecchio");
+        ASSERT_EQ(::symlink(c.punta.constData(), QFile::encodeName(collegamento).constData()), 0);
+        QString scelto = collegamento;
+        if (c.secondo) {
+            scelto = Percorso(c.secondo);
+            ASSERT_EQ(::symlink("collegamento.pdf", QFile::encodeName(scelto).constData()), 0);
+        }
+        const UscitaDelNome uscita = EsaminaUscita(scelto);
+        EXPECT_TRUE(uscita.collegamento);
+        EXPECT_EQ(QFileInfo(uscita.destinazione).absoluteFilePath(), c.bersaglio);
+        auto f = FileDiStampa::Prepara(scelto);
+        ASSERT_TRUE(f);
+        Scrivi(f->Temporaneo(), PdfDiQt());
+        EXPECT_TRUE(f->Conferma());
+        f.reset();
+        for (const QString& nome : {collegamento, scelto}) {
+            EXPECT_TRUE(QFileInfo(nome).isSymLink()) << nome.toStdString() << " is still a link";
+        }
+        char punta[PATH_MAX] = {};
+        const ssize_t lunga = ::readlink(QFile::encodeName(collegamento).constData(), punta, sizeof punta - 1);
+        EXPECT_EQ(QByteArray(punta, int(lunga)), c.punta);
+        EXPECT_EQ(Leggi(c.bersaglio), PdfDiQt());
+        EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+        EXPECT_EQ(Temporanei(Percorso("sotto")), QStringList());
+        for (const QString& n : {collegamento, scelto, c.bersaglio}) QFile::remove(n);
+    }
 }
 
-// What cannot be written is known before anything is: a folder, a missing
-// folder, a pipe that no one reads (at once, without waiting for a reader), a
-// socket.
+// What a name leads to is known without opening anything, and only a regular
+// file, new or old, is printed into: a folder, a pipe (which no one may be
+// reading: nothing waits on it), a device, a socket, a link to one of them or a
+// loop of links is refused before anything is written, and so is a name where
+// no file can be made (a missing folder).
 TEST_F(FileDellaStampa, NienteDaScrivere)
 {
+    using Genere = UscitaDelNome::Genere;
     const QString tubo = Percorso("tubo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
     const QString presa = Percorso("presa");
@@ -373,62 +418,77 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
     ASSERT_LT(nomePresa.size(), qsizetype(sizeof indirizzo.sun_path));
     std::memcpy(indirizzo.sun_path, nomePresa.constData(), nomePresa.size());
     ASSERT_EQ(::bind(fdPresa, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
-    for (const QString& nome : {cartella.path(), Percorso("manca/tabella.pdf"), QString(), tubo, presa}) {
-        SCOPED_TRACE(nome.toStdString());
-        EXPECT_FALSE(FileDiStampa::Prepara(nome));
+    for (const auto& [collegamento, punta] : {std::pair{"alla-cartella", "."}, std::pair{"al-tubo", "tubo"},
+                                              std::pair{"anello-a", "anello-b"}, std::pair{"anello-b", "anello-a"},
+                                              std::pair{"a-se-stesso", "a-se-stesso"}}) {
+        ASSERT_EQ(::symlink(punta, QFile::encodeName(Percorso(collegamento)).constData()), 0);
+    }
+    struct Caso {
+        QString nome;
+        Genere genere;
+        bool collegamento;
+    } casi[] = {
+        {cartella.path(), Genere::Cartella, false},
+        {Percorso("manca/tabella.pdf"), Genere::Nuovo, false},
+        {QString(), Genere::Ignoto, false},
+        {tubo, Genere::Tubo, false},
+        {presa, Genere::Presa, false},
+        {QStringLiteral("/dev/null"), Genere::Dispositivo, false},
+        {Percorso("alla-cartella"), Genere::Cartella, true},
+        {Percorso("al-tubo"), Genere::Tubo, true},
+        {Percorso("anello-a"), Genere::Anello, true},
+        {Percorso("a-se-stesso"), Genere::Anello, true},
+        {Percorso("anello-a/tabella.pdf"), Genere::Anello, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        const UscitaDelNome uscita = EsaminaUscita(c.nome);
+        EXPECT_EQ(uscita.genere, c.genere);
+        EXPECT_EQ(uscita.collegamento, c.collegamento);
+        EXPECT_FALSE(FileDiStampa::Prepara(c.nome));
     }
     ::close(fdPresa);
-    EXPECT_EQ(Nomi(cartella.path()), "presa tubo");
+    EXPECT_EQ(Nomi(cartella.path()), "a-se-stesso al-tubo alla-cartella anello-a anello-b presa tubo");
     EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
 }
 
-// A device or a pipe is never replaced: its bytes are written into it at the
-// end, each write checked, and nothing beside it. /dev/full takes none (a full
-// disk's stand-in); /dev/null takes every byte, and so does a pipe that is read.
-TEST_F(FileDellaStampa, UnDispositivoNonSiSostituisce)
+// A name that becomes a pipe while the document is written (an old file's, or
+// a new one's) is neither written into nor replaced, and nothing waits on it:
+// the printout fails at once, the pipe's reader gets no byte.
+TEST_F(FileDellaStampa, UnNomeCheDiventaUnaPipeNonSiScrive)
 {
-    const QString tubo = Percorso("tubo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    // The reader of the pipe, holding it open from the start.
-    const int lettore = ::open(QFile::encodeName(tubo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(lettore, 0);
-    QByteArray letto;
-    std::thread lettura;
-    struct Caso {
-        QString dispositivo;
-        bool riuscita;
-    } casi[] = {{"/dev/full", false}, {"/dev/null", true}, {tubo, true}};
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.dispositivo.toStdString());
-        if (!QFileInfo::exists(c.dispositivo)) continue;
-        auto f = FileDiStampa::Prepara(c.dispositivo);
-        ASSERT_TRUE(f);
-        EXPECT_EQ(f->Come(), FileDiStampa::Via::NelDispositivo);
-        // The reader reads up to the end of what is written: the printout
-        // must not let it see a writer come and go before the document (a
-        // reader such as cat would end there).
-        if (c.dispositivo == tubo) {
-            pollfd ora{lettore, POLLIN, 0};
-            EXPECT_EQ(::poll(&ora, 1, 0), 0) << "the pipe's reader sees its end before the document";
+    for (const bool vecchio : {true, false}) {
+        for (const bool conNome : {false, true}) {
+            SCOPED_TRACE(std::string(vecchio ? "an old file's name" : "a new file's name") +
+                         (conNome ? ", a named temporary file" : ""));
+            FileDiStampa::SenzaFileSenzaNome(conNome);
+            const QString scelto = Percorso("tabella.pdf");
+            if (vecchio) Scrivi(scelto, "vecchio");
+            auto f = FileDiStampa::Prepara(scelto);
+            ASSERT_TRUE(f);
+            Scrivi(f->Temporaneo(), PdfDiQt());
+            QFile::remove(scelto);
+            ASSERT_EQ(::mkfifo(QFile::encodeName(scelto).constData(), 0600), 0);
+            // A reader, so that a writer could open the pipe; should the
+            // printout open it and wait all the same, a second reader comes.
+            const int lettore = ::open(QFile::encodeName(scelto).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(lettore, 0);
+            {
+                LettoreDiRiserva riserva(scelto);
+                EXPECT_FALSE(f->Conferma());
+                EXPECT_FALSE(riserva.Servito()) << "the printout waited on the pipe";
+            }
+            char byte;
+            EXPECT_LE(::read(lettore, &byte, 1), 0) << "a byte written into the pipe";
+            ::close(lettore);
+            f.reset();
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(scelto).constData(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "still the pipe";
+            EXPECT_EQ(Nomi(cartella.path()), "tabella.pdf");
+            QFile::remove(scelto);
         }
-        if (c.dispositivo == tubo)
-            lettura = std::thread([&] {
-                pollfd attesa{lettore, POLLIN, 0};
-                char blocco[4096];
-                while (::poll(&attesa, 1, 5000) > 0) {
-                    const ssize_t n = ::read(lettore, blocco, sizeof blocco);
-                    if (n <= 0) break;
-                    letto.append(blocco, n);
-                }
-            });
-        Scrivi(f->Temporaneo(), PdfDiQt());
-        EXPECT_EQ(f->Conferma(), c.riuscita);
-        EXPECT_FALSE(QFileInfo(c.dispositivo).isFile()) << "still the device";
     }
-    if (lettura.joinable()) lettura.join();
-    ::close(lettore);
-    EXPECT_EQ(letto, PdfDiQt()) << "the pipe's reader got the whole document";
-    EXPECT_EQ(Nomi(cartella.path()), "tubo");
 }
 
 // A printout killed half-way (a kill, a crash, a lost display) leaves nothing
@@ -440,12 +500,7 @@ TEST_F(FileDellaStampa, UnaStampaUccisaNonLasciaNulla)
         SCOPED_TRACE(vecchio ? "over an old file" : "a new file");
         const QString scelto = Percorso("tabella.pdf");
         if (vecchio) Scrivi(scelto, "vecchio");
-        const pid_t figlio = fork();
-        ASSERT_NE(figlio, -1);
-        if (figlio == 0) {
-            const rlimit nessunCore{0, 0};
-            setrlimit(RLIMIT_CORE, &nessunCore);
-            alarm(60);
+        const int stato = InUnFiglio([&] {
             AvanzamentoRegistrato avanzamento;
             Avanzamento::Installa(&avanzamento);
             avanzamento.duranteIlPasso = [](int passo) {
@@ -454,10 +509,8 @@ TEST_F(FileDellaStampa, UnaStampaUccisaNonLasciaNulla)
             auto s = StampanteQt::PerPdf(scelto);
             s->Dispositivo().setCopyCount(3);
             EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
-            _exit(0);
-        }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+            return 0;
+        });
         ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << "the child was not killed half-way";
         EXPECT_EQ(Nomi(cartella.path()), vecchio ? "tabella.pdf" : "");
         if (vecchio) { EXPECT_EQ(Leggi(scelto), QByteArray("vecchio")); }
@@ -626,6 +679,28 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
     }
 }
 
+// A new file on a full disk: Qt's engine does not tell the bytes it could not
+// write, the document is found not whole, the printer is not ready, and no
+// file is left.
+TEST(FileDellaStampaSuDiscoPieno, UnNuovoFileNonRestaAMeta)
+{
+    std::string impossibile;
+    const std::string esito = SuUnDiscoPiccolo(4, 16, [](const QString& cartella) {
+        Riempi(cartella);
+        MessaggiRegistrati messaggi;
+        Messaggi::Installa(&messaggi);
+        AvanzamentoRegistrato avanzamento;
+        Avanzamento::Installa(&avanzamento);
+        auto s = StampanteQt::PerPdf(QDir(cartella).filePath("tabella.pdf"));
+        const EsitoStampa e = EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
+        const bool detto = messaggi.voci.size() == 1 && messaggi.voci[0].titolo == TitoloStampanteNonPronta();
+        return std::string(e == EsitoStampa::Fallita ? "printer not ready" : "another outcome") +
+               (detto ? ", told" : ", not told") + "; names " + Nomi(cartella);
+    }, impossibile);
+    if (!impossibile.empty()) GTEST_SKIP() << "no small file system of the test's own can be made here: " << impossibile;
+    EXPECT_EQ(esito, "printer not ready, told; names riempitivo");
+}
+
 // --- the printout that cannot be written whole ---
 
 class Esiti : public ConMessaggi {
@@ -644,9 +719,10 @@ protected:
     QTemporaryDir cartella;
 };
 
-// A PDF file that cannot be written whole is a printer that is not ready:
-// /dev/full (a full disk's stand-in) takes nothing, and Qt's engine does not
-// tell; nor does a file in a folder that does not exist.
+// A PDF file that cannot be written is a printer that is not ready: a file in
+// a folder that does not exist, a device (a name that became one after the
+// dialog: never written into). A full disk, which Qt's engine does not tell,
+// is FileDellaStampaAlPosto's.
 TEST_F(Esiti, UnFileCheNonSiScriveInteroDaIlMessaggio)
 {
     for (const QString& percorso : {QStringLiteral("/dev/full"), cartella.filePath("manca/tabella.pdf")}) {
@@ -949,58 +1025,20 @@ TEST_F(NomiDiFile, IlDialogoDiStampaNonLeggeIFile)
     dialogo.hide();
 }
 
-// Opens a pipe for reading should the test's thread still wait on it after a
-// while, as a dialog that opened the pipe for writing would, so that the test
-// ends and tells it; the reader stays until the end of the test.
-class LettoreDiRiserva {
-public:
-    explicit LettoreDiRiserva(const QString& tubo)
-        : filo_([this, nome = QFile::encodeName(tubo)] {
-              std::unique_lock<std::mutex> attesa(mutex_);
-              if (cv_.wait_for(attesa, std::chrono::seconds(10), [this] { return fine_; })) return;
-              servito_ = true;
-              const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-              cv_.wait(attesa, [this] { return fine_; });
-              if (fd >= 0) ::close(fd);
-          })
-    {
-    }
-    ~LettoreDiRiserva()
-    {
-        {
-            std::lock_guard<std::mutex> l(mutex_);
-            fine_ = true;
-        }
-        cv_.notify_all();
-        filo_.join();
-    }
-    bool Servito()
-    {
-        std::lock_guard<std::mutex> l(mutex_);
-        return servito_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool fine_ = false, servito_ = false;
-    std::thread filo_;
-};
-
 // While it lives: once the print dialog is on screen, `nome` is typed in its
 // "File di output" (the list on the file) and "Stampa" is pressed; a dialog
 // that stays is closed. The boxes of Qt's own shown meanwhile are answered
-// "No" and their texts kept.
+// `risposta` ("No" unless told) and their texts kept.
 class StampaSulFile {
 public:
-    explicit StampaSulFile(const QString& nome)
+    explicit StampaSulFile(const QString& nome, QMessageBox::StandardButton risposta = QMessageBox::No)
     {
-        QObject::connect(&risposte_, &QTimer::timeout, [this] {
+        QObject::connect(&risposte_, &QTimer::timeout, [this, risposta] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
                     avvisiDiQt << m->text();
-                    if (QAbstractButton* no = m->button(QMessageBox::No)) {
-                        no->click();
+                    if (QAbstractButton* pulsante = m->button(risposta)) {
+                        pulsante->click();
                     } else {
                         m->reject();
                     }
@@ -1021,6 +1059,7 @@ public:
                     stampanti->setCurrentIndex(stampanti->count() - 1);
                     casella->setText(nome);
                     pulsanti->button(QDialogButtonBox::Ok)->click();
+                    nellaCasella = casella->text();
                     rimasto = d->isVisible();
                     if (rimasto) d->reject();
                     return;
@@ -1031,6 +1070,7 @@ public:
 
     QStringList avvisiDiQt;
     bool rimasto = false;  // the dialog stayed after "Stampa"
+    QString nellaCasella;  // the name in "File di output" after "Stampa"
 
 private:
     QTimer risposte_;
@@ -1055,36 +1095,117 @@ protected:
     QTemporaryDir cartella;
 };
 
-// A named pipe or a device typed as the output file never stops the program:
-// "Stampa" takes it without opening it (Qt's own check would open it for
-// writing and wait for a reader, then ask whether to overwrite it), and the
-// printout says at once that a pipe no one reads cannot be printed into.
-TEST_F(FileNelDialogo, UnaPipeOUnDispositivoNonFermanoIlProgramma)
+// A name that is not a file, typed or chosen as the output file, is refused in
+// the dialog when "Stampa" is pressed, with a message that says why, and the
+// dialog stays: nothing is drawn, no box of Qt's own is shown, nothing is
+// opened (a pipe would make Qt's own check wait for a reader) and nothing
+// changes. A folder among them, which Qt's own check would refuse in its own
+// box; a link to any of them; a loop of links; a link to a file that cannot
+// be made (its folder is not there).
+TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
 {
     const QString tubo = cartella.filePath("tubo.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("cartella.pdf"));
+    for (const auto& [collegamento, punta] :
+         {std::pair{"alla-cartella.pdf", "cartella.pdf"}, std::pair{"al-tubo.pdf", "tubo.pdf"},
+          std::pair{"anello.pdf", "anello.pdf"}, std::pair{"nel-vuoto.pdf", "manca/tabella.pdf"}}) {
+        ASSERT_EQ(::symlink(punta, QFile::encodeName(cartella.filePath(collegamento)).constData()), 0);
+    }
+    const QString perLaCarta = QStringLiteral(
+        "La stampa si scrive solo in un file, nuovo o già esistente; per stampare su carta si sceglie una "
+        "stampante nell'elenco. Scegliere un altro nome di file.");
+    const auto dove = [&](const char* nome, const char* punta) {
+        return cartella.filePath(nome) + QStringLiteral(" \u2192 ") + cartella.filePath(punta);
+    };
     struct Caso {
         QString nome;
-        EsitoStampa esito;
-    } casi[] = {{tubo, EsitoStampa::Fallita}, {QStringLiteral("/dev/null"), EsitoStampa::Stampata}};
+        QString testo;
+    } casi[] = {
+        {cartella.filePath("cartella.pdf"),
+         "Il file di output è una cartella, non un file:\n" + cartella.filePath("cartella.pdf") + "\n\n" + perLaCarta},
+        {tubo, "Il file di output è una pipe, non un file:\n" + tubo + "\n\n" + perLaCarta},
+        {QStringLiteral("/dev/null"), "Il file di output è un dispositivo, non un file:\n/dev/null\n\n" + perLaCarta},
+        {cartella.filePath("alla-cartella.pdf"), "Il file di output è un collegamento a una cartella, non un file:\n" +
+                                                     dove("alla-cartella.pdf", "cartella.pdf") + "\n\n" + perLaCarta},
+        {cartella.filePath("al-tubo.pdf"), "Il file di output è un collegamento a una pipe, non un file:\n" +
+                                               dove("al-tubo.pdf", "tubo.pdf") + "\n\n" + perLaCarta},
+        {cartella.filePath("anello.pdf"),
+         "Il file di output è un collegamento simbolico che non porta a nessun file (i collegamenti formano un "
+         "anello):\n" + cartella.filePath("anello.pdf") + "\n\nScegliere un altro nome di file."},
+        {cartella.filePath("nel-vuoto.pdf"),
+         "Il file di output è un collegamento a un file che non c'è, in una cartella che non c'è o in cui non si "
+         "può scrivere:\n" + dove("nel-vuoto.pdf", "manca/tabella.pdf") + "\n\nScegliere un altro nome di file."},
+    };
+    const std::string prima = Nomi(cartella.path());
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome.toStdString());
         messaggi.Svuota();
         LettoreDiRiserva riserva(tubo);
         StampanteQt stampante;
         StampaSulFile sulFile(c.nome);
-        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3), c.esito);
+        bool disegnato = false;
+        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(),
+                               [&](StampanteCaratteri& s) {
+                                   disegnato = true;
+                                   TrePagine(s);
+                               },
+                               3),
+                  EsitoStampa::Annullata);
+        EXPECT_FALSE(disegnato);
         EXPECT_FALSE(riserva.Servito()) << "the program waited on the pipe";
-        EXPECT_FALSE(sulFile.rimasto) << "refused in the dialog";
+        EXPECT_TRUE(sulFile.rimasto) << "the dialog stays";
         EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
-        if (c.esito == EsitoStampa::Fallita) {
-            UnAvviso(messaggi, TitoloStampanteNonPronta());
-        } else {
-            EXPECT_TRUE(messaggi.voci.empty());
+        UnAvviso(messaggi, TitoloUscitaRifiutata(), c.testo.toUtf8().constData());
+    }
+    EXPECT_EQ(Nomi(cartella.path()), prima);
+    EXPECT_TRUE(Nomi(cartella.path() + "/cartella.pdf").empty());
+}
+
+// A link in "File di output" is printed where it points, and stays a link:
+// where no file is yet the printout makes it there, without Qt's own check
+// (which would make it empty there, then remove the link itself); an old file
+// there is replaced once the user says so in Qt's own question. A relative
+// name is the home folder's, as Qt's dialog writes it, and the box shows it so.
+TEST_F(FileNelDialogo, UnCollegamentoSiStampaDovePorta)
+{
+    const QByteArray casa = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(cartella.path()));
+    const QString vero = cartella.filePath("vero.pdf");
+    Scrivi(vero, "vecchio");
+    ASSERT_EQ(::symlink("vero.pdf", QFile::encodeName(cartella.filePath("al-vero.pdf")).constData()), 0);
+    ASSERT_EQ(::symlink("nuovo.pdf", QFile::encodeName(cartella.filePath("al-nuovo.pdf")).constData()), 0);
+    struct Caso {
+        const char* nome;
+        QString scritto;     // typed in the box
+        QString bersaglio;   // the file printed
+        int domandeDiQt;     // Qt's own question
+    } casi[] = {
+        {"a link to no file yet", cartella.filePath("al-nuovo.pdf"), cartella.filePath("nuovo.pdf"), 0},
+        {"a link to an old file", cartella.filePath("al-vero.pdf"), vero, 1},
+        {"a relative name", QStringLiteral("relativo.pdf"), cartella.filePath("relativo.pdf"), 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi.Svuota();
+        StampanteQt stampante;
+        StampaSulFile sulFile(c.scritto, QMessageBox::Yes);
+        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::Stampata);
+        EXPECT_FALSE(sulFile.rimasto);
+        EXPECT_EQ(sulFile.avvisiDiQt.size(), c.domandeDiQt) << sulFile.avvisiDiQt.join(" | ").toStdString();
+        EXPECT_TRUE(messaggi.voci.empty());
+        EXPECT_TRUE(PdfIntero(c.bersaglio));
+        if (!c.scritto.startsWith(QLatin1Char('/'))) {
+            EXPECT_EQ(sulFile.nellaCasella, c.bersaglio);
         }
     }
-    EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
-    EXPECT_EQ(Nomi(cartella.path()), "tubo.pdf");
+    EXPECT_TRUE(QFileInfo(cartella.filePath("al-nuovo.pdf")).isSymLink());
+    EXPECT_TRUE(QFileInfo(cartella.filePath("al-vero.pdf")).isSymLink());
+    EXPECT_EQ(Nomi(cartella.path()), "al-nuovo.pdf al-vero.pdf nuovo.pdf relativo.pdf vero.pdf");
+    if (casa.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", casa);
 }
 
 // Any other name still meets Qt's own check in the dialog: a folder that does

@@ -449,7 +449,7 @@ bool ConDialogo(StampanteQt& stampante, int pagine, const std::function<void(QPr
     return stampante.Dialogo(nullptr, pagine);
 }
 
-class ScelteDellaSessione : public ::testing::Test {
+class ScelteDellaCorsa : public ::testing::Test {
 protected:
     void SetUp() override { StampanteQt::DimenticaScelte(); }
     void TearDown() override { StampanteQt::DimenticaScelte(); }
@@ -472,11 +472,11 @@ PostoNelDialogo PostoDi(QPrintDialog& d)
     return {stampanti->currentText(), stampanti->currentIndex() == stampanti->count() - 1 && file->isEnabled()};
 }
 
-// Within a session the next printout offers the output file, the paper and the
+// Within a run the next printout offers the output file, the paper and the
 // orientation of the last one whose dialog was accepted, not Qt's defaults; a
 // cancelled dialog is forgotten. The dialog opens on that file, also where the
 // system has print queues (a default one among them).
-TEST_F(ScelteDellaSessione, LaStampaSeguenteOffreLeScelteDellUltima)
+TEST_F(ScelteDellaCorsa, LaStampaSeguenteOffreLeScelteDellUltima)
 {
     ASSERT_TRUE(cartella.isValid());
     const QString scelto = cartella.filePath("scelto.pdf");
@@ -529,14 +529,15 @@ TEST_F(ScelteDellaSessione, LaStampaSeguenteOffreLeScelteDellUltima)
 
 // On a machine with print queues the dialog opens on the last choice accepted,
 // a queue or a file, whichever came last: a queue, then a file, then the queue
-// again.
-TEST_F(ScelteDellaSessione, UnaCodaEUnFileSiAlternano)
+// again. Run on the print scheduler of tools/coda_di_stampa.sh, on its queue,
+// whatever queues the machine itself has.
+TEST_F(ScelteDellaCorsa, UnaCodaEUnFileSiAlternano)
 {
-    const QStringList code = QPrinterInfo::availablePrinterNames();
-    if (code.isEmpty()) GTEST_SKIP() << "this machine has no print queue (tools/coda_di_stampa.sh gives one)";
+    const QString coda = qEnvironmentVariable("STROVA_CODA_DI_STAMPA");
+    if (coda.isEmpty()) GTEST_SKIP() << "run by tools/coda_di_stampa.sh only";
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(coda));
     ASSERT_TRUE(cartella.isValid());
     const QString file = cartella.filePath("alternata.pdf");
-    const QString coda = code.constLast();
     struct Passo {
         const char* nome;
         bool sulFile;  // the choice accepted: the file, or the queue

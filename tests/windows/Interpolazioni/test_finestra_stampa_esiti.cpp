@@ -78,13 +78,12 @@ protected:
     QTemporaryDir cartella;
 };
 
-// Printed to /dev/full, a full disk's stand-in, the printout cannot be written:
-// the printer is not ready, and the window says so with the route's text (its
-// full stop).
+// Printed to a file in a folder that is not there, the printout cannot be
+// written: the printer is not ready, and the window says so with the route's
+// text (its full stop).
 TEST_F(EsitiDellaStampaRotta, UnFileCheNonSiScriveDaIlMessaggio)
 {
-    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    stampante = StampanteQt::PerPdf("/dev/full");
+    stampante = StampanteQt::PerPdf(cartella.filePath("manca/tabella.pdf"));
     Stampa();
     EXPECT_EQ(esito, EsitoStampa::Fallita);
     UnAvviso(messaggi, QString::fromUtf8("La stampante non è pronta"),

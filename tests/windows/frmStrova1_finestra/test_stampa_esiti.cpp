@@ -71,14 +71,14 @@ void Registrate(frmStrova1* w, std::vector<Registro>& registri, std::function<vo
     w->fabbricaStampante = [&registri, prepara] { return Registrata(registri, prepara); };
 }
 
-// Printed to /dev/full, a full disk's stand-in, the printout cannot be written:
-// the printer is not ready, and the window says so with the planetarium's text
-// (no full stop).
+// Printed to a file in a folder that is not there, the printout cannot be
+// written: the printer is not ready, and the window says so with the
+// planetarium's text (no full stop).
 TEST_F(EsitiDellaStampa, UnFileCheNonSiScriveDaIlMessaggio)
 {
-    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     frmStrova1* w = Planetario();
-    w->fabbricaStampante = [] { return std::unique_ptr<StampanteCaratteri>(StampanteQt::PerPdf("/dev/full")); };
+    const QString percorso = cartella.filePath("manca/tabella.pdf");
+    w->fabbricaStampante = [percorso] { return std::unique_ptr<StampanteCaratteri>(StampanteQt::PerPdf(percorso)); };
     Stampa(w);
     UnAvviso(messaggi, QString::fromUtf8("La stampante non è pronta"),
              "Assicurarsi che la stampante sia pronta (accensione, collegamento, carta, inchiostro etc.) e poi "

@@ -6,12 +6,20 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QApplication>
 #include <QSysInfo>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../comune/ambiente.h"
 #include "../comune/qt_gtest.h"
+#include "app/avvio.h"
 #include "windows/frmStrova1/splash.h"
 
 namespace {
@@ -197,6 +205,31 @@ TEST_F(Avvio, IFileSonoLettiPrimaCheLaFinestraPrincipaleSiVeda)
               "Delta T automatico  69 sec.");
     EXPECT_EQ(registro.file["DeltaT.txt"], QStringList({" 1", " 69"}));
     FileTesto::Installa(&file);
+}
+
+// A reader that leaves a pipe or a socket does not end the program: once the
+// start has prepared the application, a write into a pipe that no one reads
+// fails (EPIPE), to be told by the code that writes. The preparation runs in
+// a child whose SIGPIPE is the system's default again, as a program's is.
+TEST(PreparaApplicazione, UnLettoreCheSeNeVaNonFermaIlProgramma)
+{
+    const pid_t figlio = fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        alarm(30);
+        std::signal(SIGPIPE, SIG_DFL);
+        PreparaApplicazione(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        int tubo[2];
+        if (::pipe(tubo) != 0) _exit(2);
+        ::close(tubo[0]);
+        const bool rifiutata = ::write(tubo[1], "x", 1) < 0 && errno == EPIPE;
+        _exit(rifiutata ? 0 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0)
+        << (WIFSIGNALED(stato) ? std::string("ended by ") + strsignal(WTERMSIG(stato))
+                               : "exit status " + std::to_string(WEXITSTATUS(stato)));
 }
 
 }  // namespace
