@@ -73,6 +73,19 @@ QByteArray SuffissoCasuale()
     return s;
 }
 
+// The byte order mark an editor may put at the start of a file it saves as UTF-8.
+constexpr char kMarcaUtf8[] = "\xEF\xBB\xBF";
+constexpr qsizetype kLunghezzaMarcaUtf8 = sizeof kMarcaUtf8 - 1;
+
+// A line's bytes in Latin-1, the no-break space of UTF-8 (C2 A0) read as the
+// Latin-1 one.
+QString TestoDellaRiga(const char* inizio, qsizetype lunghezza)
+{
+    QString testo = QString::fromLatin1(inizio, lunghezza);
+    testo.replace(QStringLiteral("\u00C2\u00A0"), QStringLiteral("\u00A0"));
+    return testo;
+}
+
 }  // namespace
 
 FileTesto& FileTesto::Attuale() { return InUso<FileTestoDisco>(); }
@@ -119,7 +132,7 @@ RigheLette DecodificaRighe(const QByteArray& contenuto, int quante)
     RigheLette righe;
     const char* d = contenuto.constData();
     const qsizetype n = contenuto.size();
-    qsizetype i = 0;
+    qsizetype i = contenuto.startsWith(kMarcaUtf8) ? kLunghezzaMarcaUtf8 : 0;
     while (static_cast<int>(righe.size()) < quante && i < n) {
         qsizetype fine = i;
         while (fine < n && d[fine] != '\r' && d[fine] != '\n')
@@ -130,7 +143,7 @@ RigheLette DecodificaRighe(const QByteArray& contenuto, int quante)
             righe.push_back(std::nullopt);
             break;
         }
-        righe.push_back(Utilizzabile(QString::fromLatin1(d + i, fine - i)));
+        righe.push_back(Utilizzabile(TestoDellaRiga(d + i, fine - i)));
         if (fine == n)
             break;
         i = fine + 1;
@@ -151,8 +164,9 @@ std::optional<RigheLette> FileTestoDisco::LeggiRighe(const QString& nome, int qu
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Every line wanted, at its longest and with its line end, fits in these
-    // bytes; a line cut short by them is longer than any value.
-    const qint64 massimo = qint64(quante) * (LunghezzaMassimaRiga + 2);
+    // bytes (after a UTF-8 byte order mark); a line cut short by them is longer
+    // than any value.
+    const qint64 massimo = kLunghezzaMarcaUtf8 + qint64(quante) * (LunghezzaMassimaRiga + 2);
     const QByteArray inizio = f.read(massimo);
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;

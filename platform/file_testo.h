@@ -3,7 +3,12 @@
 // Reading takes only the first lines its reader uses, ended by CR LF, LF or CR
 // alone (and a last line without one), in an 8-bit character set (Latin-1), and
 // never more than those lines' bytes: a huge file costs no more than a small
-// one. A line that cannot hold a value is unusable and its reader gives it the
+// one. A file saved as UTF-8 (the usual editors' default) reads as the program's
+// own: its byte order mark (EF BB BF) at the start is no part of the first line,
+// and its no-break space (C2 A0) is the Latin-1 one (A0), a blank wherever its
+// reader takes blanks (around a hemisphere word). No text the program writes
+// holds the Latin-1 pair those two bytes would otherwise be ("Â" and a no-break
+// space): no box takes either. A line that cannot hold a value is unusable and its reader gives it the
 // design value, as for a missing line: a line with a control character (NUL,
 // binary bytes; a tab is a blank, left to its reader), or one longer than a
 // box's text can be. An over-long line also

@@ -74,6 +74,15 @@ TEST_F(FileTestoTest, LeggeLeRigheUsate)
         {"tabs", "\tSud \r\n5\t0\r\n\xA0Ovest\t\r\n", 10,
          {"\tSud ", "5\t0", QString::fromUtf8("\u00A0Ovest\t")}},
         {"the longest line", massima + "\r\n1\r\n", 10, {QString::fromLatin1(massima), "1"}},
+        // A file an editor saved as UTF-8: its byte order mark is no part of the
+        // first line, and its no-break space is the Latin-1 one.
+        {"a UTF-8 byte order mark", "\xEF\xBB\xBF" "12\r\n50\r\n", 10, {"12", "50"}},
+        {"the longest line after a byte order mark", "\xEF\xBB\xBF" + massima + "\r\n1\r\n", 1,
+         {QString::fromLatin1(massima)}},
+        {"the mark's bytes after the start are text", "12\r\n\xEF\xBB\xBF" "50\r\n", 10,
+         {"12", QString::fromLatin1("\xEF\xBB\xBF" "50")}},
+        {"UTF-8 no-break spaces", "Sud\xC2\xA0\r\n\xC2\xA0Ovest\t\r\n", 10,
+         {QString::fromUtf8("Sud\u00A0"), QString::fromUtf8("\u00A0Ovest\t")}},
         {"an over-long line ends the reading", "1\r\n" + massima + "7\r\n2\r\n", 10, {"1", "<unusable>"}},
         {"an over-long last line", "1\r\n" + massima + "7", 10, {"1", "<unusable>"}},
     };

@@ -185,6 +185,21 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
          {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
         {"planetarium: hemispheres with blanks around", "CoordPla.txt", "12\r\n30\r\n\tSUD\r\n170\r\n5\r\novest \r\n",
          IdFinestra::Planetario, {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
+        // A file an editor saved as UTF-8 (its usual default): the byte order
+        // mark is no part of the first line, and a no-break space is a blank as
+        // the Latin-1 one is.
+        {"sextant: saved as UTF-8, a byte order mark and no-break spaces", "CoordSes.txt",
+         "\xEF\xBB\xBF" "12\r\n30\r\nSud\xC2\xA0\r\n170\r\n5\r\n\xC2\xA0Ovest\r\n", IdFinestra::Sestante,
+         {{"Text13", "12"}, {"Text14", "30"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Combo2", "Ovest"}}, {}},
+        {"lunar distances: saved as UTF-8, a byte order mark and no-break spaces", "CoordLun.txt",
+         "\xEF\xBB\xBF" "12\r\n30\r\n\xC2\xA0sud\xC2\xA0\r\n170\r\n5\r\nOvest\xC2\xA0\r\n", IdFinestra::Distanze,
+         {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Sud"}, {"txtLgtgr", "170"}, {"cboEO", "Ovest"}}, {}},
+        {"planetarium: saved as UTF-8, a byte order mark and no-break spaces", "CoordPla.txt",
+         "\xEF\xBB\xBF" "12\r\n30\r\nSud\xC2\xA0\r\n120\r\n5\r\n\xC2\xA0Ovest\r\n", IdFinestra::Planetario,
+         {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Sud"}, {"txtLgtgr", "120"}, {"txtLgtmn", "5"},
+          {"cboEO", "Ovest"}}, {}},
+        {"Delta T: saved as UTF-8 with a byte order mark", "DeltaT.txt", "\xEF\xBB\xBF 2\r\n-3\r\n",
+         IdFinestra::Planetario, {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n"},
         {"planetarium: a number of 400 digits", "CoordPla.txt", QByteArray(400, '9') + "\r\n10\r\n",
          IdFinestra::Planetario, {{"txtLatgr", "41"}, {"txtLatmn", "10"}}, {}},
         {"Delta T: CR-only line ends keep the manual mode", "DeltaT.txt", " 2\r-3\r", IdFinestra::Planetario,
@@ -626,6 +641,9 @@ TEST_F(FileSuDisco, IlValoreDiDeltaTTornaSeLaCasellaLoTiene)
         {"a NUL", Byte("6\x00" "3"), nullptr, "Delta T automatico  69 sec."},
         {"binary bytes", Byte("\x01\xFF\x7F"), nullptr, "Delta T automatico  69 sec."},
         {"a character beyond ASCII", "65\xB0", nullptr, "Delta T automatico  69 sec."},
+        // No key or paste puts a no-break space into the box, in either encoding.
+        {"a no-break space", "\xA0" "63", nullptr, "Delta T automatico  69 sec."},
+        {"a no-break space in UTF-8", "\xC2\xA0" "63", nullptr, "Delta T automatico  69 sec."},
         {"over-long", lunga, nullptr, "Delta T automatico  69 sec."},
         {"beyond the range", "200001", nullptr, "Delta T automatico  69 sec."},
     };
