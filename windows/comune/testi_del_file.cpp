@@ -51,6 +51,18 @@ bool TestiDelFile::Ammesso(int gruppo) const
     return !g.ammessa || g.ammessa(testi);
 }
 
+void TestiDelFile::FineModifica(int gruppo)
+{
+    for (int i : gruppi_[static_cast<std::size_t>(gruppo)].caselle)
+        caselle_[static_cast<std::size_t>(i)].inizio.reset();
+}
+
+void TestiDelFile::Controllata(const QLineEdit* casella)
+{
+    if (const Casella* c = Trova(casella); c && Ammesso(c->gruppo))
+        FineModifica(c->gruppo);
+}
+
 bool TestiDelFile::DellUtente(const Casella& c)
 {
     return c.lasciato && *c.lasciato == c.casella->text();
@@ -104,8 +116,7 @@ bool TestiDelFile::eventFilter(QObject* oggetto, QEvent* evento)
     case QEvent::FocusOut:
         // The edit ends with the box left on a text the check takes.
         if (fuocoDallUtente && Ammesso(c->gruppo))
-            for (int i : gruppi_[static_cast<std::size_t>(c->gruppo)].caselle)
-                caselle_[static_cast<std::size_t>(i)].inizio.reset();
+            FineModifica(c->gruppo);
         break;
     default:
         break;

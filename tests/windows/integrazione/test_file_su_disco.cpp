@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,44 @@ protected:
         return "<?>";
     }
     QStringList FileDellaCartella() const { return QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    // A fresh folder holding the four files, each with values of its own.
+    void ScriviIQuattroFile()
+    {
+        NuovaCartella();
+        Scrivi("DeltaT.txt", " 2\r\n-3\r\n");
+        Scrivi("CoordPla.txt", "14\r\n30\r\nNord\r\n12\r\n30\r\nEst\r\n");
+        Scrivi("CoordSes.txt", "12\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n");
+        Scrivi("CoordLun.txt", "13\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n");
+    }
+    // The window shown, in front and active.
+    FinestraStrova* Attiva(IdFinestra id)
+    {
+        gestore->Mostra(id);
+        FinestraStrova* f = gestore->Esistente(id);
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        Elabora();
+        return f;
+    }
+    // The run that a logout ends: a process of its own, which types the text
+    // over the box's, key by key (each key delivered at once, nothing else
+    // handled), and is killed by the signal while the box holds it.
+    void DigitaFinoAlSIGTERM(QLineEdit* casella, const char* testo)
+    {
+        const pid_t figlio = fork();
+        ASSERT_NE(figlio, -1);
+        if (figlio == 0) {
+            std::signal(SIGTERM, SIG_DFL);
+            casella->selectAll();
+            QTest::keyClicks(casella, QString::fromLatin1(testo));
+            if (casella->text() != QString::fromLatin1(testo) || !messaggi.voci.empty()) _exit(3);
+            std::raise(SIGTERM);
+            _exit(4);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGTERM) << "the run ended otherwise: " << stato;
+    }
 
     std::unique_ptr<QTemporaryDir> cartella_;
     std::unique_ptr<FileTestoDisco> disco_;
@@ -484,70 +523,211 @@ TEST_F(FileSuDisco, IlDeltaTDigitatoTornaAlProssimoAvvio)
     }
 }
 
-// A logout (SIGTERM) while a box holds a value its check refuses, typed key by
-// key and not left: the program ends at once, and its files hold what the box
-// held when the edit began, not the refused value nor the part of it its check
-// would take (99999 of 9999999, 9 of 95). The next start computes with them.
-TEST_F(FileSuDisco, UnSIGTERMConUnValoreRifiutatoLasciaIlValoreDInizio)
+// A logout (SIGTERM) while a box holds a value typed key by key and not left:
+// the program ends at once. A value the box's check takes is in its file as
+// soon as it is typed (a longitude of 120°, beyond the latitude's 90°, in the
+// dead reckoning too; the run's boxes, which no check refuses). A value the check
+// refuses leaves the file as the edit began: not the refused value, nor the
+// part of it the check would take (99999 of 9999999, 9 of 95). The next start
+// computes with what the file holds. Every box of the four files has its row.
+TEST_F(FileSuDisco, UnSIGTERMLasciaNelFileIlValorePresoOQuelloDInizio)
 {
-    const QByteArray pla = "14\r\n30\r\nNord\r\n12\r\n30\r\nEst\r\n";
-    const QByteArray ses = "12\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n";
-    const QByteArray lun = "13\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n";
     struct Caso {
         IdFinestra finestra;
         const char* casella;
         const char* testo;  // typed over the box's text, key by key
+        bool preso;         // whether the box's check takes it
         const char* file;
     } casi[] = {
-        {IdFinestra::Planetario, "Textdt", "9999999", "DeltaT.txt"},
-        {IdFinestra::Planetario, "Textdt", "-250000", "DeltaT.txt"},
-        {IdFinestra::Planetario, "txtLatgr", "95", "CoordPla.txt"},
-        {IdFinestra::Planetario, "txtLgtmn", "60", "CoordPla.txt"},
-        {IdFinestra::Sestante, "Text13", "95", "CoordSes.txt"},
-        {IdFinestra::Sestante, "Text14", "60", "CoordSes.txt"},
-        {IdFinestra::Distanze, "txtLatgr", "90.5", "CoordLun.txt"},
-        {IdFinestra::Distanze, "txtLgtgr", "181", "CoordLun.txt"},
+        {IdFinestra::Planetario, "Textdt", "9999999", false, "DeltaT.txt"},
+        {IdFinestra::Planetario, "Textdt", "-250000", false, "DeltaT.txt"},
+        {IdFinestra::Planetario, "Textdt", "-75.5", true, "DeltaT.txt"},
+        {IdFinestra::Planetario, "txtLatgr", "95", false, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLatmn", "60", false, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLgtgr", "181", false, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLgtgr", "120", true, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLgtmn", "60", false, "CoordPla.txt"},
+        {IdFinestra::Sestante, "Text13", "95", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text14", "60", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text17", "181", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text17", "120", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text18", "60", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text15", "45", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text16", "12.5", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text19", "200", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text20", "1.5", true, "CoordSes.txt"},
+        {IdFinestra::Distanze, "txtLatgr", "90.5", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLatmn", "60", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLgtgr", "181", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLgtgr", "120", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLgtmn", "60", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text36", "45", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text37", "12.5", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text38", "200", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text39", "1.5", true, "CoordLun.txt"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.casella) + " " + c.testo);
-        NuovaCartella();
-        Scrivi("DeltaT.txt", " 2\r\n-3\r\n");
-        Scrivi("CoordPla.txt", pla);
-        Scrivi("CoordSes.txt", ses);
-        Scrivi("CoordLun.txt", lun);
+        ScriviIQuattroFile();
         Avvia();
         const QByteArray prima = Contenuto(QString::fromLatin1(c.file));
         const QString inizio = Mostrato(c.finestra, c.casella);
 
-        // The user clicks into the box and selects its text.
-        gestore->Mostra(c.finestra);
-        FinestraStrova* f = gestore->Esistente(c.finestra);
-        QApplication::setActiveWindow(f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        auto* casella = Controllo<QLineEdit>(f, c.casella);
+        // The user clicks into the box and types over its text.
+        auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.casella);
+        QTest::mouseClick(casella, Qt::LeftButton);
+        Elabora();
+        DigitaFinoAlSIGTERM(casella, c.testo);
+
+        if (!c.preso) {
+            EXPECT_EQ(Contenuto(QString::fromLatin1(c.file)), prima) << "the file as the edit began";
+        }
+        NuovoGestore();  // the next start
+        Avvia();
+        EXPECT_EQ(Mostrato(c.finestra, c.casella), c.preso ? QString::fromLatin1(c.testo) : inizio);
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// A value a check took, and a computation used, is the file's from then on,
+// whichever way the check ran: another window's "Calcola" (the sextant's fix
+// reads the planetarium's Delta T), the planetarium's own computation on a time
+// scroll bar (which takes no focus from the box), the window manager's close of
+// the window. The user comes back to the box (the window active again, the
+// focus where it was), types over it a value the check refuses, and a logout
+// ends the run: the file holds the value the check took, and the next start
+// computes with it, not with the value before it. The dead reckoning's only
+// check is its window's computation, whose press takes the focus from the box
+// and ends the edit there.
+TEST_F(FileSuDisco, UnValorePresoDaUnControlloRestaNelFile)
+{
+    const auto premi = [this](IdFinestra id, const char* pulsante) {
+        return [this, id, pulsante] {
+            QTest::mouseClick(Controllo<QAbstractButton>(Attiva(id), pulsante), Qt::LeftButton);
+            Elabora();
+        };
+    };
+    // A fix from two sights of the Sun, at 9 and at 12 UT, 30 and 40 degrees high.
+    const auto puntoNave = [this] {
+        FinestraStrova* s = Attiva(IdFinestra::Sestante);
+        const char* corpi[] = {"ComboI", "ComboII"};
+        const char* date[2][6] = {{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
+                                  {"Text32", "Text31", "Text30", "Text29", "Text28", "Text27"}};
+        const char* gradi[] = {"Text7", "Text26"};
+        for (int n = 0; n < 2; ++n) {
+            Controllo<QComboBox>(s, corpi[n])->setCurrentText("Sole (lembo inferiore)");
+            const QString valori[6] = {"2024", "3", "15", n == 0 ? "9" : "12", "0", "0"};
+            for (int i = 0; i < 6; ++i) Controllo<QLineEdit>(s, date[n][i])->setText(valori[i]);
+            Controllo<QLineEdit>(s, gradi[n])->setText(n == 0 ? "30" : "40");
+        }
+        QTest::mouseClick(Controllo<QAbstractButton>(s, "Calcola"), Qt::LeftButton);
+        Elabora();
+    };
+    const auto barraDelleOre = [this] {
+        auto* barra = Controllo<QWidget>(gestore->Esistente(IdFinestra::Planetario), "scrOre");
+        QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 3, barra->height() / 2));
+        Elabora();
+    };
+    const auto chiusuraDelGestore = [this](IdFinestra id) {
+        return [this, id] {
+            // Alt+F4: the close comes to the native window, as the window system brings it.
+            QCloseEvent chiusura;
+            QCoreApplication::sendEvent(gestore->Esistente(id)->windowHandle(), &chiusura);
+            Elabora();
+            ASSERT_TRUE(gestore->Esistente(id)->isHidden()) << "the window closed";
+        };
+    };
+    const QString deltaT75 = QString::fromStdString(DidascaliaDeltaT(ModoDeltaT::Manuale, 75));
+    struct Caso {
+        const char* nome;
+        IdFinestra finestra;
+        const char* casella;
+        const char* preso;     // typed over the box's text, then taken by the check
+        std::function<void()> controlla;
+        const char* rifiutato;  // typed over it back in the box, until the logout
+        QString didascalia;     // the sextant's Delta T caption after the check; empty: not looked at
+    } casi[] = {
+        {"Delta T, the sextant's fix", IdFinestra::Planetario, "Textdt", "75", puntoNave, "300000", deltaT75},
+        {"Delta T, the lunar distances' computation", IdFinestra::Planetario, "Textdt", "75",
+         premi(IdFinestra::Distanze, "cmdCalcol"), "300000", {}},
+        {"Delta T, a time scroll bar", IdFinestra::Planetario, "Textdt", "75", barraDelleOre, "300000", deltaT75},
+        {"Delta T, the window manager's close", IdFinestra::Planetario, "Textdt", "75",
+         chiusuraDelGestore(IdFinestra::Planetario), "300000", deltaT75},
+        {"the latitude, a time scroll bar", IdFinestra::Planetario, "txtLatgr", "30", barraDelleOre, "95", {}},
+        {"the longitude's minutes, the window manager's close", IdFinestra::Planetario, "txtLgtmn", "20",
+         chiusuraDelGestore(IdFinestra::Planetario), "60", {}},
+        {"the sextant's dead reckoning, its Calcola", IdFinestra::Sestante, "Text13", "30",
+         premi(IdFinestra::Sestante, "Calcola"), "95", {}},
+        {"the lunar distances' dead reckoning, its computation", IdFinestra::Distanze, "txtLgtgr", "120",
+         premi(IdFinestra::Distanze, "cmdCalcol"), "181", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriviIQuattroFile();
+        Avvia();
+        auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.casella);
         QTest::mouseClick(casella, Qt::LeftButton);
         Elabora();
         casella->selectAll();
-        // The run that the logout ends: a process of its own, which types the
-        // text key by key (each key delivered at once, nothing else handled)
-        // and is killed by the signal while the box holds it.
-        const pid_t figlio = fork();
-        ASSERT_NE(figlio, -1);
-        if (figlio == 0) {
-            std::signal(SIGTERM, SIG_DFL);
-            QTest::keyClicks(casella, QString::fromLatin1(c.testo));
-            if (casella->text() != QString::fromLatin1(c.testo) || !messaggi.voci.empty()) _exit(3);
-            std::raise(SIGTERM);
-            _exit(4);
+        QTest::keyClicks(casella, QString::fromLatin1(c.preso));
+        Elabora();
+        c.controlla();
+        if (!c.didascalia.isEmpty()) {
+            EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text(), c.didascalia)
+                << "the fix used the value typed";
         }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGTERM) << "the run ended otherwise: " << stato;
+        ASSERT_EQ(casella->text(), QString::fromLatin1(c.preso)) << "the check took it";
 
-        EXPECT_EQ(Contenuto(QString::fromLatin1(c.file)), prima) << "the file as the edit began";
+        // Back in the window, the focus where it was.
+        Attiva(c.finestra);
+        if (c.finestra == IdFinestra::Planetario)
+            ASSERT_TRUE(casella->hasFocus());
+        else
+            casella->setFocus(Qt::MouseFocusReason);
+        messaggi.Svuota();
+        DigitaFinoAlSIGTERM(casella, c.rifiutato);
+
         NuovoGestore();  // the next start
         Avvia();
-        EXPECT_EQ(Mostrato(c.finestra, c.casella), inizio);
+        EXPECT_EQ(Mostrato(c.finestra, c.casella), QString::fromLatin1(c.preso));
+        if (c.casella == std::string("Textdt")) {
+            EXPECT_EQ(gestore->ImpostazioneDT().UltimoDeltaT(), 75);
+            EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text(), deltaT75);
+        }
+    }
+}
+
+// The Delta T box's check run from another window refuses what was typed over
+// the value shown: it empties the box, and DeltaT.txt follows the emptied box
+// at once (a logout then finds it so), not the value the edit began from. The
+// next start reads the empty manual value as 0.
+TEST_F(FileSuDisco, IlDeltaTSvuotatoDaUnAltraFinestraArrivaAlFile)
+{
+    for (const auto& [finestra, pulsante] :
+         {std::pair{IdFinestra::Sestante, "Calcola"}, std::pair{IdFinestra::Distanze, "cmdCalcol"}}) {
+        SCOPED_TRACE(pulsante);
+        ScriviIQuattroFile();
+        Avvia();
+        auto* casella = Controllo<QLineEdit>(Attiva(IdFinestra::Planetario), "Textdt");
+        QTest::mouseClick(casella, Qt::LeftButton);
+        Elabora();
+        casella->selectAll();
+        QTest::keyClicks(casella, "300000");
+        ASSERT_EQ(Contenuto("DeltaT.txt"), " 2\r\n-3\r\n") << "refused while typed: the value the edit began from";
+
+        QTest::mouseClick(Controllo<QAbstractButton>(Attiva(finestra), pulsante), Qt::LeftButton);
+        Elabora();
+        ASSERT_EQ(messaggi.voci.size(), 1u);
+        EXPECT_EQ(messaggi.voci[0].testo, "Il valore deve essere compreso tra -200000 e 200000!");
+        EXPECT_EQ(casella->text(), "");
+        EXPECT_EQ(Contenuto("DeltaT.txt"), " 2\r\n\r\n");
+
+        messaggi.Svuota();
+        NuovoGestore();  // the next start
+        Avvia();
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Option2dt"), "scelto");
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Textdt"), "");
+        EXPECT_EQ(gestore->ImpostazioneDT().UltimoDeltaT(), 0);
         EXPECT_TRUE(messaggi.voci.empty());
     }
 }
