@@ -1,10 +1,13 @@
 #include "platform/file_testo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -93,12 +96,36 @@ FileTesto& FileTesto::Attuale() { return InUso<FileTestoDisco>(); }
 bool FileTesto::Salva(const QString& nome, const QStringList& righe)
 {
     const EsitoScrittura esito = ScriviRighe(nome, righe);
-    // Noted before the box shows: a save that the box's own events cause while
-    // it is open says nothing more.
-    if (!esito && avvisati_.insert(nome).second)
-        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, esito.Motivo),
+    const auto inAttesa = [&] {
+        return std::any_of(daDire_.begin(), daDire_.end(), [&](const auto& d) { return d.first == nome; });
+    };
+    if (esito || avvisati_.contains(nome) || inAttesa())
+        return esito.Riuscita;
+    daDire_.emplace_back(nome, esito.Motivo);
+    // The user is typing when the focus is in a box that takes text (a box, an
+    // editable list): the edit's end tells it.
+    const QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || !fuoco->testAttribute(Qt::WA_InputMethodEnabled))
+        DiciSalvataggiFalliti();
+    return false;
+}
+
+void FileTesto::DiciSalvataggiFalliti()
+{
+    // A save that fails while a message is open waits its turn in this loop.
+    if (dicendo_)
+        return;
+    dicendo_ = true;
+    while (!daDire_.empty()) {
+        const auto [nome, motivo] = daDire_.front();
+        daDire_.erase(daDire_.begin());
+        // Noted before the box shows: a save of the same file meanwhile says
+        // nothing more.
+        avvisati_.insert(nome);
+        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, motivo),
                                    QStringLiteral("Strova"), IconaMessaggio::Esclamazione);
-    return esito.Riuscita;
+    }
+    dicendo_ = false;
 }
 
 QByteArray CodificaRighe(const QStringList& righe)

@@ -31,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 // The longest line that holds a value: as many characters as a text box takes.
@@ -59,16 +60,28 @@ public:
     // current directory, names of exactly the pattern above).
     virtual void RimuoviTemporanei(const QString& nome) = 0;
 
-    // A window's save: the lines written, and when that fails the user is told,
-    // once per file in this run, "Impossibile salvare <file>: <reason>" (title
-    // "Strova"). A box saved at every keystroke must not repeat it at each key,
-    // and the boxes keep what was typed.
+    // A window's save: the lines written. When that fails the user is told
+    // "Impossibile salvare <file>: <reason>" (title "Strova"), once per file in
+    // this run, and the boxes keep what was typed. A save made while the user
+    // types into a box (the focus in a box that takes typed text: the box saved
+    // at every key, or anything saved meanwhile) is told when that edit ends,
+    // the box left or the program's end (DiciSalvataggiFalliti): a message that
+    // opened at a keystroke would take the keys typed after it ("30" typed would
+    // leave "3"). Any other save's failure is told at once.
     bool Salva(const QString& nome, const QStringList& righe);
+    // Tells the failed saves waiting for their edit's end, in the order they
+    // failed, each file once in the run.
+    void DiciSalvataggiFalliti();
+    // Whether a failed save waits to be told.
+    bool SalvataggiFallitiDaDire() const { return !daDire_.empty(); }
 
     static FileTesto& Attuale();
 
 private:
     std::set<QString> avvisati_;
+    // The files whose save failed and is not told yet, with the system's reason.
+    std::vector<std::pair<QString, QString>> daDire_;
+    bool dicendo_ = false;
 };
 
 // Files on disk, in the current directory.

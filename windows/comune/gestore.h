@@ -75,9 +75,12 @@ public:
     // ends as leaving its box would (its check, the computation it asks for, its
     // file). A window whose edit must end comes to the front first, so that a
     // check that speaks does it over its own window; the first that speaks
-    // stops the round, and true is returned: the end is spent.
+    // stops the round, and true is returned: the end is spent. Once every edit
+    // has ended, a save that failed while the user typed is told (its message
+    // does not spend the end).
     bool TerminaModifiche(IdFinestra da);
-    // Whether some window holds an edit that the program's end must end first.
+    // Whether some window holds an edit that the program's end must end first
+    // (a failed save waiting for its edit's end counts).
     bool ModificaInCorso() const;
     // Whether the window is the last one shown (the splash counts): closing it
     // ends the application.

@@ -1,15 +1,69 @@
 #include "windows/comune/testi_del_file.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 
+#include "platform/file_testo.h"
+#include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/ingresso.h"
 #include "windows/comune/fuoco.h"
 
-TestiDelFile::TestiDelFile(QObject* genitore) : QObject(genitore) {}
+namespace {
+
+// Tells the failed saves once the edit that made them has ended: after the
+// checks still waiting (queued by the same loss of focus), never inside a
+// check, a computation or a message box.
+void DiciDopoIControlli()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            FileTesto& file = FileTesto::Attuale();
+            if (!file.SalvataggiFallitiDaDire() || Messaggi::Aperti() > 0 || GuardiaCalcolo::InCorso())
+                return;
+            if (PerditaFuoco::InSospeso() > 0)
+                DiciDopoIControlli();
+            else
+                file.DiciSalvataggiFalliti();
+        },
+        Qt::QueuedConnection);
+}
+
+// Watches the application for the user leaving a box while a failed save
+// waits to be told.
+class FineDellaModifica : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut &&
+            PerditaFuoco::DaUtente(static_cast<QFocusEvent*>(evento)->reason()) &&
+            FileTesto::Attuale().SalvataggiFallitiDaDire())
+            DiciDopoIControlli();
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+void InstallaFineDellaModifica()
+{
+    static QPointer<FineDellaModifica> filtro;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (filtro || !app)
+        return;
+    filtro = new FineDellaModifica(app);
+    app->installEventFilter(filtro);
+}
+
+}  // namespace
+
+TestiDelFile::TestiDelFile(QObject* genitore) : QObject(genitore) { InstallaFineDellaModifica(); }
 
 void TestiDelFile::Segui(const std::vector<QLineEdit*>& caselle, Ammissione ammessa)
 {

@@ -24,6 +24,12 @@
 // minutes: 90° is taken with 0', refused with 30') form one group: while the
 // group is refused, each box the user is editing keeps its text of the edit's
 // beginning; once it is taken, every box of the group is kept as it stands.
+//
+// A save that fails while the user types is told when the edit ends (see
+// FileTesto::Salva): when the user leaves the box (Tab, a click, an access
+// key), after the checks that leaving it runs (which may save again, and whose
+// own message comes first), or at the program's end (GestoreFinestre). A check
+// whose message is open meanwhile leaves it to the next edit's end.
 #pragma once
 
 #include <QObject>

@@ -346,57 +346,101 @@ TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
     }
 }
 
-// A save that fails (here: a folder has the file's name, which binds even
-// where file permissions do not) keeps what was there and says so once per
-// file, however many keystrokes rewrite the file.
-TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
+// A save that fails (here: a folder has taken the file's name, which binds
+// even where file permissions do not) keeps what was there, and the box what
+// was typed. Typed key by key, every key reaches its box: nothing is said while
+// the user types (a message box opened at the first key would take the next
+// ones), and the failure is told once when the edit ends: the box left, or the
+// program's end (Esci, the window manager closing the last window shown). Once
+// per file in the run, however many keys and edits rewrite it. A save that no
+// typing makes (the Delta T mode chosen) is told at once.
+TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
 {
-    const auto digita = [this](IdFinestra id, const char* casella) {
-        return [this, id, casella] {
-            gestore->Mostra(id);
-            Elabora();
-            auto* e = Controllo(gestore->Esistente(id), casella);
-            ASSERT_NE(e, nullptr);
-            e->setFocus();
-            QTest::keyClicks(e, "123");
-        };
-    };
-    struct Caso {
+    struct Casella {
         const char* file;
-        std::function<void()> modifica;
-    } casi[] = {
-        {"CoordSes.txt", digita(IdFinestra::Sestante, "Text13")},
-        {"CoordLun.txt", digita(IdFinestra::Distanze, "txtLgtmn")},
-        {"CoordPla.txt", digita(IdFinestra::Planetario, "txtLatgr")},
-        // Written at the end of every planetarium computation, the first one at start-up.
-        {"DeltaT.txt",
-         [this] {
-             gestore->Mostra(IdFinestra::Planetario);
+        IdFinestra finestra;
+        const char* nome;
+    } caselle[] = {
+        {"CoordSes.txt", IdFinestra::Sestante, "Text13"},
+        {"CoordLun.txt", IdFinestra::Distanze, "txtLgtmn"},
+        {"CoordPla.txt", IdFinestra::Planetario, "txtLatgr"},
+        {"DeltaT.txt", IdFinestra::Planetario, "Textdt"},
+    };
+    struct Fine {
+        const char* nome;
+        std::function<void(IdFinestra, QLineEdit*)> fai;
+    } fini[] = {
+        {"the box left by Tab", [](IdFinestra, QLineEdit* c) { QTest::keyClick(c, Qt::Key_Tab); }},
+        {"the program's end by Esci", [this](IdFinestra id, QLineEdit*) { gestore->EsciProgramma(id); }},
+        {"the window manager's close of the last window shown",
+         [this](IdFinestra id, QLineEdit*) {
+             for (IdFinestra altra : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze})
+                 if (altra != id) gestore->Esistente(altra)->hide();
+             ASSERT_TRUE(gestore->UltimaVisibile(gestore->Esistente(id)));
+             QCloseEvent chiusura;
+             QCoreApplication::sendEvent(gestore->Esistente(id)->windowHandle(), &chiusura);
              Elabora();
-             for (const char* scelta : {"Option2dt", "Option1dt", "Option2dt"})
-                 QTest::mouseClick(Controllo<QAbstractButton>(gestore->Esistente(IdFinestra::Planetario), scelta),
-                                   Qt::LeftButton);
+             EXPECT_TRUE(gestore->Esistente(id)->isHidden()) << "the window closed";
          }},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.file);
-        NuovaCartella();
-        ASSERT_TRUE(QDir().mkdir(c.file));
-        Scrivi(QString::fromLatin1(c.file) + "/dentro", "resta");
-        Avvia();
-        c.modifica();
-        Elabora();
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        const auto& m = messaggi.voci[0];
-        EXPECT_EQ(m.testo, QStringLiteral("Impossibile salvare %1: %2")
-                               .arg(QString::fromLatin1(c.file), QString::fromLocal8Bit(std::strerror(EISDIR))));
-        EXPECT_EQ(m.titolo, "Strova");
-        EXPECT_EQ(m.icona, IconaMessaggio::Esclamazione);
-        EXPECT_TRUE(QFileInfo(c.file).isDir());
-        EXPECT_EQ(Contenuto(QString::fromLatin1(c.file) + "/dentro"), "resta");
-        for (const QString& f : FileDellaCartella())
-            EXPECT_FALSE(f.contains(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
+    const auto detto = [](const char* file) {
+        return QStringLiteral("Impossibile salvare %1: %2")
+            .arg(QString::fromLatin1(file), QString::fromLocal8Bit(std::strerror(EISDIR)));
+    };
+    for (const Casella& c : caselle) {
+        for (const Fine& fine : fini) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + fine.nome);
+            ScriviIQuattroFile();
+            Avvia();
+            auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.nome);
+            QTest::mouseClick(casella, Qt::LeftButton);
+            Elabora();
+            // The file cannot be written from now on.
+            ASSERT_TRUE(QFile::remove(c.file));
+            ASSERT_TRUE(QDir().mkdir(c.file));
+            Scrivi(QString::fromLatin1(c.file) + "/dentro", "resta");
+            casella->selectAll();
+            for (char tasto : {'3', '0'}) {
+                QTest::keyClick(casella, tasto);
+                Elabora();  // what the key queued has its turn before the next key
+            }
+            EXPECT_EQ(casella->text(), "30") << "every key reached the box";
+            EXPECT_TRUE(messaggi.voci.empty()) << "nothing said while the user types";
+
+            fine.fai(c.finestra, casella);
+            Elabora();
+            ASSERT_EQ(messaggi.voci.size(), 1u);
+            EXPECT_EQ(messaggi.voci[0].testo, detto(c.file));
+            EXPECT_EQ(messaggi.voci[0].titolo, "Strova");
+            EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+            EXPECT_EQ(casella->text(), "30");
+
+            if (!casella->window()->isHidden()) {
+                // Another edit of the same file, in the same run: nothing more.
+                QTest::mouseClick(casella, Qt::LeftButton);
+                casella->selectAll();
+                QTest::keyClicks(casella, "1");
+                QTest::keyClick(casella, Qt::Key_Tab);
+                Elabora();
+                EXPECT_EQ(messaggi.voci.size(), 1u);
+            }
+            EXPECT_TRUE(QFileInfo(c.file).isDir());
+            EXPECT_EQ(Contenuto(QString::fromLatin1(c.file) + "/dentro"), "resta");
+            for (const QString& f : FileDellaCartella())
+                EXPECT_FALSE(f.contains(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
+        }
     }
+
+    // The Delta T mode chosen: the planetarium's computation saves the
+    // setting, and its failure is told at once.
+    ScriviIQuattroFile();
+    Avvia();
+    FinestraStrova* p = Attiva(IdFinestra::Planetario);
+    ASSERT_TRUE(QFile::remove("DeltaT.txt"));
+    ASSERT_TRUE(QDir().mkdir("DeltaT.txt"));
+    QTest::mouseClick(Controllo<QAbstractButton>(p, "Option1dt"), Qt::LeftButton);
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, detto("DeltaT.txt"));
 }
 
 // What a window saves the next start reads back: the Delta T setting (a value
