@@ -18,6 +18,7 @@
 #include "platform/blocco_cartella.h"
 #include "tests/platform/cartella_tenuta.h"
 #include "tests/platform/in_cartella_temporanea.h"
+#include "tests/senza_privilegi.h"
 
 namespace {
 
@@ -238,28 +239,28 @@ TEST_F(BloccoCartellaTest, UnFileGiaPresenteSiApreInScrittura)
         QFile::remove(kNome);
     }
 
-    // A user's read-only file: opened for reading (unless privileges let it be
-    // opened for writing all the same), never changed, kept.
-    Scrivi(kNome, "mio\n");
-    ASSERT_TRUE(QFile::setPermissions(kNome, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const bool privilegi = ::access(kNomeBloccoCartella, W_OK) == 0;
-    struct stat prima {};
-    ASSERT_EQ(::stat(kNomeBloccoCartella, &prima), 0);
-    {
-        BloccoCartellaDisco b;
-        ASSERT_EQ(b.Prendi(), Esito::Presa);
-        const int fd = DescrittoreDelBlocco();
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, privilegi ? O_RDWR : O_RDONLY);
-        BloccoCartellaDisco altro;
-        EXPECT_EQ(altro.Prendi(), Esito::InUso);
-    }
-    struct stat dopo {};
-    ASSERT_EQ(::stat(kNomeBloccoCartella, &dopo), 0);
-    EXPECT_EQ(Contenuto(kNome), QByteArray("mio\n"));
-    EXPECT_EQ(dopo.st_mode, prima.st_mode);
-    EXPECT_EQ(dopo.st_mtim.tv_sec, prima.st_mtim.tv_sec);
-    EXPECT_EQ(dopo.st_mtim.tv_nsec, prima.st_mtim.tv_nsec);
+    // A user's read-only file: opened for reading, never changed, kept.
+    SenzaPrivilegi(cartella.path(), [] {
+        Scrivi(kNome, "mio\n");
+        ASSERT_TRUE(QFile::setPermissions(kNome, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        struct stat prima {};
+        ASSERT_EQ(::stat(kNomeBloccoCartella, &prima), 0);
+        {
+            BloccoCartellaDisco b;
+            ASSERT_EQ(b.Prendi(), Esito::Presa);
+            const int fd = DescrittoreDelBlocco();
+            ASSERT_GE(fd, 0);
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, O_RDONLY);
+            BloccoCartellaDisco altro;
+            EXPECT_EQ(altro.Prendi(), Esito::InUso);
+        }
+        struct stat dopo {};
+        ASSERT_EQ(::stat(kNomeBloccoCartella, &dopo), 0);
+        EXPECT_EQ(Contenuto(kNome), QByteArray("mio\n"));
+        EXPECT_EQ(dopo.st_mode, prima.st_mode);
+        EXPECT_EQ(dopo.st_mtim.tv_sec, prima.st_mtim.tv_sec);
+        EXPECT_EQ(dopo.st_mtim.tv_nsec, prima.st_mtim.tv_nsec);
+    });
 }
 
 // On a full disk the lock file is made but takes no mark: it serves as the lock
@@ -304,35 +305,34 @@ TEST_F(BloccoCartellaTest, UnDiscoPienoLasciaIlBloccoSenzaSegno)
     EXPECT_EQ(Contenuto(kNome), QByteArray());
 }
 
-// A folder that takes no new file: nothing is taken (unless privileges let the
-// file be made all the same), and a lock file a killed run left there serves.
+// A folder that takes no new file: nothing is taken, and a lock file a killed
+// run left there serves, and stays.
 TEST_F(BloccoCartellaTest, CartellaDiSolaLettura)
 {
-    const auto solaLettura = [this](bool si) {
-        QFile::setPermissions(cartella.path(), si ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-    };
-    solaLettura(true);
-    const bool privilegi = ::access(".", W_OK) == 0;
-    BloccoCartellaDisco b;
-    EXPECT_EQ(b.Prendi(), privilegi ? Esito::Presa : Esito::Impossibile);
-    b.Rilascia();
-    EXPECT_EQ(Voci(), QStringList());
-    solaLettura(false);
+    SenzaPrivilegi(cartella.path(), [this] {
+        const auto solaLettura = [this](bool si) {
+            QFile::setPermissions(cartella.path(), si ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+        };
+        solaLettura(true);
+        BloccoCartellaDisco b;
+        EXPECT_EQ(b.Prendi(), Esito::Impossibile);
+        b.Rilascia();
+        EXPECT_EQ(Voci(), QStringList());
+        solaLettura(false);
 
-    CartellaTenuta ucciso;
-    ASSERT_EQ(ucciso.Esito(), Esito::Presa);
-    ASSERT_TRUE(ucciso.Uccidi(SIGKILL));
-    solaLettura(true);
-    EXPECT_EQ(b.Prendi(), Esito::Presa);
-    BloccoCartellaDisco altro;
-    EXPECT_EQ(altro.Prendi(), Esito::InUso);
-    b.Rilascia();
-    solaLettura(false);
-    if (!privilegi) {
+        CartellaTenuta ucciso;
+        ASSERT_EQ(ucciso.Esito(), Esito::Presa);
+        ASSERT_TRUE(ucciso.Uccidi(SIGKILL));
+        solaLettura(true);
+        EXPECT_EQ(b.Prendi(), Esito::Presa);
+        BloccoCartellaDisco altro;
+        EXPECT_EQ(altro.Prendi(), Esito::InUso);
+        b.Rilascia();
+        solaLettura(false);
         EXPECT_EQ(Voci(), QStringList{kNome}) << "a folder that takes no change keeps it";
-    }
+    });
 }
 
 }  // namespace

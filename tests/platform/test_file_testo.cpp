@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include "platform/file_testo.h"
 #include "tests/platform/in_cartella_temporanea.h"
 #include "tests/platform/salvataggio_ucciso.h"
+#include "tests/senza_privilegi.h"
 
 namespace {
 
@@ -144,16 +147,18 @@ TEST_F(FileTestoTest, LaScritturaPassaPerUnFileNuovo)
 
 TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)
 {
-    ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"41", "50"}));
-    // A directory that no longer accepts new files: the temporary file cannot be made.
-    QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool scritto = static_cast<bool>(disco.ScriviRighe("CoordPla.txt", {"0"}));
-    QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
-    if (scritto)
-        GTEST_SKIP() << "running with privileges that ignore directory permissions";
-    EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("41\r\n50\r\n"));
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordPla.txt"});
+    SenzaPrivilegi(cartella.path(), [this] {
+        ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"41", "50"}));
+        // A folder that no longer takes new files: the temporary file cannot be made.
+        QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const EsitoScrittura esito = disco.ScriviRighe("CoordPla.txt", {"0"});
+        QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+        EXPECT_FALSE(esito.Riuscita);
+        EXPECT_EQ(esito.Motivo, QString::fromLocal8Bit(std::strerror(EACCES)));
+        EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("41\r\n50\r\n"));
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordPla.txt"});
+    });
 }
 
 TEST_F(FileTestoTest, ScritturaSenzaFileTemporaneoLasciaIlVecchioFile)
