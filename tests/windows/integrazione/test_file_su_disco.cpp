@@ -609,6 +609,9 @@ TEST_F(FileSuDisco, UnSIGTERMLasciaNelFileIlValorePresoOQuelloDInizio)
         {IdFinestra::Distanze, "Text37", "12.5", true, "CoordLun.txt"},
         {IdFinestra::Distanze, "Text38", "200", true, "CoordLun.txt"},
         {IdFinestra::Distanze, "Text39", "1.5", true, "CoordLun.txt"},
+        // The lunar window's hemispheres are lists one may type into.
+        {IdFinestra::Distanze, "cboNS", "Sud", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "cboEO", "Ovest", true, "CoordLun.txt"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.casella) + " " + c.testo);
@@ -617,8 +620,11 @@ TEST_F(FileSuDisco, UnSIGTERMLasciaNelFileIlValorePresoOQuelloDInizio)
         const QByteArray prima = Contenuto(QString::fromLatin1(c.file));
         const QString inizio = Mostrato(c.finestra, c.casella);
 
-        // The user clicks into the box and types over its text.
-        auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.casella);
+        // The user clicks into the box (a list's own box) and types over its text.
+        QWidget* controllo = Controllo<QWidget>(Attiva(c.finestra), c.casella);
+        auto* lista = qobject_cast<QComboBox*>(controllo);
+        auto* casella = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(controllo);
+        ASSERT_NE(casella, nullptr);
         QTest::mouseClick(casella, Qt::LeftButton);
         Elabora();
         DigitaFinoAlSIGTERM(casella, c.testo);
