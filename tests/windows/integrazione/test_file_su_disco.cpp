@@ -28,7 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../comune/ambiente.h"
+#include "utente_di_prova.h"
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
@@ -39,17 +39,17 @@
 
 namespace {
 
-class FileSuDisco : public AmbienteFinestre {
+class FileSuDisco : public UtenteDiProva {
 protected:
     void SetUp() override
     {
-        AmbienteFinestre::SetUp();
+        UtenteDiProva::SetUp();
         precedente_ = QDir::currentPath();
         NuovaCartella();
     }
     void TearDown() override
     {
-        AmbienteFinestre::TearDown();
+        UtenteDiProva::TearDown();
         QDir::setCurrent(precedente_);
     }
     // A fresh empty folder as the current directory, with fresh files and a
@@ -104,16 +104,6 @@ protected:
         Scrivi("CoordPla.txt", "14\r\n30\r\nNord\r\n12\r\n30\r\nEst\r\n");
         Scrivi("CoordSes.txt", "12\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n");
         Scrivi("CoordLun.txt", "13\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n");
-    }
-    // The window shown, in front and active.
-    FinestraStrova* Attiva(IdFinestra id)
-    {
-        gestore->Mostra(id);
-        FinestraStrova* f = gestore->Esistente(id);
-        QApplication::setActiveWindow(f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        Elabora();
-        return f;
     }
     // The run that a logout ends: a process of its own, which types the text
     // over the box's, key by key (each key delivered at once, nothing else
@@ -657,22 +647,6 @@ TEST_F(FileSuDisco, UnValorePresoDaUnControlloRestaNelFile)
             Elabora();
         };
     };
-    // A fix from two sights of the Sun, at 9 and at 12 UT, 30 and 40 degrees high.
-    const auto puntoNave = [this] {
-        FinestraStrova* s = Attiva(IdFinestra::Sestante);
-        const char* corpi[] = {"ComboI", "ComboII"};
-        const char* date[2][6] = {{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
-                                  {"Text32", "Text31", "Text30", "Text29", "Text28", "Text27"}};
-        const char* gradi[] = {"Text7", "Text26"};
-        for (int n = 0; n < 2; ++n) {
-            Controllo<QComboBox>(s, corpi[n])->setCurrentText("Sole (lembo inferiore)");
-            const QString valori[6] = {"2024", "3", "15", n == 0 ? "9" : "12", "0", "0"};
-            for (int i = 0; i < 6; ++i) Controllo<QLineEdit>(s, date[n][i])->setText(valori[i]);
-            Controllo<QLineEdit>(s, gradi[n])->setText(n == 0 ? "30" : "40");
-        }
-        QTest::mouseClick(Controllo<QAbstractButton>(s, "Calcola"), Qt::LeftButton);
-        Elabora();
-    };
     const auto barraDelleOre = [this] {
         auto* barra = Controllo<QWidget>(gestore->Esistente(IdFinestra::Planetario), "scrOre");
         QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 3, barra->height() / 2));
@@ -697,7 +671,8 @@ TEST_F(FileSuDisco, UnValorePresoDaUnControlloRestaNelFile)
         const char* rifiutato;  // typed over it back in the box, until the logout
         QString didascalia;     // the sextant's Delta T caption after the check; empty: not looked at
     } casi[] = {
-        {"Delta T, the sextant's fix", IdFinestra::Planetario, "Textdt", "75", puntoNave, "300000", deltaT75},
+        {"Delta T, the sextant's fix", IdFinestra::Planetario, "Textdt", "75", [this] { PuntoNaveDalSole(); }, "300000",
+         deltaT75},
         {"Delta T, the lunar distances' computation", IdFinestra::Planetario, "Textdt", "75",
          premi(IdFinestra::Distanze, "cmdCalcol"), "300000", {}},
         {"Delta T, a time scroll bar", IdFinestra::Planetario, "Textdt", "75", barraDelleOre, "300000", deltaT75},
@@ -716,10 +691,7 @@ TEST_F(FileSuDisco, UnValorePresoDaUnControlloRestaNelFile)
         ScriviIQuattroFile();
         Avvia();
         auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.casella);
-        QTest::mouseClick(casella, Qt::LeftButton);
-        Elabora();
-        casella->selectAll();
-        QTest::keyClicks(casella, QString::fromLatin1(c.preso));
+        Digita(casella, c.preso);
         Elabora();
         c.controlla();
         if (!c.didascalia.isEmpty()) {
@@ -759,10 +731,7 @@ TEST_F(FileSuDisco, IlDeltaTSvuotatoDaUnAltraFinestraArrivaAlFile)
         ScriviIQuattroFile();
         Avvia();
         auto* casella = Controllo<QLineEdit>(Attiva(IdFinestra::Planetario), "Textdt");
-        QTest::mouseClick(casella, Qt::LeftButton);
-        Elabora();
-        casella->selectAll();
-        QTest::keyClicks(casella, "300000");
+        Digita(casella, "300000");
         ASSERT_EQ(Contenuto("DeltaT.txt"), " 2\r\n-3\r\n") << "refused while typed: the value the edit began from";
 
         QTest::mouseClick(Controllo<QAbstractButton>(Attiva(finestra), pulsante), Qt::LeftButton);
