@@ -8,11 +8,11 @@
 // and its no-break space (C2 A0) is the Latin-1 one (A0), a blank wherever its
 // reader takes blanks (around a hemisphere word). No text the program writes
 // holds the Latin-1 pair those two bytes would otherwise be ("Â" and a no-break
-// space): no box takes either. A line that cannot hold a value is unusable and its reader gives it the
-// design value, as for a missing line: a line with a control character (NUL,
-// binary bytes; a tab is a blank, left to its reader), or one longer than a
-// box's text can be. An over-long line also
-// ends the reading: the lines after it count as missing.
+// space): no box takes either. A line that cannot hold a value is unusable and
+// its reader gives it the design value, as for a missing line: a line with a
+// control character (NUL, binary bytes; a tab is a blank, left to its reader),
+// or one longer than a box's text can be. An over-long line also ends the
+// reading: the lines after it count as missing.
 //
 // Writing ends every line with CR LF, in Latin-1 (characters outside it become
 // "?"), always through a hidden temporary file ".<name>.strova-salvataggio-XXXXXX"

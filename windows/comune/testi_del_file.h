@@ -11,14 +11,16 @@
 // So while a box holds a text its check refuses, the file keeps for it the text
 // the box held when the edit began (when the user entered the box, or dropped a
 // text into it); a text the check takes is kept at once. An edit ends when the
-// focus leaves the box with a text the check takes, when the program writes the
-// box (a file's values, a preset, a check's correction), whose text is kept as it
-// stands: what the program writes is never refused, or when the box's check runs
-// and takes its text, however it runs: the box left, a computation's check of
-// the boxes typed into (a time scroll bar, another window's "Calcola" checking
-// the planetarium's Delta T), a way out. A value a computation checked and used
-// is then the file's from then on: the typing that follows, were it refused,
-// falls back to it, not to the text before it.
+// focus leaves the box with a text the check takes; when the program writes the
+// box (a file's values, a preset, a check's correction), whose text is kept as
+// it stands, since what the program writes is never refused; or when the box's
+// check runs and takes its text, however it runs: the box left, a computation's
+// check of the boxes typed into (a time scroll bar, another window's "Calcola"
+// checking the planetarium's Delta T), a way out. A value a computation checked
+// and used is then the file's from then on: the typing that follows, were it
+// refused, falls back to it, not to the text before it. (The dead reckoning's
+// only check is its own window's computation, whose press takes the focus from
+// the box: the edit ends there.)
 //
 // Boxes whose texts a check takes or refuses together (a latitude's degrees and
 // minutes: 90° is taken with 0', refused with 30') form one group: while the
