@@ -21,8 +21,16 @@
 // flock with a lock on the whole file and grants it only to a file open for
 // writing: the file is opened so wherever its permissions allow, and then
 // programs on different machines exclude each other too (a machine that stops
-// without ending them keeps its lock until the server lets it go). A user's
-// read-only file of that name locks a local folder only.
+// without ending them keeps its lock until the server lets it go). So that
+// every user who may write in the folder can open it so, the file a run makes
+// is readable and writable by the folder's group when the folder is writable
+// by its group (the file then takes the folder's group, where the user belongs
+// to it), and by everyone when the folder is writable by everyone, whatever
+// the umask. In a sticky folder (a shared one such as /tmp) another user's run
+// locks that file all the same, but may not remove it at its end: it stays for
+// the next run of its owner, or of anyone, to reuse. A user's read-only file
+// of that name, or a lock file left by an older run that did not share it,
+// locks a local folder only.
 //
 // A folder where the lock cannot be taken for any other reason (read-only, a
 // disk too full for a new file, a file system without locks) is not taken: the

@@ -1,10 +1,13 @@
 #include "platform/file_testo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -73,6 +76,19 @@ QByteArray SuffissoCasuale()
     return s;
 }
 
+// The byte order mark an editor may put at the start of a file it saves as UTF-8.
+constexpr char kMarcaUtf8[] = "\xEF\xBB\xBF";
+constexpr qsizetype kLunghezzaMarcaUtf8 = sizeof kMarcaUtf8 - 1;
+
+// A line's bytes in Latin-1, the no-break space of UTF-8 (C2 A0) read as the
+// Latin-1 one.
+QString TestoDellaRiga(const char* inizio, qsizetype lunghezza)
+{
+    QString testo = QString::fromLatin1(inizio, lunghezza);
+    testo.replace(QStringLiteral("\u00C2\u00A0"), QStringLiteral("\u00A0"));
+    return testo;
+}
+
 }  // namespace
 
 FileTesto& FileTesto::Attuale() { return InUso<FileTestoDisco>(); }
@@ -80,12 +96,36 @@ FileTesto& FileTesto::Attuale() { return InUso<FileTestoDisco>(); }
 bool FileTesto::Salva(const QString& nome, const QStringList& righe)
 {
     const EsitoScrittura esito = ScriviRighe(nome, righe);
-    // Noted before the box shows: a save that the box's own events cause while
-    // it is open says nothing more.
-    if (!esito && avvisati_.insert(nome).second)
-        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, esito.Motivo),
+    const auto inAttesa = [&] {
+        return std::any_of(daDire_.begin(), daDire_.end(), [&](const auto& d) { return d.first == nome; });
+    };
+    if (esito || avvisati_.contains(nome) || inAttesa())
+        return esito.Riuscita;
+    daDire_.emplace_back(nome, esito.Motivo);
+    // The user is typing when the focus is in a box that takes text (a box, an
+    // editable list): the edit's end tells it.
+    const QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || !fuoco->testAttribute(Qt::WA_InputMethodEnabled))
+        DiciSalvataggiFalliti();
+    return false;
+}
+
+void FileTesto::DiciSalvataggiFalliti()
+{
+    // A save that fails while a message is open waits its turn in this loop.
+    if (dicendo_)
+        return;
+    dicendo_ = true;
+    while (!daDire_.empty()) {
+        const auto [nome, motivo] = daDire_.front();
+        daDire_.erase(daDire_.begin());
+        // Noted before the box shows: a save of the same file meanwhile says
+        // nothing more.
+        avvisati_.insert(nome);
+        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, motivo),
                                    QStringLiteral("Strova"), IconaMessaggio::Esclamazione);
-    return esito.Riuscita;
+    }
+    dicendo_ = false;
 }
 
 QByteArray CodificaRighe(const QStringList& righe)
@@ -119,7 +159,7 @@ RigheLette DecodificaRighe(const QByteArray& contenuto, int quante)
     RigheLette righe;
     const char* d = contenuto.constData();
     const qsizetype n = contenuto.size();
-    qsizetype i = 0;
+    qsizetype i = contenuto.startsWith(kMarcaUtf8) ? kLunghezzaMarcaUtf8 : 0;
     while (static_cast<int>(righe.size()) < quante && i < n) {
         qsizetype fine = i;
         while (fine < n && d[fine] != '\r' && d[fine] != '\n')
@@ -130,7 +170,7 @@ RigheLette DecodificaRighe(const QByteArray& contenuto, int quante)
             righe.push_back(std::nullopt);
             break;
         }
-        righe.push_back(Utilizzabile(QString::fromLatin1(d + i, fine - i)));
+        righe.push_back(Utilizzabile(TestoDellaRiga(d + i, fine - i)));
         if (fine == n)
             break;
         i = fine + 1;
@@ -151,8 +191,9 @@ std::optional<RigheLette> FileTestoDisco::LeggiRighe(const QString& nome, int qu
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Every line wanted, at its longest and with its line end, fits in these
-    // bytes; a line cut short by them is longer than any value.
-    const qint64 massimo = qint64(quante) * (LunghezzaMassimaRiga + 2);
+    // bytes (after a UTF-8 byte order mark); a line cut short by them is longer
+    // than any value.
+    const qint64 massimo = kLunghezzaMarcaUtf8 + qint64(quante) * (LunghezzaMassimaRiga + 2);
     const QByteArray inizio = f.read(massimo);
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;

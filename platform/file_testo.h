@@ -3,11 +3,16 @@
 // Reading takes only the first lines its reader uses, ended by CR LF, LF or CR
 // alone (and a last line without one), in an 8-bit character set (Latin-1), and
 // never more than those lines' bytes: a huge file costs no more than a small
-// one. A line that cannot hold a value is unusable and its reader gives it the
-// design value, as for a missing line: a line with a control character (NUL,
-// binary bytes; a tab is a blank, left to its reader), or one longer than a
-// box's text can be. An over-long line also
-// ends the reading: the lines after it count as missing.
+// one. A file saved as UTF-8 (the usual editors' default) reads as the program's
+// own: its byte order mark (EF BB BF) at the start is no part of the first line,
+// and its no-break space (C2 A0) is the Latin-1 one (A0), a blank wherever its
+// reader takes blanks (around a hemisphere word). No text the program writes
+// holds the Latin-1 pair those two bytes would otherwise be ("Â" and a no-break
+// space): no box takes either. A line that cannot hold a value is unusable and
+// its reader gives it the design value, as for a missing line: a line with a
+// control character (NUL, binary bytes; a tab is a blank, left to its reader),
+// or one longer than a box's text can be. An over-long line also ends the
+// reading: the lines after it count as missing.
 //
 // Writing ends every line with CR LF, in Latin-1 (characters outside it become
 // "?"), always through a hidden temporary file ".<name>.strova-salvataggio-XXXXXX"
@@ -26,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 // The longest line that holds a value: as many characters as a text box takes.
@@ -54,16 +60,28 @@ public:
     // current directory, names of exactly the pattern above).
     virtual void RimuoviTemporanei(const QString& nome) = 0;
 
-    // A window's save: the lines written, and when that fails the user is told,
-    // once per file in this run, "Impossibile salvare <file>: <reason>" (title
-    // "Strova"). A box saved at every keystroke must not repeat it at each key,
-    // and the boxes keep what was typed.
+    // A window's save: the lines written. When that fails the user is told
+    // "Impossibile salvare <file>: <reason>" (title "Strova"), once per file in
+    // this run, and the boxes keep what was typed. A save made while the user
+    // types into a box (the focus in a box that takes typed text: the box saved
+    // at every key, or anything saved meanwhile) is told when that edit ends,
+    // the box left or the program's end (DiciSalvataggiFalliti): a message that
+    // opened at a keystroke would take the keys typed after it ("30" typed would
+    // leave "3"). Any other save's failure is told at once.
     bool Salva(const QString& nome, const QStringList& righe);
+    // Tells the failed saves waiting for their edit's end, in the order they
+    // failed, each file once in the run.
+    void DiciSalvataggiFalliti();
+    // Whether a failed save waits to be told.
+    bool SalvataggiFallitiDaDire() const { return !daDire_.empty(); }
 
     static FileTesto& Attuale();
 
 private:
     std::set<QString> avvisati_;
+    // The files whose save failed and is not told yet, with the system's reason.
+    std::vector<std::pair<QString, QString>> daDire_;
+    bool dicendo_ = false;
 };
 
 // Files on disk, in the current directory.

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "platform/blocco_cartella.h"
 #include "tests/platform/cartella_tenuta.h"
 #include "tests/platform/in_cartella_temporanea.h"
+#include "tests/senza_privilegi.h"
 
 namespace {
 
@@ -238,28 +241,119 @@ TEST_F(BloccoCartellaTest, UnFileGiaPresenteSiApreInScrittura)
         QFile::remove(kNome);
     }
 
-    // A user's read-only file: opened for reading (unless privileges let it be
-    // opened for writing all the same), never changed, kept.
-    Scrivi(kNome, "mio\n");
-    ASSERT_TRUE(QFile::setPermissions(kNome, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const bool privilegi = ::access(kNomeBloccoCartella, W_OK) == 0;
-    struct stat prima {};
-    ASSERT_EQ(::stat(kNomeBloccoCartella, &prima), 0);
+    // A user's read-only file: opened for reading, never changed, kept.
+    SenzaPrivilegi(cartella.path(), [] {
+        Scrivi(kNome, "mio\n");
+        ASSERT_TRUE(QFile::setPermissions(kNome, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        struct stat prima {};
+        ASSERT_EQ(::stat(kNomeBloccoCartella, &prima), 0);
+        {
+            BloccoCartellaDisco b;
+            ASSERT_EQ(b.Prendi(), Esito::Presa);
+            const int fd = DescrittoreDelBlocco();
+            ASSERT_GE(fd, 0);
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, O_RDONLY);
+            BloccoCartellaDisco altro;
+            EXPECT_EQ(altro.Prendi(), Esito::InUso);
+        }
+        struct stat dopo {};
+        ASSERT_EQ(::stat(kNomeBloccoCartella, &dopo), 0);
+        EXPECT_EQ(Contenuto(kNome), QByteArray("mio\n"));
+        EXPECT_EQ(dopo.st_mode, prima.st_mode);
+        EXPECT_EQ(dopo.st_mtim.tv_sec, prima.st_mtim.tv_sec);
+        EXPECT_EQ(dopo.st_mtim.tv_nsec, prima.st_mtim.tv_nsec);
+    });
+}
+
+// Whoever may write in the folder may take it: over NFS a run locks only a
+// file it can open for reading and writing. So the lock file a run makes is
+// readable and writable by the folder's group when the folder is writable by
+// its group, and by everyone when the folder is writable by everyone (sticky
+// or not), whatever the umask would take away; otherwise it is as the umask
+// makes it.
+TEST_F(BloccoCartellaTest, IlFileFattoSiApreAChiPuoScrivereNellaCartella)
+{
+    struct Caso {
+        mode_t cartella;
+        mode_t umask;
+        mode_t file;
+    } casi[] = {
+        {0755, 022, 0644},  {0700, 077, 0600},  {0750, 027, 0640},  {0775, 022, 0664},
+        {0775, 077, 0660},  {02775, 002, 0664}, {0770, 007, 0660},  {0777, 022, 0666},
+        {0777, 077, 0666},  {01777, 022, 0666}, {01777, 077, 0666}, {0757, 022, 0646},
+        {01733, 022, 0666}, {0730, 022, 0664},  {0707, 077, 0606},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "folder " << std::oct << c.cartella << ", umask " << c.umask);
+        const QString nome = QString::number(c.cartella, 8) + "-" + QString::number(c.umask, 8);
+        ASSERT_TRUE(QDir().mkdir(nome));
+        const QByteArray percorso = QFile::encodeName(cartella.filePath(nome));
+        ASSERT_EQ(::chmod(percorso.constData(), c.cartella), 0);
+        ASSERT_TRUE(QDir::setCurrent(cartella.filePath(nome)));
+        const mode_t umaskPrima = ::umask(c.umask);
+        {
+            BloccoCartellaDisco b;
+            EXPECT_EQ(b.Prendi(), Esito::Presa);
+            struct stat st {};
+            ASSERT_EQ(::stat(kNomeBloccoCartella, &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.file) << std::oct << (st.st_mode & 07777);
+        }
+        ::umask(umaskPrima);
+        QDir::setCurrent(cartella.path());
+        ::chmod(percorso.constData(), 0700);
+    }
+}
+
+// A folder writable by a group of the user's other than the user's own: a new
+// file takes the user's own group (no set-group-ID bit on the folder), so the
+// lock file is given the folder's group, then its writing.
+TEST_F(BloccoCartellaTest, IlFileFattoPrendeIlGruppoDellaCartella)
+{
+    gid_t altro = 0;
+    if (::geteuid() == 0) {
+        altro = ::getegid() + 4242;  // any group: root may give a file any group
+    } else {
+        gid_t gruppi[256];
+        const int n = ::getgroups(256, gruppi);
+        for (int i = 0; i < n && altro == 0; ++i)
+            if (gruppi[i] != ::getegid())
+                altro = gruppi[i];
+        if (altro == 0)
+            GTEST_SKIP() << "the user running the suite belongs to no group besides their own";
+    }
+    ASSERT_EQ(::chown(".", static_cast<uid_t>(-1), altro), 0);
+    ASSERT_EQ(::chmod(".", 0775), 0);
+    const mode_t umaskPrima = ::umask(022);
     {
         BloccoCartellaDisco b;
-        ASSERT_EQ(b.Prendi(), Esito::Presa);
-        const int fd = DescrittoreDelBlocco();
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, privilegi ? O_RDWR : O_RDONLY);
+        EXPECT_EQ(b.Prendi(), Esito::Presa);
+        struct stat st {};
+        ASSERT_EQ(::stat(kNomeBloccoCartella, &st), 0);
+        EXPECT_EQ(st.st_gid, altro);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+    }
+    ::umask(umaskPrima);
+}
+
+// Another user who may write in the folder opens the file a run made for
+// reading and writing, as its run over NFS must to take the lock.
+TEST_F(BloccoCartellaTest, UnAltroUtenteApreIlFileInScrittura)
+{
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    const mode_t umaskPrima = ::umask(022);
+    BloccoCartellaDisco b;
+    ::umask(umaskPrima);
+    ASSERT_EQ(b.Prendi(), Esito::Presa);
+    SenzaPrivilegi(cartella.path(), [] {
+        const int fd = ::open(kNomeBloccoCartella, O_RDWR | O_CLOEXEC);
+        EXPECT_GE(fd, 0) << std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
         BloccoCartellaDisco altro;
         EXPECT_EQ(altro.Prendi(), Esito::InUso);
-    }
-    struct stat dopo {};
-    ASSERT_EQ(::stat(kNomeBloccoCartella, &dopo), 0);
-    EXPECT_EQ(Contenuto(kNome), QByteArray("mio\n"));
-    EXPECT_EQ(dopo.st_mode, prima.st_mode);
-    EXPECT_EQ(dopo.st_mtim.tv_sec, prima.st_mtim.tv_sec);
-    EXPECT_EQ(dopo.st_mtim.tv_nsec, prima.st_mtim.tv_nsec);
+    });
+    b.Rilascia();
+    EXPECT_EQ(Voci(), QStringList());
 }
 
 // On a full disk the lock file is made but takes no mark: it serves as the lock
@@ -304,35 +398,34 @@ TEST_F(BloccoCartellaTest, UnDiscoPienoLasciaIlBloccoSenzaSegno)
     EXPECT_EQ(Contenuto(kNome), QByteArray());
 }
 
-// A folder that takes no new file: nothing is taken (unless privileges let the
-// file be made all the same), and a lock file a killed run left there serves.
+// A folder that takes no new file: nothing is taken, and a lock file a killed
+// run left there serves, and stays.
 TEST_F(BloccoCartellaTest, CartellaDiSolaLettura)
 {
-    const auto solaLettura = [this](bool si) {
-        QFile::setPermissions(cartella.path(), si ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-    };
-    solaLettura(true);
-    const bool privilegi = ::access(".", W_OK) == 0;
-    BloccoCartellaDisco b;
-    EXPECT_EQ(b.Prendi(), privilegi ? Esito::Presa : Esito::Impossibile);
-    b.Rilascia();
-    EXPECT_EQ(Voci(), QStringList());
-    solaLettura(false);
+    SenzaPrivilegi(cartella.path(), [this] {
+        const auto solaLettura = [this](bool si) {
+            QFile::setPermissions(cartella.path(), si ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+        };
+        solaLettura(true);
+        BloccoCartellaDisco b;
+        EXPECT_EQ(b.Prendi(), Esito::Impossibile);
+        b.Rilascia();
+        EXPECT_EQ(Voci(), QStringList());
+        solaLettura(false);
 
-    CartellaTenuta ucciso;
-    ASSERT_EQ(ucciso.Esito(), Esito::Presa);
-    ASSERT_TRUE(ucciso.Uccidi(SIGKILL));
-    solaLettura(true);
-    EXPECT_EQ(b.Prendi(), Esito::Presa);
-    BloccoCartellaDisco altro;
-    EXPECT_EQ(altro.Prendi(), Esito::InUso);
-    b.Rilascia();
-    solaLettura(false);
-    if (!privilegi) {
+        CartellaTenuta ucciso;
+        ASSERT_EQ(ucciso.Esito(), Esito::Presa);
+        ASSERT_TRUE(ucciso.Uccidi(SIGKILL));
+        solaLettura(true);
+        EXPECT_EQ(b.Prendi(), Esito::Presa);
+        BloccoCartellaDisco altro;
+        EXPECT_EQ(altro.Prendi(), Esito::InUso);
+        b.Rilascia();
+        solaLettura(false);
         EXPECT_EQ(Voci(), QStringList{kNome}) << "a folder that takes no change keeps it";
-    }
+    });
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include "platform/file_testo.h"
 #include "tests/platform/in_cartella_temporanea.h"
 #include "tests/platform/salvataggio_ucciso.h"
+#include "tests/senza_privilegi.h"
 
 namespace {
 
@@ -74,6 +77,15 @@ TEST_F(FileTestoTest, LeggeLeRigheUsate)
         {"tabs", "\tSud \r\n5\t0\r\n\xA0Ovest\t\r\n", 10,
          {"\tSud ", "5\t0", QString::fromUtf8("\u00A0Ovest\t")}},
         {"the longest line", massima + "\r\n1\r\n", 10, {QString::fromLatin1(massima), "1"}},
+        // A file an editor saved as UTF-8: its byte order mark is no part of the
+        // first line, and its no-break space is the Latin-1 one.
+        {"a UTF-8 byte order mark", "\xEF\xBB\xBF" "12\r\n50\r\n", 10, {"12", "50"}},
+        {"the longest line after a byte order mark", "\xEF\xBB\xBF" + massima + "\r\n1\r\n", 1,
+         {QString::fromLatin1(massima)}},
+        {"the mark's bytes after the start are text", "12\r\n\xEF\xBB\xBF" "50\r\n", 10,
+         {"12", QString::fromLatin1("\xEF\xBB\xBF" "50")}},
+        {"UTF-8 no-break spaces", "Sud\xC2\xA0\r\n\xC2\xA0Ovest\t\r\n", 10,
+         {QString::fromUtf8("Sud\u00A0"), QString::fromUtf8("\u00A0Ovest\t")}},
         {"an over-long line ends the reading", "1\r\n" + massima + "7\r\n2\r\n", 10, {"1", "<unusable>"}},
         {"an over-long last line", "1\r\n" + massima + "7", 10, {"1", "<unusable>"}},
     };
@@ -135,16 +147,18 @@ TEST_F(FileTestoTest, LaScritturaPassaPerUnFileNuovo)
 
 TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)
 {
-    ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"41", "50"}));
-    // A directory that no longer accepts new files: the temporary file cannot be made.
-    QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool scritto = static_cast<bool>(disco.ScriviRighe("CoordPla.txt", {"0"}));
-    QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
-    if (scritto)
-        GTEST_SKIP() << "running with privileges that ignore directory permissions";
-    EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("41\r\n50\r\n"));
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordPla.txt"});
+    SenzaPrivilegi(cartella.path(), [this] {
+        ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"41", "50"}));
+        // A folder that no longer takes new files: the temporary file cannot be made.
+        QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const EsitoScrittura esito = disco.ScriviRighe("CoordPla.txt", {"0"});
+        QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+        EXPECT_FALSE(esito.Riuscita);
+        EXPECT_EQ(esito.Motivo, QString::fromLocal8Bit(std::strerror(EACCES)));
+        EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("41\r\n50\r\n"));
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordPla.txt"});
+    });
 }
 
 TEST_F(FileTestoTest, ScritturaSenzaFileTemporaneoLasciaIlVecchioFile)

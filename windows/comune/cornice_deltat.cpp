@@ -98,8 +98,13 @@ bool CorniceDeltaT::ControllaTesto(QWidget* genitore)
 {
     PerditaFuoco::SegnaControllato(testo_);
     const auto m = ControllaTestoDeltaT(S(testo_->text()));
-    if (!m)
+    if (!m) {
+        // Taken, from whichever window the check ran: the value the next
+        // computation uses is the file's, should the typing go on to one the
+        // check refuses.
+        testiFile_->Controllata(testo_);
         return false;
+    }
     Messaggi::Attuali().Mostra(*m, genitore);
     testo_->clear();  // Delta T 0, as an empty box reads
     SalvaDeltaT();    // the file follows the box, whichever window ran the check

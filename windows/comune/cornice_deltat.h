@@ -15,7 +15,8 @@
 // or " 2", then the text of Textdt), read and written by the setting's own rules
 // over the platform's text files: after every planetarium computation, and at
 // every edit of a manual value; while the box holds a value its check refuses,
-// the file keeps the value the edit began from.
+// the file keeps the value the edit began from, or the one its check last took
+// (from any window: a value a fix was computed with stays the file's).
 //
 // The planetarium window places the frame, but every window reaches it: the
 // window manager finds it for the captions, and the sextant and lunar-distances

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/deltat.h"
@@ -116,11 +117,16 @@ bool GestoreFinestre::TerminaModifiche(IdFinestra da)
         if (f && PerditaFuoco::ModificaInCorsoIn(f) && PerditaFuoco::TerminaModificaIn(f))
             return true;
     }
+    // Every edit has ended: a save that failed while the user typed is told
+    // now, and the end goes on.
+    FileTesto::Attuale().DiciSalvataggiFalliti();
     return false;
 }
 
 bool GestoreFinestre::ModificaInCorso() const
 {
+    if (FileTesto::Attuale().SalvataggiFallitiDaDire())
+        return true;  // the edit that made it has not ended
     for (const auto& f : finestre_)
         if (f && PerditaFuoco::ModificaInCorsoIn(f))
             return true;

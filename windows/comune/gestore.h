@@ -77,9 +77,11 @@ public:
     // hidden and the end goes on; a check that speaks brings its window to the
     // front (shown again if hidden) just before its message, which opens over
     // it. The first that speaks ends the pass, and true is returned: the end
-    // is spent.
+    // is spent. Once every edit has ended, a save that failed while the user
+    // typed is told (its message does not spend the end).
     bool TerminaModifiche(IdFinestra da);
-    // Whether some window holds an edit that the program's end must end first.
+    // Whether some window holds an edit that the program's end must end first
+    // (a failed save waiting for its edit's end counts).
     bool ModificaInCorso() const;
     // Whether the window is the last one shown (the splash counts): closing it
     // ends the application.

@@ -1,15 +1,69 @@
 #include "windows/comune/testi_del_file.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 
+#include "platform/file_testo.h"
+#include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/ingresso.h"
 #include "windows/comune/fuoco.h"
 
-TestiDelFile::TestiDelFile(QObject* genitore) : QObject(genitore) {}
+namespace {
+
+// Tells the failed saves once the edit that made them has ended: after the
+// checks still waiting (queued by the same loss of focus), never inside a
+// check, a computation or a message box.
+void DiciDopoIControlli()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            FileTesto& file = FileTesto::Attuale();
+            if (!file.SalvataggiFallitiDaDire() || Messaggi::Aperti() > 0 || GuardiaCalcolo::InCorso())
+                return;
+            if (PerditaFuoco::InSospeso() > 0)
+                DiciDopoIControlli();
+            else
+                file.DiciSalvataggiFalliti();
+        },
+        Qt::QueuedConnection);
+}
+
+// Watches the application for the user leaving a box while a failed save
+// waits to be told.
+class FineDellaModifica : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut &&
+            PerditaFuoco::DaUtente(static_cast<QFocusEvent*>(evento)->reason()) &&
+            FileTesto::Attuale().SalvataggiFallitiDaDire())
+            DiciDopoIControlli();
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+void InstallaFineDellaModifica()
+{
+    static QPointer<FineDellaModifica> filtro;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (filtro || !app)
+        return;
+    filtro = new FineDellaModifica(app);
+    app->installEventFilter(filtro);
+}
+
+}  // namespace
+
+TestiDelFile::TestiDelFile(QObject* genitore) : QObject(genitore) { InstallaFineDellaModifica(); }
 
 void TestiDelFile::Segui(const std::vector<QLineEdit*>& caselle, Ammissione ammessa)
 {
@@ -49,6 +103,18 @@ bool TestiDelFile::Ammesso(int gruppo) const
     for (int i : g.caselle)
         testi.push_back(S(caselle_[static_cast<std::size_t>(i)].casella->text()));
     return !g.ammessa || g.ammessa(testi);
+}
+
+void TestiDelFile::FineModifica(int gruppo)
+{
+    for (int i : gruppi_[static_cast<std::size_t>(gruppo)].caselle)
+        caselle_[static_cast<std::size_t>(i)].inizio.reset();
+}
+
+void TestiDelFile::Controllata(const QLineEdit* casella)
+{
+    if (const Casella* c = Trova(casella); c && Ammesso(c->gruppo))
+        FineModifica(c->gruppo);
 }
 
 bool TestiDelFile::DellUtente(const Casella& c)
@@ -104,8 +170,7 @@ bool TestiDelFile::eventFilter(QObject* oggetto, QEvent* evento)
     case QEvent::FocusOut:
         // The edit ends with the box left on a text the check takes.
         if (fuocoDallUtente && Ammesso(c->gruppo))
-            for (int i : gruppi_[static_cast<std::size_t>(c->gruppo)].caselle)
-                caselle_[static_cast<std::size_t>(i)].inizio.reset();
+            FineModifica(c->gruppo);
         break;
     default:
         break;

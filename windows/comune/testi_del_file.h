@@ -11,14 +11,27 @@
 // So while a box holds a text its check refuses, the file keeps for it the text
 // the box held when the edit began (when the user entered the box, or dropped a
 // text into it); a text the check takes is kept at once. An edit ends when the
-// focus leaves the box with a text the check takes, or when the program writes
-// the box (a file's values, a preset, a check's correction), whose text is kept
-// as it stands: what the program writes is never refused.
+// focus leaves the box with a text the check takes; when the program writes the
+// box (a file's values, a preset, a check's correction), whose text is kept as
+// it stands, since what the program writes is never refused; or when the box's
+// check runs and takes its text, however it runs: the box left, a computation's
+// check of the boxes typed into (a time scroll bar, another window's "Calcola"
+// checking the planetarium's Delta T), a way out. A value a computation checked
+// and used is then the file's from then on: the typing that follows, were it
+// refused, falls back to it, not to the text before it. (The dead reckoning's
+// only check is its own window's computation, whose press takes the focus from
+// the box: the edit ends there.)
 //
 // Boxes whose texts a check takes or refuses together (a latitude's degrees and
 // minutes: 90° is taken with 0', refused with 30') form one group: while the
 // group is refused, each box the user is editing keeps its text of the edit's
 // beginning; once it is taken, every box of the group is kept as it stands.
+//
+// A save that fails while the user types is told when the edit ends (see
+// FileTesto::Salva): when the user leaves the box (Tab, a click, an access
+// key), after the checks that leaving it runs (which may save again, and whose
+// own message comes first), or at the program's end (GestoreFinestre). A check
+// whose message is open meanwhile leaves it to the next edit's end.
 #pragma once
 
 #include <QObject>
@@ -46,6 +59,11 @@ public:
     // The text the file keeps for the box.
     QString Testo(const QLineEdit* casella) const;
 
+    // The box's check has run on the texts its group holds, whichever way it
+    // ran: when it took them, the edit of each box of the group ends there, and
+    // an edit that follows begins from them. A box no group holds: nothing.
+    void Controllata(const QLineEdit* casella);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -66,6 +84,8 @@ private:
     const Casella* Trova(const QObject* casella) const;
     Casella* Trova(const QObject* casella);
     bool Ammesso(int gruppo) const;
+    // The edit of every box of the group ends.
+    void FineModifica(int gruppo);
     // Whether the user's edit still stands in the box (the program has not
     // written it since).
     static bool DellUtente(const Casella& c);

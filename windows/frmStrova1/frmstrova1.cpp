@@ -482,6 +482,8 @@ bool frmStrova1::ControllaCasella(QLineEdit* casella)
         Messaggi::Attuali().Mostra(m, this);
     if (casella->text() != Q(e.Testo))
         casella->setText(Q(e.Testo));  // emptied or set to a limit: a change like any other
+    // A place the check took is CoordPla.txt's from now on, however the check ran.
+    testiFile_->Controllata(casella);
     return !e.Messaggi.empty();
 }
 

@@ -495,7 +495,8 @@ TEST(FileCoordLun, ScritturaFallita)
     EXPECT_EQ(b.t("txtLatgr")->text(), "12") << "the box keeps what was typed";
     EXPECT_EQ(b.Righe(), (QStringList{"41", "50", "Nord", "11", "50", "Est", "0", "0", "0", "0"}))
         << "the old file stays whole";
-    // Said once, not at every change.
+    // Said once, not at every change: when the edit under way ends.
+    b.Lascia("txtLatgr");
     ASSERT_EQ(b.messaggi.voci.size(), 1u);
     EXPECT_EQ(b.messaggi.voci[0].testo, "Impossibile salvare CoordLun.txt: Spazio esaurito sul device");
     EXPECT_EQ(b.messaggi.voci[0].titolo, "Strova");

@@ -88,6 +88,14 @@ TEST_F(TestiDelFileTest, UnValoreRifiutatoNonArrivaAlFile)
          [this] { caselle[0]->end(false); QTest::keyClicks(caselle[0], "1"); }, {"95", "0", "75"}},
         {"emptied: taken", [this] { caselle[0]->selectAll(); QTest::keyClick(caselle[0], Qt::Key_Delete); },
          {"", "0", "75"}},
+        {"12 typed, the focus staying", tasti(0, "12"), {"12", "0", "75"}},
+        // A computation checks the boxes typed into (another window's, a
+        // scroll bar's) and uses what its check took.
+        {"a check of the group takes it, the focus staying", [this] { testi.Controllata(caselle[1]); },
+         {"12", "0", "75"}},
+        {"125: refused, the text the check took kept", tasti(0, "5"), {"12", "0", "75"}},
+        {"a check that refuses it ends nothing", [this] { testi.Controllata(caselle[0]); }, {"12", "0", "75"}},
+        {"1250: still the text the check took", tasti(0, "0"), {"12", "0", "75"}},
     };
     for (const Passo& p : passi) {
         p.fai();

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../comune/ambiente.h"
+#include "utente_di_prova.h"
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
@@ -38,17 +39,17 @@
 
 namespace {
 
-class FileSuDisco : public AmbienteFinestre {
+class FileSuDisco : public UtenteDiProva {
 protected:
     void SetUp() override
     {
-        AmbienteFinestre::SetUp();
+        UtenteDiProva::SetUp();
         precedente_ = QDir::currentPath();
         NuovaCartella();
     }
     void TearDown() override
     {
-        AmbienteFinestre::TearDown();
+        UtenteDiProva::TearDown();
         QDir::setCurrent(precedente_);
     }
     // A fresh empty folder as the current directory, with fresh files and a
@@ -95,6 +96,34 @@ protected:
         return "<?>";
     }
     QStringList FileDellaCartella() const { return QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    // A fresh folder holding the four files, each with values of its own.
+    void ScriviIQuattroFile()
+    {
+        NuovaCartella();
+        Scrivi("DeltaT.txt", " 2\r\n-3\r\n");
+        Scrivi("CoordPla.txt", "14\r\n30\r\nNord\r\n12\r\n30\r\nEst\r\n");
+        Scrivi("CoordSes.txt", "12\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n");
+        Scrivi("CoordLun.txt", "13\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n");
+    }
+    // The run that a logout ends: a process of its own, which types the text
+    // over the box's, key by key (each key delivered at once, nothing else
+    // handled), and is killed by the signal while the box holds it.
+    void DigitaFinoAlSIGTERM(QLineEdit* casella, const char* testo)
+    {
+        const pid_t figlio = fork();
+        ASSERT_NE(figlio, -1);
+        if (figlio == 0) {
+            std::signal(SIGTERM, SIG_DFL);
+            casella->selectAll();
+            QTest::keyClicks(casella, QString::fromLatin1(testo));
+            if (casella->text() != QString::fromLatin1(testo) || !messaggi.voci.empty()) _exit(3);
+            std::raise(SIGTERM);
+            _exit(4);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGTERM) << "the run ended otherwise: " << stato;
+    }
 
     std::unique_ptr<QTemporaryDir> cartella_;
     std::unique_ptr<FileTestoDisco> disco_;
@@ -185,6 +214,21 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
          {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
         {"planetarium: hemispheres with blanks around", "CoordPla.txt", "12\r\n30\r\n\tSUD\r\n170\r\n5\r\novest \r\n",
          IdFinestra::Planetario, {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
+        // A file an editor saved as UTF-8 (its usual default): the byte order
+        // mark is no part of the first line, and a no-break space is a blank as
+        // the Latin-1 one is.
+        {"sextant: saved as UTF-8, a byte order mark and no-break spaces", "CoordSes.txt",
+         "\xEF\xBB\xBF" "12\r\n30\r\nSud\xC2\xA0\r\n170\r\n5\r\n\xC2\xA0Ovest\r\n", IdFinestra::Sestante,
+         {{"Text13", "12"}, {"Text14", "30"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Combo2", "Ovest"}}, {}},
+        {"lunar distances: saved as UTF-8, a byte order mark and no-break spaces", "CoordLun.txt",
+         "\xEF\xBB\xBF" "12\r\n30\r\n\xC2\xA0sud\xC2\xA0\r\n170\r\n5\r\nOvest\xC2\xA0\r\n", IdFinestra::Distanze,
+         {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Sud"}, {"txtLgtgr", "170"}, {"cboEO", "Ovest"}}, {}},
+        {"planetarium: saved as UTF-8, a byte order mark and no-break spaces", "CoordPla.txt",
+         "\xEF\xBB\xBF" "12\r\n30\r\nSud\xC2\xA0\r\n120\r\n5\r\n\xC2\xA0Ovest\r\n", IdFinestra::Planetario,
+         {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Sud"}, {"txtLgtgr", "120"}, {"txtLgtmn", "5"},
+          {"cboEO", "Ovest"}}, {}},
+        {"Delta T: saved as UTF-8 with a byte order mark", "DeltaT.txt", "\xEF\xBB\xBF 2\r\n-3\r\n",
+         IdFinestra::Planetario, {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n"},
         {"planetarium: a number of 400 digits", "CoordPla.txt", QByteArray(400, '9') + "\r\n10\r\n",
          IdFinestra::Planetario, {{"txtLatgr", "41"}, {"txtLatmn", "10"}}, {}},
         {"Delta T: CR-only line ends keep the manual mode", "DeltaT.txt", " 2\r-3\r", IdFinestra::Planetario,
@@ -292,57 +336,101 @@ TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
     }
 }
 
-// A save that fails (here: a folder has the file's name, which binds even
-// where file permissions do not) keeps what was there and says so once per
-// file, however many keystrokes rewrite the file.
-TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaPerFile)
+// A save that fails (here: a folder has taken the file's name, which binds
+// even where file permissions do not) keeps what was there, and the box what
+// was typed. Typed key by key, every key reaches its box: nothing is said while
+// the user types (a message box opened at the first key would take the next
+// ones), and the failure is told once when the edit ends: the box left, or the
+// program's end (Esci, the window manager closing the last window shown). Once
+// per file in the run, however many keys and edits rewrite it. A save that no
+// typing makes (the Delta T mode chosen) is told at once.
+TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
 {
-    const auto digita = [this](IdFinestra id, const char* casella) {
-        return [this, id, casella] {
-            gestore->Mostra(id);
-            Elabora();
-            auto* e = Controllo(gestore->Esistente(id), casella);
-            ASSERT_NE(e, nullptr);
-            e->setFocus();
-            QTest::keyClicks(e, "123");
-        };
-    };
-    struct Caso {
+    struct Casella {
         const char* file;
-        std::function<void()> modifica;
-    } casi[] = {
-        {"CoordSes.txt", digita(IdFinestra::Sestante, "Text13")},
-        {"CoordLun.txt", digita(IdFinestra::Distanze, "txtLgtmn")},
-        {"CoordPla.txt", digita(IdFinestra::Planetario, "txtLatgr")},
-        // Written at the end of every planetarium computation, the first one at start-up.
-        {"DeltaT.txt",
-         [this] {
-             gestore->Mostra(IdFinestra::Planetario);
+        IdFinestra finestra;
+        const char* nome;
+    } caselle[] = {
+        {"CoordSes.txt", IdFinestra::Sestante, "Text13"},
+        {"CoordLun.txt", IdFinestra::Distanze, "txtLgtmn"},
+        {"CoordPla.txt", IdFinestra::Planetario, "txtLatgr"},
+        {"DeltaT.txt", IdFinestra::Planetario, "Textdt"},
+    };
+    struct Fine {
+        const char* nome;
+        std::function<void(IdFinestra, QLineEdit*)> fai;
+    } fini[] = {
+        {"the box left by Tab", [](IdFinestra, QLineEdit* c) { QTest::keyClick(c, Qt::Key_Tab); }},
+        {"the program's end by Esci", [this](IdFinestra id, QLineEdit*) { gestore->EsciProgramma(id); }},
+        {"the window manager's close of the last window shown",
+         [this](IdFinestra id, QLineEdit*) {
+             for (IdFinestra altra : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze})
+                 if (altra != id) gestore->Esistente(altra)->hide();
+             ASSERT_TRUE(gestore->UltimaVisibile(gestore->Esistente(id)));
+             QCloseEvent chiusura;
+             QCoreApplication::sendEvent(gestore->Esistente(id)->windowHandle(), &chiusura);
              Elabora();
-             for (const char* scelta : {"Option2dt", "Option1dt", "Option2dt"})
-                 QTest::mouseClick(Controllo<QAbstractButton>(gestore->Esistente(IdFinestra::Planetario), scelta),
-                                   Qt::LeftButton);
+             EXPECT_TRUE(gestore->Esistente(id)->isHidden()) << "the window closed";
          }},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.file);
-        NuovaCartella();
-        ASSERT_TRUE(QDir().mkdir(c.file));
-        Scrivi(QString::fromLatin1(c.file) + "/dentro", "resta");
-        Avvia();
-        c.modifica();
-        Elabora();
-        ASSERT_EQ(messaggi.voci.size(), 1u);
-        const auto& m = messaggi.voci[0];
-        EXPECT_EQ(m.testo, QStringLiteral("Impossibile salvare %1: %2")
-                               .arg(QString::fromLatin1(c.file), QString::fromLocal8Bit(std::strerror(EISDIR))));
-        EXPECT_EQ(m.titolo, "Strova");
-        EXPECT_EQ(m.icona, IconaMessaggio::Esclamazione);
-        EXPECT_TRUE(QFileInfo(c.file).isDir());
-        EXPECT_EQ(Contenuto(QString::fromLatin1(c.file) + "/dentro"), "resta");
-        for (const QString& f : FileDellaCartella())
-            EXPECT_FALSE(f.contains(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
+    const auto detto = [](const char* file) {
+        return QStringLiteral("Impossibile salvare %1: %2")
+            .arg(QString::fromLatin1(file), QString::fromLocal8Bit(std::strerror(EISDIR)));
+    };
+    for (const Casella& c : caselle) {
+        for (const Fine& fine : fini) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + fine.nome);
+            ScriviIQuattroFile();
+            Avvia();
+            auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.nome);
+            QTest::mouseClick(casella, Qt::LeftButton);
+            Elabora();
+            // The file cannot be written from now on.
+            ASSERT_TRUE(QFile::remove(c.file));
+            ASSERT_TRUE(QDir().mkdir(c.file));
+            Scrivi(QString::fromLatin1(c.file) + "/dentro", "resta");
+            casella->selectAll();
+            for (char tasto : {'3', '0'}) {
+                QTest::keyClick(casella, tasto);
+                Elabora();  // what the key queued has its turn before the next key
+            }
+            EXPECT_EQ(casella->text(), "30") << "every key reached the box";
+            EXPECT_TRUE(messaggi.voci.empty()) << "nothing said while the user types";
+
+            fine.fai(c.finestra, casella);
+            Elabora();
+            ASSERT_EQ(messaggi.voci.size(), 1u);
+            EXPECT_EQ(messaggi.voci[0].testo, detto(c.file));
+            EXPECT_EQ(messaggi.voci[0].titolo, "Strova");
+            EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
+            EXPECT_EQ(casella->text(), "30");
+
+            if (!casella->window()->isHidden()) {
+                // Another edit of the same file, in the same run: nothing more.
+                QTest::mouseClick(casella, Qt::LeftButton);
+                casella->selectAll();
+                QTest::keyClicks(casella, "1");
+                QTest::keyClick(casella, Qt::Key_Tab);
+                Elabora();
+                EXPECT_EQ(messaggi.voci.size(), 1u);
+            }
+            EXPECT_TRUE(QFileInfo(c.file).isDir());
+            EXPECT_EQ(Contenuto(QString::fromLatin1(c.file) + "/dentro"), "resta");
+            for (const QString& f : FileDellaCartella())
+                EXPECT_FALSE(f.contains(QString::fromLatin1(c.file))) << "a temporary file stayed: " << f.toStdString();
+        }
     }
+
+    // The Delta T mode chosen: the planetarium's computation saves the
+    // setting, and its failure is told at once.
+    ScriviIQuattroFile();
+    Avvia();
+    FinestraStrova* p = Attiva(IdFinestra::Planetario);
+    ASSERT_TRUE(QFile::remove("DeltaT.txt"));
+    ASSERT_TRUE(QDir().mkdir("DeltaT.txt"));
+    QTest::mouseClick(Controllo<QAbstractButton>(p, "Option1dt"), Qt::LeftButton);
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, detto("DeltaT.txt"));
 }
 
 // What a window saves the next start reads back: the Delta T setting (a value
@@ -469,70 +557,196 @@ TEST_F(FileSuDisco, IlDeltaTDigitatoTornaAlProssimoAvvio)
     }
 }
 
-// A logout (SIGTERM) while a box holds a value its check refuses, typed key by
-// key and not left: the program ends at once, and its files hold what the box
-// held when the edit began, not the refused value nor the part of it its check
-// would take (99999 of 9999999, 9 of 95). The next start computes with them.
-TEST_F(FileSuDisco, UnSIGTERMConUnValoreRifiutatoLasciaIlValoreDInizio)
+// A logout (SIGTERM) while a box holds a value typed key by key and not left:
+// the program ends at once. A value the box's check takes is in its file as
+// soon as it is typed (a longitude of 120°, beyond the latitude's 90°, in the
+// dead reckoning too; the run's boxes, which no check refuses). A value the check
+// refuses leaves the file as the edit began: not the refused value, nor the
+// part of it the check would take (99999 of 9999999, 9 of 95). The next start
+// computes with what the file holds. Every box of the four files has its row.
+TEST_F(FileSuDisco, UnSIGTERMLasciaNelFileIlValorePresoOQuelloDInizio)
 {
-    const QByteArray pla = "14\r\n30\r\nNord\r\n12\r\n30\r\nEst\r\n";
-    const QByteArray ses = "12\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n";
-    const QByteArray lun = "13\r\n40\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n";
     struct Caso {
         IdFinestra finestra;
         const char* casella;
         const char* testo;  // typed over the box's text, key by key
+        bool preso;         // whether the box's check takes it
         const char* file;
     } casi[] = {
-        {IdFinestra::Planetario, "Textdt", "9999999", "DeltaT.txt"},
-        {IdFinestra::Planetario, "Textdt", "-250000", "DeltaT.txt"},
-        {IdFinestra::Planetario, "txtLatgr", "95", "CoordPla.txt"},
-        {IdFinestra::Planetario, "txtLgtmn", "60", "CoordPla.txt"},
-        {IdFinestra::Sestante, "Text13", "95", "CoordSes.txt"},
-        {IdFinestra::Sestante, "Text14", "60", "CoordSes.txt"},
-        {IdFinestra::Distanze, "txtLatgr", "90.5", "CoordLun.txt"},
-        {IdFinestra::Distanze, "txtLgtgr", "181", "CoordLun.txt"},
+        {IdFinestra::Planetario, "Textdt", "9999999", false, "DeltaT.txt"},
+        {IdFinestra::Planetario, "Textdt", "-250000", false, "DeltaT.txt"},
+        {IdFinestra::Planetario, "Textdt", "-75.5", true, "DeltaT.txt"},
+        {IdFinestra::Planetario, "txtLatgr", "95", false, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLatmn", "60", false, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLgtgr", "181", false, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLgtgr", "120", true, "CoordPla.txt"},
+        {IdFinestra::Planetario, "txtLgtmn", "60", false, "CoordPla.txt"},
+        {IdFinestra::Sestante, "Text13", "95", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text14", "60", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text17", "181", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text17", "120", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text18", "60", false, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text15", "45", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text16", "12.5", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text19", "200", true, "CoordSes.txt"},
+        {IdFinestra::Sestante, "Text20", "1.5", true, "CoordSes.txt"},
+        {IdFinestra::Distanze, "txtLatgr", "90.5", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLatmn", "60", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLgtgr", "181", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLgtgr", "120", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "txtLgtmn", "60", false, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text36", "45", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text37", "12.5", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text38", "200", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "Text39", "1.5", true, "CoordLun.txt"},
+        // The lunar window's hemispheres are lists one may type into.
+        {IdFinestra::Distanze, "cboNS", "Sud", true, "CoordLun.txt"},
+        {IdFinestra::Distanze, "cboEO", "Ovest", true, "CoordLun.txt"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.casella) + " " + c.testo);
-        NuovaCartella();
-        Scrivi("DeltaT.txt", " 2\r\n-3\r\n");
-        Scrivi("CoordPla.txt", pla);
-        Scrivi("CoordSes.txt", ses);
-        Scrivi("CoordLun.txt", lun);
+        ScriviIQuattroFile();
         Avvia();
         const QByteArray prima = Contenuto(QString::fromLatin1(c.file));
         const QString inizio = Mostrato(c.finestra, c.casella);
 
-        // The user clicks into the box and selects its text.
-        gestore->Mostra(c.finestra);
-        FinestraStrova* f = gestore->Esistente(c.finestra);
-        QApplication::setActiveWindow(f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        auto* casella = Controllo<QLineEdit>(f, c.casella);
+        // The user clicks into the box (a list's own box) and types over its text.
+        QWidget* controllo = Controllo<QWidget>(Attiva(c.finestra), c.casella);
+        auto* lista = qobject_cast<QComboBox*>(controllo);
+        auto* casella = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(controllo);
+        ASSERT_NE(casella, nullptr);
         QTest::mouseClick(casella, Qt::LeftButton);
         Elabora();
-        casella->selectAll();
-        // The run that the logout ends: a process of its own, which types the
-        // text key by key (each key delivered at once, nothing else handled)
-        // and is killed by the signal while the box holds it.
-        const pid_t figlio = fork();
-        ASSERT_NE(figlio, -1);
-        if (figlio == 0) {
-            std::signal(SIGTERM, SIG_DFL);
-            QTest::keyClicks(casella, QString::fromLatin1(c.testo));
-            if (casella->text() != QString::fromLatin1(c.testo) || !messaggi.voci.empty()) _exit(3);
-            std::raise(SIGTERM);
-            _exit(4);
-        }
-        int stato = 0;
-        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGTERM) << "the run ended otherwise: " << stato;
+        DigitaFinoAlSIGTERM(casella, c.testo);
 
-        EXPECT_EQ(Contenuto(QString::fromLatin1(c.file)), prima) << "the file as the edit began";
+        if (!c.preso) {
+            EXPECT_EQ(Contenuto(QString::fromLatin1(c.file)), prima) << "the file as the edit began";
+        }
         NuovoGestore();  // the next start
         Avvia();
-        EXPECT_EQ(Mostrato(c.finestra, c.casella), inizio);
+        EXPECT_EQ(Mostrato(c.finestra, c.casella), c.preso ? QString::fromLatin1(c.testo) : inizio);
+        EXPECT_TRUE(messaggi.voci.empty());
+    }
+}
+
+// A value a check took, and a computation used, is the file's from then on,
+// whichever way the check ran: another window's "Calcola" (the sextant's fix
+// reads the planetarium's Delta T), the planetarium's own computation on a time
+// scroll bar (which takes no focus from the box), the window manager's close of
+// the window. The user comes back to the box (the window active again, the
+// focus where it was), types over it a value the check refuses, and a logout
+// ends the run: the file holds the value the check took, and the next start
+// computes with it, not with the value before it. The dead reckoning's only
+// check is its window's computation, whose press takes the focus from the box
+// and ends the edit there.
+TEST_F(FileSuDisco, UnValorePresoDaUnControlloRestaNelFile)
+{
+    const auto premi = [this](IdFinestra id, const char* pulsante) {
+        return [this, id, pulsante] {
+            QTest::mouseClick(Controllo<QAbstractButton>(Attiva(id), pulsante), Qt::LeftButton);
+            Elabora();
+        };
+    };
+    const auto barraDelleOre = [this] {
+        auto* barra = Controllo<QWidget>(gestore->Esistente(IdFinestra::Planetario), "scrOre");
+        QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - 3, barra->height() / 2));
+        Elabora();
+    };
+    const auto chiusuraDelGestore = [this](IdFinestra id) {
+        return [this, id] {
+            // Alt+F4: the close comes to the native window, as the window system brings it.
+            QCloseEvent chiusura;
+            QCoreApplication::sendEvent(gestore->Esistente(id)->windowHandle(), &chiusura);
+            Elabora();
+            ASSERT_TRUE(gestore->Esistente(id)->isHidden()) << "the window closed";
+        };
+    };
+    const QString deltaT75 = QString::fromStdString(DidascaliaDeltaT(ModoDeltaT::Manuale, 75));
+    struct Caso {
+        const char* nome;
+        IdFinestra finestra;
+        const char* casella;
+        const char* preso;     // typed over the box's text, then taken by the check
+        std::function<void()> controlla;
+        const char* rifiutato;  // typed over it back in the box, until the logout
+        QString didascalia;     // the sextant's Delta T caption after the check; empty: not looked at
+    } casi[] = {
+        {"Delta T, the sextant's fix", IdFinestra::Planetario, "Textdt", "75", [this] { PuntoNaveDalSole(); }, "300000",
+         deltaT75},
+        {"Delta T, the lunar distances' computation", IdFinestra::Planetario, "Textdt", "75",
+         premi(IdFinestra::Distanze, "cmdCalcol"), "300000", {}},
+        {"Delta T, a time scroll bar", IdFinestra::Planetario, "Textdt", "75", barraDelleOre, "300000", deltaT75},
+        {"Delta T, the window manager's close", IdFinestra::Planetario, "Textdt", "75",
+         chiusuraDelGestore(IdFinestra::Planetario), "300000", deltaT75},
+        {"the latitude, a time scroll bar", IdFinestra::Planetario, "txtLatgr", "30", barraDelleOre, "95", {}},
+        {"the longitude's minutes, the window manager's close", IdFinestra::Planetario, "txtLgtmn", "20",
+         chiusuraDelGestore(IdFinestra::Planetario), "60", {}},
+        {"the sextant's dead reckoning, its Calcola", IdFinestra::Sestante, "Text13", "30",
+         premi(IdFinestra::Sestante, "Calcola"), "95", {}},
+        {"the lunar distances' dead reckoning, its computation", IdFinestra::Distanze, "txtLgtgr", "120",
+         premi(IdFinestra::Distanze, "cmdCalcol"), "181", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriviIQuattroFile();
+        Avvia();
+        auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.casella);
+        Digita(casella, c.preso);
+        Elabora();
+        c.controlla();
+        if (!c.didascalia.isEmpty()) {
+            EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text(), c.didascalia)
+                << "the fix used the value typed";
+        }
+        ASSERT_EQ(casella->text(), QString::fromLatin1(c.preso)) << "the check took it";
+
+        // Back in the window, the focus where it was.
+        Attiva(c.finestra);
+        if (c.finestra == IdFinestra::Planetario)
+            ASSERT_TRUE(casella->hasFocus());
+        else
+            casella->setFocus(Qt::MouseFocusReason);
+        messaggi.Svuota();
+        DigitaFinoAlSIGTERM(casella, c.rifiutato);
+
+        NuovoGestore();  // the next start
+        Avvia();
+        EXPECT_EQ(Mostrato(c.finestra, c.casella), QString::fromLatin1(c.preso));
+        if (c.casella == std::string("Textdt")) {
+            EXPECT_EQ(gestore->ImpostazioneDT().UltimoDeltaT(), 75);
+            EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Sestante), "Labeldt")->text(), deltaT75);
+        }
+    }
+}
+
+// The Delta T box's check run from another window refuses what was typed over
+// the value shown: it empties the box, and DeltaT.txt follows the emptied box
+// at once (a logout then finds it so), not the value the edit began from. The
+// next start reads the empty manual value as 0.
+TEST_F(FileSuDisco, IlDeltaTSvuotatoDaUnAltraFinestraArrivaAlFile)
+{
+    for (const auto& [finestra, pulsante] :
+         {std::pair{IdFinestra::Sestante, "Calcola"}, std::pair{IdFinestra::Distanze, "cmdCalcol"}}) {
+        SCOPED_TRACE(pulsante);
+        ScriviIQuattroFile();
+        Avvia();
+        auto* casella = Controllo<QLineEdit>(Attiva(IdFinestra::Planetario), "Textdt");
+        Digita(casella, "300000");
+        ASSERT_EQ(Contenuto("DeltaT.txt"), " 2\r\n-3\r\n") << "refused while typed: the value the edit began from";
+
+        QTest::mouseClick(Controllo<QAbstractButton>(Attiva(finestra), pulsante), Qt::LeftButton);
+        Elabora();
+        ASSERT_EQ(messaggi.voci.size(), 1u);
+        EXPECT_EQ(messaggi.voci[0].testo, "Il valore deve essere compreso tra -200000 e 200000!");
+        EXPECT_EQ(casella->text(), "");
+        EXPECT_EQ(Contenuto("DeltaT.txt"), " 2\r\n\r\n");
+
+        messaggi.Svuota();
+        NuovoGestore();  // the next start
+        Avvia();
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Option2dt"), "scelto");
+        EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Textdt"), "");
+        EXPECT_EQ(gestore->ImpostazioneDT().UltimoDeltaT(), 0);
         EXPECT_TRUE(messaggi.voci.empty());
     }
 }
@@ -626,6 +840,9 @@ TEST_F(FileSuDisco, IlValoreDiDeltaTTornaSeLaCasellaLoTiene)
         {"a NUL", Byte("6\x00" "3"), nullptr, "Delta T automatico  69 sec."},
         {"binary bytes", Byte("\x01\xFF\x7F"), nullptr, "Delta T automatico  69 sec."},
         {"a character beyond ASCII", "65\xB0", nullptr, "Delta T automatico  69 sec."},
+        // No key or paste puts a no-break space into the box, in either encoding.
+        {"a no-break space", "\xA0" "63", nullptr, "Delta T automatico  69 sec."},
+        {"a no-break space in UTF-8", "\xC2\xA0" "63", nullptr, "Delta T automatico  69 sec."},
         {"over-long", lunga, nullptr, "Delta T automatico  69 sec."},
         {"beyond the range", "200001", nullptr, "Delta T automatico  69 sec."},
     };

@@ -20,6 +20,7 @@
 #include "../comune/qt_gtest.h"
 #include "platform/blocco_cartella.h"
 #include "tests/platform/cartella_tenuta.h"
+#include "tests/senza_privilegi.h"
 #include "tests/windows/banco_finestra.h"
 
 namespace {
@@ -64,7 +65,6 @@ protected:
     {
         AmbienteFinestre::SetUp();
         precedente_ = QDir::currentPath();
-        FileTesto::Installa(&disco_);
         NuovaCartella();
     }
     void TearDown() override
@@ -73,12 +73,15 @@ protected:
         blocco_.Rilascia();
         QDir::setCurrent(precedente_);
     }
-    // A fresh folder as the current directory, the lock on disk, a fresh run.
+    // A fresh folder as the current directory, the lock and the files on disk,
+    // a fresh run.
     void NuovaCartella()
     {
         gestore.reset();
         blocco_.Rilascia();
         BloccoCartella::Installa(&blocco_);
+        disco_ = std::make_unique<FileTestoDisco>();
+        FileTesto::Installa(disco_.get());
         cartella_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(cartella_->isValid());
         QDir::setCurrent(cartella_->path());
@@ -122,7 +125,7 @@ protected:
         messaggi.Svuota();
     }
 
-    FileTestoDisco disco_;
+    std::unique_ptr<FileTestoDisco> disco_;
     BloccoCartellaDisco blocco_;
     std::unique_ptr<QTemporaryDir> cartella_;
     QString precedente_;
@@ -217,54 +220,63 @@ TEST_F(UnaCartellaUnProgramma, UnBloccoLasciatoDaUnProgrammaMortoNonFermaLAvvio)
 
 // A folder where no lock can be made starts as a start without any lock does:
 // the same messages (a read-only folder's save failure, told once), the same
-// files after the run.
+// files after the run. Run as a user without privileges, for whom a read-only
+// folder is one.
 TEST_F(UnaCartellaUnProgramma, DoveNonSiPuoBloccareSiAvviaComeSempre)
 {
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
+        std::size_t detti;  // the messages of the run
     } casi[] = {
         {"a read-only folder",
-         [] { QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::ExeOwner); }},
-        {"a folder with the lock's name", [] { ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kNomeBloccoCartella))); }},
+         [] { QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::ExeOwner); }, 1},
+        {"a folder with the lock's name",
+         [] { ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kNomeBloccoCartella))); }, 0},
     };
-    BloccoCartellaRegistrato nessunBlocco;
-    nessunBlocco.esito = EsitoPresaCartella::Impossibile;
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        struct Corsa {
-            std::vector<MessaggiRegistrati::Voce> messaggi;
-            std::map<QString, QByteArray> voci;
-        };
-        const auto corsa = [&](BloccoCartella* b) {
-            NuovaCartella();
-            BloccoCartella::Installa(b);
-            FileDiUnViaggio();
-            c.prepara();
-            Corsa r;
-            // The planetarium's first computation saves the Delta T setting: in a
-            // read-only folder that fails and is told.
-            EXPECT_TRUE(Avvia(*gestore));
-            r.messaggi = messaggi.voci;
-            gestore.reset();
-            Elabora();
-            if (b == &blocco_)
-                blocco_.Rilascia();
-            QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            r.voci = Fotografa(cartella_->path()).voci;
-            return r;
-        };
-        const Corsa senza = corsa(&nessunBlocco);
-        const Corsa con = corsa(&blocco_);
-        EXPECT_EQ(nessunBlocco.prese, 1);
-        nessunBlocco.prese = 0;
-        ASSERT_EQ(con.messaggi.size(), senza.messaggi.size());
-        for (std::size_t i = 0; i < con.messaggi.size(); ++i) {
-            EXPECT_EQ(con.messaggi[i].testo, senza.messaggi[i].testo);
-            EXPECT_EQ(con.messaggi[i].titolo, senza.messaggi[i].titolo);
+    SenzaPrivilegi(cartella_->path(), [&] {
+        BloccoCartellaRegistrato nessunBlocco;
+        nessunBlocco.esito = EsitoPresaCartella::Impossibile;
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            struct Corsa {
+                std::vector<MessaggiRegistrati::Voce> messaggi;
+                std::map<QString, QByteArray> voci;
+            };
+            const auto corsa = [&](BloccoCartella* b) {
+                NuovaCartella();
+                BloccoCartella::Installa(b);
+                FileDiUnViaggio();
+                c.prepara();
+                Corsa r;
+                // The planetarium's first computation saves the Delta T setting: in a
+                // read-only folder that fails and is told.
+                EXPECT_TRUE(Avvia(*gestore));
+                r.messaggi = messaggi.voci;
+                gestore.reset();
+                Elabora();
+                if (b == &blocco_)
+                    blocco_.Rilascia();
+                QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                r.voci = Fotografa(cartella_->path()).voci;
+                return r;
+            };
+            const Corsa senza = corsa(&nessunBlocco);
+            const Corsa con = corsa(&blocco_);
+            EXPECT_EQ(nessunBlocco.prese, 1);
+            nessunBlocco.prese = 0;
+            EXPECT_EQ(senza.messaggi.size(), c.detti);
+            ASSERT_EQ(con.messaggi.size(), senza.messaggi.size());
+            for (std::size_t i = 0; i < con.messaggi.size(); ++i) {
+                EXPECT_EQ(con.messaggi[i].testo, senza.messaggi[i].testo);
+                EXPECT_EQ(con.messaggi[i].titolo, senza.messaggi[i].titolo);
+            }
+            EXPECT_EQ(con.voci, senza.voci);
         }
-        EXPECT_EQ(con.voci, senza.voci);
-    }
+        // The child's folders go with it.
+        QDir::setCurrent(precedente_);
+        cartella_.reset();
+    });
 }
 
 }  // namespace

@@ -122,21 +122,9 @@ TEST_F(VieDUscita, OgniViaDUscitaTieneIlDeltaTDigitato)
          }},
         {"the sextant computes with it, then its Esci",
          [this] {
-             FinestraStrova* s = Attiva(Id::Sestante);
-             // Two sights of the Sun, at 9 and at 12 UT, 30 and 40 degrees high.
-             const char* corpi[] = {"ComboI", "ComboII"};
-             const char* date[2][6] = {{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
-                                       {"Text32", "Text31", "Text30", "Text29", "Text28", "Text27"}};
-             const char* gradi[] = {"Text7", "Text26"};
-             for (int n = 0; n < 2; ++n) {
-                 Controllo<QComboBox>(s, corpi[n])->setCurrentText("Sole (lembo inferiore)");
-                 const QString valori[6] = {"2024", "3", "15", n == 0 ? "9" : "12", "0", "0"};
-                 for (int i = 0; i < 6; ++i) Controllo<QLineEdit>(s, date[n][i])->setText(valori[i]);
-                 Controllo<QLineEdit>(s, gradi[n])->setText(n == 0 ? "30" : "40");
-             }
-             QTest::mouseClick(Controllo<QAbstractButton>(s, "Calcola"), Qt::LeftButton);
+             PuntoNaveDalSole();
              EXPECT_EQ(Didascalia(), "Delta T manuale  124 sec.");
-             QTest::mouseClick(Controllo<QAbstractButton>(s, "Esci"), Qt::LeftButton);
+             QTest::mouseClick(Controllo<QAbstractButton>(gestore->Esistente(Id::Sestante), "Esci"), Qt::LeftButton);
          }},
         {"a switch to the lunar window, then Esc there", [this] { Esc(Attiva(Id::Distanze)); }},
         {"the window manager closes every window",

@@ -83,6 +83,24 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, QString::fromUtf8(testo));
     }
+    // The sextant's fix from two sights of the Sun, at 9 and at 12 UT, 30 and
+    // 40 degrees high: "Calcola" clicked.
+    void PuntoNaveDalSole()
+    {
+        FinestraStrova* s = Attiva(IdFinestra::Sestante);
+        const char* corpi[] = {"ComboI", "ComboII"};
+        const char* date[2][6] = {{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
+                                  {"Text32", "Text31", "Text30", "Text29", "Text28", "Text27"}};
+        const char* gradi[] = {"Text7", "Text26"};
+        for (int n = 0; n < 2; ++n) {
+            Controllo<QComboBox>(s, corpi[n])->setCurrentText("Sole (lembo inferiore)");
+            const QString valori[6] = {"2024", "3", "15", n == 0 ? "9" : "12", "0", "0"};
+            for (int i = 0; i < 6; ++i) Controllo<QLineEdit>(s, date[n][i])->setText(valori[i]);
+            Controllo<QLineEdit>(s, gradi[n])->setText(n == 0 ? "30" : "40");
+        }
+        QTest::mouseClick(Controllo<QAbstractButton>(s, "Calcola"), Qt::LeftButton);
+        Elabora();
+    }
     // What the message boxes said, as "title: text".
     QStringList Detti() const
     {
