@@ -20,8 +20,12 @@
 // A folder shared over NFS takes the lock through the server, which emulates
 // flock with a lock on the whole file and grants it only to a file open for
 // writing: the file is opened so wherever its permissions allow, and then
-// programs on different machines exclude each other too (a machine that stops
-// without ending them keeps its lock until the server lets it go). So that
+// programs on different machines exclude each other too. A machine that stops
+// without ending its program keeps the folder until the server lets its lock
+// go: with NFS version 4 when the machine's lease runs out (about a minute and
+// a half), with version 3 when the machine starts again. A share mounted with
+// `nolock` or `local_lock=flock` (or `all`) locks on each machine alone: each
+// machine can run one program in it. So that
 // every user who may write in the folder can open it so, the file a run makes
 // is readable and writable by the folder's group when the folder is writable
 // by its group (the file then takes the folder's group, where the user belongs
@@ -33,8 +37,10 @@
 // locks a local folder only.
 //
 // A folder where the lock cannot be taken for any other reason (read-only, a
-// disk too full for a new file, a file system without locks) is not taken: the
-// program starts as it would without the lock.
+// disk too full for a new file, a folder, link or pipe named ".strova-in-uso",
+// a file system without locks) is not taken: the program starts as it would
+// without the lock. Nothing is ever written into an existing lock file, even
+// one opened for writing.
 #pragma once
 
 #include "platform/sostituibile.h"

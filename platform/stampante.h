@@ -234,7 +234,8 @@ private:
 // reverse order and, for a PDF file, the copies are the program's, done above.
 // The dialog offers neither "selection" nor "current page", nor the page list
 // and the odd/even page set, which CUPS applies to the sheets as sent rather
-// than to the document's pages.
+// than to the document's pages (and Qt 6.4 refuses a page list on a printer
+// that had none before).
 //
 // An output file is a regular file, new or old: written through a temporary
 // file (FileDiStampa), checked whole and only then put in the chosen file's

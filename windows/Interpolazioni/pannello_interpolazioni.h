@@ -5,7 +5,12 @@
 // exact time, key filters, copy-down of readings, clearing of stale results).
 //
 // The computations are the plain functions of calcoli/; this class only reads
-// the boxes, calls them and shows what they return.
+// the boxes, calls them and shows what they return. A typed position off the
+// sphere (a latitude beyond 90 degrees, a longitude beyond 180, degrees and
+// minutes taken together) shows the data message and changes nothing else
+// (results, table, other boxes), in every calculator that reads a position:
+// the route, its printout, mixed navigation with its limiting parallel, the
+// current and the heading to steer.
 #pragma once
 
 #include <QHash>

@@ -41,6 +41,11 @@
 // button the message box took the focus from), and the user presses again on
 // the value the check left.
 //
+// A letter two controls of a window share ("Imposta &eclisse" and "&Esci" in the
+// planetarium, "S&tampa" and "La&titud." in the route window) only moves the
+// focus between them, as Qt does, and presses neither; the box being edited is
+// left all the same, its check run.
+//
 // A way out (Esc, a window's "&Esci", the window manager's close, the program's
 // end) runs the check only of a box the user has edited since its last check
 // (typed, pasted, dropped, undone, an entry picked): the check's verdict on the

@@ -15,8 +15,8 @@
 //   it stay on screen while the user types, so that a text may go on after a
 //   blank ("Sud " on the way to "Sud America"), and go when the typing ends:
 //   the box left (Tab, a click, an access key, Esc), Enter, a step, the
-//   drop-down list, a click or a turn of the wheel elsewhere in the window, the
-//   window closed. "sud " typed and left is "Sud". Another window made active
+//   drop-down list, a click or a turn of the wheel elsewhere in the window (a
+//   scroll bar that takes no focus included), the window closed. "sud " typed and left is "Sud". Another window made active
 //   ends nothing: the focus comes back to the text as it was typed.
 // - A step of the list (Up, Down, PageUp, PageDown, the wheel) moves from the
 //   entry the text names, not from the entry picked last: with "3" picked and
