@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""`make deps` installs what is missing and tells a busy package manager in plain words.
+"""`make run` and `make test` install what is missing, without apt's recommended extras,
+and tell a busy package manager in plain words.
 
 The script runs with stand-ins for dpkg-query, apt-get, id and sudo first on its
 PATH: dpkg-query calls every package missing but those listed in INSTALLATI,
@@ -84,7 +85,7 @@ class InstallaPacchetti(unittest.TestCase):
         chiamate = self.chiamate_apt()
         self.assertEqual(len(chiamate), 2, chiamate)
         self.assertIn("update", chiamate[0])
-        self.assertIn("install -y -qq cmake qt6-base-dev", chiamate[1])
+        self.assertIn("install -y -qq --no-install-recommends cmake qt6-base-dev", chiamate[1])
         self.assertNotIn("g++", chiamate[1])
         # apt waits a while for a lock held elsewhere before giving up.
         self.assertIn("DPkg::Lock::Timeout=", chiamate[1])
