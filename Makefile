@@ -19,7 +19,9 @@ BENCH_PACKAGES := libbenchmark-dev
 # The tests: GoogleTest and GMock; the benchmarks, which make test runs once;
 # locales, to generate it_IT.UTF-8 for the Italian pass; Xvfb and Openbox, the
 # virtual X server with a window manager on which the tests that only X11 can run
-# are run (tools/schermo_virtuale.sh); Python for the tests of tools/.
+# are run (tools/schermo_virtuale.sh); Python for the tests of tools/. The print
+# scheduler the tests of printing run on is no package of the machine: make test
+# fetches it into the build folder (tools/prepara_coda_di_stampa.sh).
 TEST_PACKAGES  := libgtest-dev libgmock-dev $(BENCH_PACKAGES) locales xvfb openbox python3
 
 .PHONY: all deps deps-run deps-bench build-run build-bench build-test run test bench clean tables tables-check
@@ -75,8 +77,11 @@ run: build-run
 	  echo "check that this display is running and accepts this user, or run: xvfb-run make run"; \
 	fi; exit $$rc
 
-# ctest fails when it finds no test at all.
+# The tests of printing run once more on a print scheduler of their own, taken
+# from Debian's packages into the build folder (the target coda_di_stampa, quick
+# once done); ctest fails when it finds no test at all.
 test: build-test
+	@cmake --build $(BUILD) --target coda_di_stampa
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: build-bench
