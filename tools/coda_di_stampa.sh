@@ -2,7 +2,7 @@
 # Runs one command on a machine with a print queue, as the usual desktop is,
 # for the tests of printing:
 #
-#   tools/coda_di_stampa.sh --da <folder> [--] command [arguments...]
+#   tools/coda_di_stampa.sh --da <folder> [--della-macchina] [--] command [arguments...]
 #
 # Starts a print scheduler (cupsd) of the run's own, its configuration, spool
 # and logs in a temporary folder and its only door a local socket there (no
@@ -21,6 +21,10 @@
 # the folder. As root the scheduler runs its filters as lp, as Debian's does;
 # otherwise everything runs as the user, who owns every folder it uses.
 #
+# With --della-macchina the scheduler stands for the machine's own print
+# service: the command is given its socket as CUPS_SERVER but not told of the
+# queue (no STROVA_CODA_DI_STAMPA), as a test program finds a desktop's.
+#
 # Where <folder> holds no prepared scheduler (it could not be fetched, or was
 # never prepared), or the scheduler cannot start here, it says why and ends with
 # status 77, which ctest counts as a skip.
@@ -37,15 +41,17 @@ attesa=100  # tenths of a second the scheduler has to get ready
 coda=PDF
 
 pacchetti=""
+della_macchina=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --da) pacchetti=${2:-}; shift 2 ;;
+    --della-macchina) della_macchina=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
 if [ $# -eq 0 ] || [ -z "$pacchetti" ]; then
-  echo "usage: $0 --da <folder> [--] command [arguments...]" >&2
+  echo "usage: $0 --da <folder> [--della-macchina] [--] command [arguments...]" >&2
   exit 2
 fi
 
@@ -196,6 +202,10 @@ LC_ALL=C cups "$lpadmin" -p "$coda" -E -v "$dispositivo" -P "$ppd" -o PageSize=A
 LC_ALL=C cups "$lpadmin" -d "$coda" >>"$lavoro/lpadmin.out" 2>&1 || non_parte "make $coda the default"
 LC_ALL=C cups "$lpstat" -d 2>/dev/null | grep -q ": $coda\$" || non_parte "make $coda the default"
 
-export STROVA_CODA_DI_STAMPA="$coda"
-echo "With a print scheduler of its own ($CUPS_SERVER), the queue $coda the default: $*"
+if [ $della_macchina -eq 1 ]; then
+  echo "With a print scheduler standing for the machine's own ($CUPS_SERVER), its queue $coda the default: $*"
+else
+  export STROVA_CODA_DI_STAMPA="$coda"
+  echo "With a print scheduler of its own ($CUPS_SERVER), the queue $coda the default: $*"
+fi
 esegui "$@"
