@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The print scheduler of the tests of printing: fetched once, and where it cannot
+be fetched the print-queue entries are skipped with the reason.
+
+tools/prepara_coda_di_stampa.sh runs with a stand-in for apt-get first on its
+PATH, which logs its arguments and answers as the case asks; nothing is fetched
+and nothing of the machine is asked or changed. tools/coda_di_stampa.sh is then
+run on the folder the preparation left.
+"""
+
+import os
+import stat
+import subprocess
+import tempfile
+import unittest
+
+RADICE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PREPARA = os.path.join(RADICE, "tools", "prepara_coda_di_stampa.sh")
+CODA = os.path.join(RADICE, "tools", "coda_di_stampa.sh")
+SALTATO = 77
+
+APT_GET = """#!/bin/sh
+echo "$*" >> "$REGISTRO_APT"
+printf '%s\\n' "$ERRORE_APT" >&2
+exit 100
+"""
+
+NESSUNA_LISTA = "E: Unable to locate package cups-daemon"
+
+
+class CodaDiStampa(unittest.TestCase):
+    def setUp(self):
+        self.cartella = tempfile.TemporaryDirectory()
+        self.bin = os.path.join(self.cartella.name, "bin")
+        os.mkdir(self.bin)
+        apt = os.path.join(self.bin, "apt-get")
+        with open(apt, "w") as f:
+            f.write(APT_GET)
+        os.chmod(apt, stat.S_IRWXU)
+        self.registro = os.path.join(self.cartella.name, "apt.log")
+        self.pacchetti = os.path.join(self.cartella.name, "build", "coda_di_stampa")
+
+    def tearDown(self):
+        self.cartella.cleanup()
+
+    def esegui(self, comando):
+        ambiente = dict(os.environ, PATH=self.bin + os.pathsep + os.environ.get("PATH", ""),
+                        REGISTRO_APT=self.registro, ERRORE_APT=NESSUNA_LISTA)
+        return subprocess.run(comando, capture_output=True, text=True, env=ambiente, timeout=60)
+
+    def chiamate_apt(self):
+        if not os.path.exists(self.registro):
+            return []
+        with open(self.registro) as f:
+            return f.read().splitlines()
+
+    def test_senza_pacchetti_le_voci_si_saltano_col_motivo(self):
+        esito = self.esegui(["bash", PREPARA, self.pacchetti])
+        self.assertEqual(esito.returncode, 0, esito.stderr)  # make test goes on
+        self.assertIn(NESSUNA_LISTA, esito.stderr)
+        self.assertTrue(any("download" in c and "cups-daemon" in c for c in self.chiamate_apt()))
+        self.assertFalse(os.path.exists(os.path.join(self.pacchetti, "pronta")))
+        self.assertEqual(sorted(os.listdir(self.pacchetti)), ["motivo"])  # nothing half-made left
+
+        voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
+        self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
+        self.assertIn("could not be fetched", voce.stdout)
+        self.assertIn(NESSUNA_LISTA, voce.stdout)
+
+    def test_mai_preparata_dice_come_prepararla(self):
+        voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
+        self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
+        self.assertIn("make test prepares it", voce.stdout)
+
+    def test_una_volta_preparata_non_chiede_altro(self):
+        os.makedirs(self.pacchetti)
+        with open(os.path.join(self.pacchetti, "pronta"), "w") as f:
+            f.write("cups-daemon 2.4.2\n")
+        esito = self.esegui(["bash", PREPARA, self.pacchetti])
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        self.assertEqual(esito.stdout + esito.stderr, "")
+        self.assertEqual(self.chiamate_apt(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
