@@ -7,13 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -24,6 +21,7 @@
 #include "platform/orologio.h"
 #include "platform/schermo.h"
 #include "tests/windows/comune/qt_gtest.h"
+#include "tests/windows/pulsanti.h"
 #include "windows/comune/gestore.h"
 #include "windows/frmStrova1/calcoli/disposizione.h"
 
@@ -33,23 +31,6 @@ inline void Elabora()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-// An access key presses its button at once and clicks it on a timer (Qt's
-// animated click, a tenth of a second): waits until no button of `finestra` is
-// down, so that whatever an access key clicked has been clicked, however late a
-// loaded machine runs the timer, and then delivers the events it queued. The
-// bound is a guard far beyond the click's time; false when it was reached.
-inline bool PulsantiRilasciati(const QWidget* finestra)
-{
-    const bool rilasciati = QTest::qWaitFor(
-        [finestra] {
-            const auto pulsanti = finestra->findChildren<QAbstractButton*>();
-            return std::none_of(pulsanti.begin(), pulsanti.end(), [](const QAbstractButton* b) { return b->isDown(); });
-        },
-        30000);
-    Elabora();
-    return rilasciati;
 }
 
 // The control `nome` of kind T inside the window `w`; a missing window or control
