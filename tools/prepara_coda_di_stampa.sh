@@ -62,7 +62,12 @@ opzioni_apt=(-q -o "Acquire::http::Timeout=$attesa" -o "Acquire::https::Timeout=
 # Downloads the named packages (name or name=version) into the new folder.
 scarica() {
   (cd "$nuova/scaricati" && apt-get "${opzioni_apt[@]}" download "$@") >"$nuova/apt.log" 2>&1 && return 0
-  rinuncia "apt-get download $* failed ($(grep -E '^(E|Err):' "$nuova/apt.log" | head -n 2 | tr '\n' ' ')); the package lists may be missing (apt-get update) or the network unreachable."
+  local errore
+  errore=$(grep -m 1 '^E: ' "$nuova/apt.log" || tail -n 1 "$nuova/apt.log")
+  case "$errore" in
+    *"Unable to locate package"*) errore="$errore (are the package lists there? apt-get update fetches them)" ;;
+  esac
+  rinuncia "apt-get download $* failed: ${errore#E: }"
 }
 
 # Whether the machine has the package installed in a version that meets the

@@ -57,7 +57,8 @@ class CodaDiStampa(unittest.TestCase):
     def test_senza_pacchetti_le_voci_si_saltano_col_motivo(self):
         esito = self.esegui(["bash", PREPARA, self.pacchetti])
         self.assertEqual(esito.returncode, 0, esito.stderr)  # make test goes on
-        self.assertIn(NESSUNA_LISTA, esito.stderr)
+        self.assertIn("Unable to locate package cups-daemon", esito.stderr)
+        self.assertIn("apt-get update", esito.stderr)
         self.assertTrue(any("download" in c and "cups-daemon" in c for c in self.chiamate_apt()))
         self.assertFalse(os.path.exists(os.path.join(self.pacchetti, "pronta")))
         self.assertEqual(sorted(os.listdir(self.pacchetti)), ["motivo"])  # nothing half-made left
@@ -65,7 +66,7 @@ class CodaDiStampa(unittest.TestCase):
         voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
         self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
         self.assertIn("could not be fetched", voce.stdout)
-        self.assertIn(NESSUNA_LISTA, voce.stdout)
+        self.assertIn("Unable to locate package cups-daemon", voce.stdout)
 
     def test_mai_preparata_dice_come_prepararla(self):
         voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
