@@ -9,10 +9,9 @@ run on the folder the preparation left.
 """
 
 import os
-import stat
-import subprocess
-import tempfile
 import unittest
+
+from comandi_finti import ConComandiFinti
 
 RADICE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PREPARA = os.path.join(RADICE, "tools", "prepara_coda_di_stampa.sh")
@@ -28,31 +27,15 @@ exit 100
 NESSUNA_LISTA = "E: Unable to locate package cups-daemon"
 
 
-class CodaDiStampa(unittest.TestCase):
+class CodaDiStampa(ConComandiFinti):
+    COMANDI = {"apt-get": APT_GET}
+
     def setUp(self):
-        self.cartella = tempfile.TemporaryDirectory()
-        self.bin = os.path.join(self.cartella.name, "bin")
-        os.mkdir(self.bin)
-        apt = os.path.join(self.bin, "apt-get")
-        with open(apt, "w") as f:
-            f.write(APT_GET)
-        os.chmod(apt, stat.S_IRWXU)
-        self.registro = os.path.join(self.cartella.name, "apt.log")
+        super().setUp()
         self.pacchetti = os.path.join(self.cartella.name, "build", "coda_di_stampa")
 
-    def tearDown(self):
-        self.cartella.cleanup()
-
     def esegui(self, comando):
-        ambiente = dict(os.environ, PATH=self.bin + os.pathsep + os.environ.get("PATH", ""),
-                        REGISTRO_APT=self.registro, ERRORE_APT=NESSUNA_LISTA)
-        return subprocess.run(comando, capture_output=True, text=True, env=ambiente, timeout=60)
-
-    def chiamate_apt(self):
-        if not os.path.exists(self.registro):
-            return []
-        with open(self.registro) as f:
-            return f.read().splitlines()
+        return super().esegui(comando, ERRORE_APT=NESSUNA_LISTA)
 
     def test_senza_pacchetti_le_voci_si_saltano_col_motivo(self):
         esito = self.esegui(["bash", PREPARA, self.pacchetti])
