@@ -17,17 +17,21 @@
 # (make test does it), run from there with the tree's libraries first. The
 # queue is a generic PostScript printer (the PPD compiled there from CUPS's
 # sample drivers, A4 its default paper, as a European desktop's), whose device
-# is a file in the run's folder: every job sent to it ends there and goes with
-# the folder. As root the scheduler runs its filters as lp, as Debian's does;
-# otherwise everything runs as the user, who owns every folder it uses.
+# is a file in the run's folder, written by the scheduler itself: a PostScript
+# or raw job ends there and goes with the folder. A PDF job, as Qt sends one, is
+# refused, since no filter here turns PDF into PostScript: the tests list the
+# queue, make it the default and choose it in the print dialog, and send none.
+# As root the scheduler runs its filters as lp, as Debian's does; otherwise
+# everything runs as the user, who owns every folder it uses.
 #
 # With --della-macchina the scheduler stands for the machine's own print
 # service: the command is given its socket as CUPS_SERVER but not told of the
 # queue (no STROVA_CODA_DI_STAMPA), as a test program finds a desktop's.
 #
 # Where <folder> holds no prepared scheduler (it could not be fetched, or was
-# never prepared), or the scheduler cannot start here, it says why and ends with
-# status 77, which ctest counts as a skip.
+# never prepared), it says why and ends with status 77, which ctest counts as a
+# skip; a scheduler that is there and does not start, or takes no queue, is a
+# failure, with its log.
 #
 # Nothing outlives the run: the scheduler is stopped on every way out, and a
 # watcher stops it should the script itself be killed outright.
