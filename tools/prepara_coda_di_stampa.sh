@@ -6,8 +6,8 @@
 #
 # Downloads Debian's packages of the CUPS scheduler (cups-daemon), of the
 # programs that add and list its queues (cups-client: lpadmin, lpstat), of its
-# pass-through and PostScript filters (cups-core-drivers: a job sent to the queue
-# reaches the queue's file), and of its sample drivers with their compiler
+# pass-through and PostScript filters (cups-core-drivers: a PostScript job sent
+# to the queue reaches its file), and of its sample drivers with their compiler
 # (cups-common, cups-ppdc), with `apt-get download`; unpacks them with `dpkg -x`
 # into <folder>/radice; and compiles from the sample drivers the PPD of a generic
 # PostScript printer (<folder>/generica.ppd), the driver the test queue is made
