@@ -1,29 +1,47 @@
 # Strova — the whole set-up on a fresh Debian machine:
-#   make run    install what is missing, build, start the application
-#   make test   install what is missing, build, run every test through ctest
-#   make bench  build and run the benchmarks
+#   make run    install what building and running need, build, start the application
+#   make test   install what the tests need too, build, run every test through ctest
+#   make bench  install what the benchmarks need too, build and run them
+# Each installs only the Debian packages it needs that are missing, without apt's
+# recommended extras: no service is installed or started, no printer added.
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-# xvfb, xauth and openbox: a virtual X server with a window manager, on which the
-# tests that only X11 can run are run (tools/schermo_virtuale.sh), and xvfb-run.
-# cups and printer-driver-cups-pdf: a print scheduler with a PDF queue, on which
-# the tests of printing run once more (tools/coda_di_stampa.sh).
-PACKAGES := g++ make cmake pkg-config python3 qt6-base-dev qt6-translations-l10n libgl-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation locales \
-            libxcb1-dev xvfb xauth openbox cups printer-driver-cups-pdf
 
-.PHONY: all deps configure build run test bench clean tables tables-check
+# Building and running: the compiler and CMake (which drives make), Qt's Widgets
+# and PrintSupport with their headers, the headers of the X11 client library the
+# window manager's states are read through (platform/stati_finestra.cpp), Qt's
+# Italian translation of its own dialogs, and the typefaces the windows and the
+# printouts are drawn with.
+RUN_PACKAGES   := g++ make cmake qt6-base-dev libxcb1-dev qt6-translations-l10n fonts-liberation
+# The benchmarks: Google Benchmark.
+BENCH_PACKAGES := libbenchmark-dev
+# The tests: GoogleTest and GMock; the benchmarks, which make test runs once;
+# locales, to generate it_IT.UTF-8 for the Italian pass; Xvfb and Openbox, the
+# virtual X server with a window manager on which the tests that only X11 can run
+# are run (tools/schermo_virtuale.sh); Python for the tests of tools/. The print
+# scheduler the tests of printing run on is no package of the machine: make test
+# fetches it into the build folder (tools/prepara_coda_di_stampa.sh).
+TEST_PACKAGES  := libgtest-dev libgmock-dev $(BENCH_PACKAGES) locales xvfb openbox python3
 
-all: build
+.PHONY: all deps deps-run deps-bench build-run build-bench build-test run test bench clean tables tables-check
 
-# Installs only the Debian packages that are missing, so a second run is quick (a
-# package manager busy elsewhere is told in plain words: run the same command
-# again once it is done); then makes sure the it_IT.UTF-8 locale exists, under
-# which the tests check that numbers are shown with the decimal comma and read
-# with a point (without it the Italian pass of the tests fails).
+all: build-run
+
+# Each list is installed by tools/installa_pacchetti.sh: only the packages that
+# are missing, so a second run is quick (a package manager busy elsewhere is told
+# in plain words: run the same command again once it is done).
+deps-run:
+	@bash tools/installa_pacchetti.sh $(RUN_PACKAGES)
+
+deps-bench:
+	@bash tools/installa_pacchetti.sh $(RUN_PACKAGES) $(BENCH_PACKAGES)
+
+# What make test needs; then makes sure the it_IT.UTF-8 locale exists, under which
+# the tests check that numbers are shown with the decimal comma and read with a
+# point (without it the Italian pass of the tests fails).
 deps:
-	@bash tools/installa_pacchetti.sh $(PACKAGES)
+	@bash tools/installa_pacchetti.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
 	@if ! locale -a 2>/dev/null | grep -qiE '^it_IT\.utf-?8$$'; then \
 	  echo "Generating the it_IT.UTF-8 locale"; \
 	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
@@ -31,16 +49,27 @@ deps:
 	    echo "Warning: it_IT.UTF-8 could not be generated; the Italian pass of the tests (<program>.in_italiano) will fail."; \
 	fi
 
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+# configure(tests, benchmarks): the build folder with the tests and the benchmarks
+# on or off (CMakeLists.txt); CMake keeps the libraries as they are built when only
+# these change, so going from one command to another rebuilds none of them.
+configure = @cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSTROVA_TESTS=$(1) -DSTROVA_BENCH=$(2) >/dev/null
 
-build: configure
+build-run: deps-run
+	$(call configure,OFF,OFF)
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+build-bench: deps-bench
+	$(call configure,OFF,ON)
+	@cmake --build $(BUILD) -j $(JOBS)
+
+build-test: deps
+	$(call configure,ON,ON)
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build-run
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "Strova is a desktop application: no display was found (DISPLAY is not set)."; \
-	  echo "Run it from a graphical session, or under Xvfb: xvfb-run make run"; exit 1; \
+	  echo "Run it from a graphical session, or under Xvfb (packages xvfb and xauth): xvfb-run make run"; exit 1; \
 	fi; \
 	cd "$(CURDIR)" && ./$(BUILD)/app/strova; rc=$$?; \
 	if [ $$rc -ne 0 ] && [ -n "$$DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -48,11 +77,14 @@ run: build
 	  echo "check that this display is running and accepts this user, or run: xvfb-run make run"; \
 	fi; exit $$rc
 
-test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# The tests of printing run once more on a print scheduler of their own, taken
+# from Debian's packages into the build folder (the target coda_di_stampa, quick
+# once done); ctest fails when it finds no test at all.
+test: build-test
+	@cmake --build $(BUILD) --target coda_di_stampa
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-bench: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target strova_bench
+bench: build-bench
 	@./$(BUILD)/bench/strova_bench
 
 # Regenerates the committed coefficient tables from the published data in $(SHARED)/data

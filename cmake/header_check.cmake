@@ -37,8 +37,11 @@ endfunction()
 # the tests, the benchmarks), then the check that no header is left out.
 function(header_check_resto)
   header_check(header_check_app DIRS app LIBS strova_avvio)
-  header_check(header_check_tests TREES tests LIBS strova_avvio Qt6::Test GTest::gtest GTest::gmock)
-  set(header_check_trees engine services navigazione platform windows app tests)
+  set(header_check_trees engine services navigazione platform windows app)
+  if(STROVA_TESTS)
+    header_check(header_check_tests TREES tests LIBS strova_avvio Qt6::Test GTest::gtest GTest::gmock)
+    list(APPEND header_check_trees tests)
+  endif()
   if(TARGET strova_bench)
     header_check(header_check_bench DIRS bench LIBS strova_engine strova_services planetario_calcoli distanze_calcoli strova_platform
                  benchmark::benchmark)

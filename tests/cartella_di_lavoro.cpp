@@ -14,6 +14,14 @@
 // folders of their own. After each test the program's folder must still be
 // empty; a test that left anything in it fails, by its name, and what it left
 // is removed so that the next test starts from the same empty folder.
+//
+// Nor does a test see the machine's print queues, which differ from machine to
+// machine and change while the tests run: the print system is asked through a
+// local socket in the program's folder that nothing ever opens (CUPS_SERVER),
+// so that Qt lists no queue and no default, as on a machine without a print
+// service, and at once. A program run on the print scheduler of
+// tools/coda_di_stampa.sh is left on it: that script names its queue in
+// STROVA_CODA_DI_STAMPA and its socket in CUPS_SERVER.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,6 +50,8 @@ public:
             std::fprintf(stderr, "the tests could not work in %s: %s\n", cartella_.c_str(), errore.message().c_str());
             std::exit(1);
         }
+        if (!std::getenv("STROVA_CODA_DI_STAMPA"))
+            setenv("CUPS_SERVER", (cartella_ / "nessun-server-di-stampa").c_str(), 1);
     }
 
     // Each test starts in the program's folder, wherever the one before went.

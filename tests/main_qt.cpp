@@ -14,10 +14,17 @@
 // it fails before any test, and says how to get the locale. A test that sets
 // another locale puts back the one it found, so that in either pass every test
 // runs under the locale of its pass.
+//
+// A long piece of work, a printout, shows its progress window once it has lasted
+// a moment (platform/avanzamento.h), and that window takes the activation, the
+// focus and the cursor while it is shown: whether it comes depends on the speed
+// and the load of the machine. Each test starts with a progress whose window
+// never comes, as on a fast machine; a test of that window installs its own.
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +32,7 @@
 #include <locale.h>
 #include <string>
 
+#include "platform/avanzamento.h"
 #ifdef STROVA_FINESTRE
 #include "app/avvio.h"
 #endif
@@ -74,6 +82,18 @@ private:
     std::string locale_;
 };
 
+// Installs for each test a progress that does the real form's work but never
+// shows its window.
+class AvanzamentoSenzaFinestra : public ::testing::EmptyTestEventListener {
+public:
+    AvanzamentoSenzaFinestra() { avanzamento_.ritardo = std::chrono::hours(24 * 365); }
+    void OnTestStart(const ::testing::TestInfo&) override { Avanzamento::Installa(&avanzamento_); }
+    void OnTestEnd(const ::testing::TestInfo&) override { Avanzamento::Installa(nullptr); }
+
+private:
+    AvanzamentoQt avanzamento_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -90,5 +110,6 @@ int main(int argc, char** argv)
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new LocaleRipristinato);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AvanzamentoSenzaFinestra);
     return RUN_ALL_TESTS();
 }

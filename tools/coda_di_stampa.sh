@@ -2,21 +2,36 @@
 # Runs one command on a machine with a print queue, as the usual desktop is,
 # for the tests of printing:
 #
-#   tools/coda_di_stampa.sh [--] command [arguments...]
+#   tools/coda_di_stampa.sh --da <folder> [--della-macchina] [--] command [arguments...]
 #
 # Starts a print scheduler (cupsd) of the run's own, its configuration, spool
 # and logs in a temporary folder and its only door a local socket there (no
-# port, no system file read or written), adds a PDF queue (Debian's cups-pdf
-# driver) named "PDF" and makes it the default; then runs the command with
-# CUPS_SERVER naming that socket and STROVA_CODA_DI_STAMPA naming the queue,
-# under a time limit, and stops the scheduler. The command's status is the
-# script's. The user's own choice of a default printer (LPDEST, PRINTER,
-# lpoptions) is not read.
+# port, no system file read or written), adds a queue named "PDF" and makes it
+# the default; then runs the command with CUPS_SERVER naming that socket and
+# STROVA_CODA_DI_STAMPA naming the queue, under a time limit, and stops the
+# scheduler. The command's status is the script's. The user's own choice of a
+# default printer (LPDEST, PRINTER, lpoptions) is not read.
 #
-# Where cupsd, lpadmin or the cups-pdf driver is not installed, or the scheduler
-# cannot start here (it may need to run as root), it says so and ends with
-# status 77, which ctest counts as a skip (make deps installs cups and
-# printer-driver-cups-pdf).
+# The scheduler is not the machine's: its programs are those that
+# tools/prepara_coda_di_stampa.sh unpacked from Debian's packages into <folder>
+# (make test does it), run from there with the tree's libraries first. The
+# queue is a generic PostScript printer (the PPD compiled there from CUPS's
+# sample drivers, A4 its default paper, as a European desktop's), whose device
+# is a file in the run's folder, written by the scheduler itself: a PostScript
+# or raw job ends there and goes with the folder. A PDF job, as Qt sends one, is
+# refused, since no filter here turns PDF into PostScript: the tests list the
+# queue, make it the default and choose it in the print dialog, and send none.
+# As root the scheduler runs its filters as lp, as Debian's does; otherwise
+# everything runs as the user, who owns every folder it uses.
+#
+# With --della-macchina the scheduler stands for the machine's own print
+# service: the command is given its socket as CUPS_SERVER but not told of the
+# queue (no STROVA_CODA_DI_STAMPA), as a test program finds a desktop's.
+#
+# Where <folder> holds no prepared scheduler (it could not be fetched, or was
+# never prepared), it says why and ends with status 77, which ctest counts as a
+# skip; a scheduler that is there and does not start, or takes no queue, is a
+# failure, with its log.
 #
 # Nothing outlives the run: the scheduler is stopped on every way out, and a
 # watcher stops it should the script itself be killed outright.
@@ -28,24 +43,42 @@ SALTATO=77
 limite=${LIMITE_CODA_DI_STAMPA:-300}
 attesa=100  # tenths of a second the scheduler has to get ready
 coda=PDF
-ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
-[ "${1:-}" = "--" ] && shift
-if [ $# -eq 0 ]; then
-  echo "usage: $0 [--] command [arguments...]" >&2
+pacchetti=""
+della_macchina=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --da) pacchetti=${2:-}; shift 2 ;;
+    --della-macchina) della_macchina=1; shift ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+if [ $# -eq 0 ] || [ -z "$pacchetti" ]; then
+  echo "usage: $0 --da <folder> [--della-macchina] [--] command [arguments...]" >&2
   exit 2
 fi
 
-cupsd=$(command -v cupsd || { [ -x /usr/sbin/cupsd ] && echo /usr/sbin/cupsd; })
-lpadmin=$(command -v lpadmin || { [ -x /usr/sbin/lpadmin ] && echo /usr/sbin/lpadmin; })
-if [ -z "$cupsd" ] || [ -z "$lpadmin" ]; then
-  echo "The print scheduler (cupsd, lpadmin) is not installed, so the tests on a machine with a print queue are not run (make deps installs it: package cups)."
+if [ ! -e "$pacchetti/pronta" ]; then
+  if [ -s "$pacchetti/motivo" ]; then
+    echo "The print scheduler of the tests could not be fetched, so the tests on a machine with a print queue are not run: $(cat "$pacchetti/motivo")"
+  else
+    echo "No print scheduler of the tests' own is prepared in $pacchetti, so the tests on a machine with a print queue are not run (make test prepares it: tools/prepara_coda_di_stampa.sh $pacchetti)."
+  fi
   exit $SALTATO
 fi
-if [ ! -r "$ppd" ]; then
-  echo "The PDF printer driver ($ppd) is not installed, so the tests on a machine with a print queue are not run (make deps installs it: package printer-driver-cups-pdf)."
-  exit $SALTATO
-fi
+radice=$(cd "$pacchetti/radice" && pwd)
+ppd=$(cd "$pacchetti" && pwd)/generica.ppd
+# The tree's own libraries come first for its programs, and for them only: the
+# command under test uses the machine's.
+librerie=$(find "$radice" -name 'lib*.so*' -printf '%h\n' 2>/dev/null | sort -u | paste -sd:)
+librerie_cups=$librerie${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+cups() {
+  LD_LIBRARY_PATH=$librerie_cups "$@"
+}
+cupsd=$radice/usr/sbin/cupsd
+lpadmin=$radice/usr/sbin/lpadmin
+lpstat=$radice/usr/bin/lpstat
 
 # The socket's path must stay short (a local socket's name has at most 107 bytes).
 base=${TMPDIR:-/tmp}
@@ -69,32 +102,34 @@ ferma() {
 
 . "$(dirname "$0")/uscita_di_prova.sh"
 
-# Says why the scheduler cannot serve here, with its log, and skips.
+# Says why the scheduler did not serve, with its log, and fails: its programs
+# are there, so this is a fault of the set-up, not a machine without a queue.
 non_parte() {
-  echo "The print scheduler could not $1 here, so the tests on a machine with a print queue are not run; its messages:"
-  tail -n 20 "$lavoro/log/error_log" "$lavoro/cupsd.out" 2>/dev/null
-  exit $SALTATO
+  echo "The print scheduler of the tests could not $1; its messages:" >&2
+  tail -n 20 "$lavoro/log/error_log" "$lavoro/cupsd.out" "$lavoro/lpadmin.out" >&2 2>/dev/null
+  exit 1
 }
 
-mkdir -p "$lavoro/stato" "$lavoro/cache" "$lavoro/spool" "$lavoro/tmp" "$lavoro/log" "$lavoro/ppd" "$lavoro/home"
-# As root the scheduler runs its filters as lp (as Debian's does) and the queue
-# writes its PDF files through the cups-pdf backend; otherwise everything runs
-# as the user, who owns every folder it uses, and the queue (the same driver)
-# sends its jobs to /dev/null, since the backend runs only as root.
-if [ "$(id -u)" -eq 0 ] && id lp >/dev/null 2>&1; then
+mkdir -p "$lavoro/stato" "$lavoro/cache" "$lavoro/spool" "$lavoro/tmp" "$lavoro/log" "$lavoro/ppd" \
+         "$lavoro/home" "$lavoro/stampe"
+# As root the scheduler runs its filters as lp (as Debian's does); otherwise
+# everything runs as the user. Either way the queue's device is a file in the
+# run's folder, which the scheduler itself opens.
+if [ "$(id -u)" -eq 0 ]; then
+  if ! id lp >/dev/null 2>&1; then
+    echo "This machine has no user lp, whom the print scheduler runs its filters as when started by root, so the tests on a machine with a print queue are not run."
+    exit $SALTATO
+  fi
   utente=lp
   gruppo=lp
   sistema=root
-  dispositivo=cups-pdf:/
-  file_ammessi=No
   chown lp:lp "$lavoro/spool" "$lavoro/tmp"
 else
   utente=$(id -un)
   gruppo=$(id -gn)
   sistema=$gruppo
-  dispositivo=file:///dev/null
-  file_ammessi=Yes
 fi
+dispositivo=file://$lavoro/stampe/lavoro
 cat >"$lavoro/cupsd.conf" <<EOF
 Listen $lavoro/cups.sock
 LogLevel warn
@@ -127,16 +162,16 @@ TempDir $lavoro/tmp
 AccessLog $lavoro/log/access_log
 ErrorLog $lavoro/log/error_log
 PageLog $lavoro/log/page_log
-ServerBin /usr/lib/cups
-DataDir /usr/share/cups
+ServerBin $radice/usr/lib/cups
+DataDir $radice/usr/share/cups
 User $utente
 Group $gruppo
 SystemGroup $sistema
 Printcap $lavoro/printcap
-FileDevice $file_ammessi
+FileDevice Yes
 EOF
 
-"$cupsd" -f -c "$lavoro/cupsd.conf" -s "$lavoro/cups-files.conf" </dev/null >"$lavoro/cupsd.out" 2>&1 &
+LD_LIBRARY_PATH=$librerie_cups "$cupsd" -f -c "$lavoro/cupsd.conf" -s "$lavoro/cups-files.conf" </dev/null >"$lavoro/cupsd.out" 2>&1 &
 pid_server=$!
 echo "$pid_server" >"$lavoro/pid_server"
 
@@ -157,20 +192,24 @@ export CUPS_SERVER="$lavoro/cups.sock"
 # The default printer is the scheduler's, not one the user's environment names.
 unset LPDEST PRINTER
 export HOME="$lavoro/home"
-lpstat=$(command -v lpstat || echo /usr/bin/lpstat)
 # Their answers are read in English, whatever the run's language.
 pronto=0
 for _ in $(seq $attesa); do
   kill -0 "$pid_server" 2>/dev/null || break
-  if [ -S "$CUPS_SERVER" ] && LC_ALL=C "$lpstat" -r 2>/dev/null | grep -q "is running"; then pronto=1; break; fi
+  if [ -S "$CUPS_SERVER" ] && LC_ALL=C cups "$lpstat" -r 2>/dev/null | grep -q "is running"; then pronto=1; break; fi
   sleep 0.1
 done
 [ $pronto -eq 1 ] || non_parte start
 
-LC_ALL=C "$lpadmin" -p "$coda" -E -v "$dispositivo" -P "$ppd" >"$lavoro/lpadmin.out" 2>&1 || non_parte "add the queue $coda"
-LC_ALL=C "$lpadmin" -d "$coda" >>"$lavoro/lpadmin.out" 2>&1 || non_parte "make $coda the default"
-LC_ALL=C "$lpstat" -d 2>/dev/null | grep -q ": $coda\$" || non_parte "make $coda the default"
-export STROVA_CODA_DI_STAMPA="$coda"
+LC_ALL=C cups "$lpadmin" -p "$coda" -E -v "$dispositivo" -P "$ppd" -o PageSize=A4 >"$lavoro/lpadmin.out" 2>&1 ||
+  non_parte "add the queue $coda"
+LC_ALL=C cups "$lpadmin" -d "$coda" >>"$lavoro/lpadmin.out" 2>&1 || non_parte "make $coda the default"
+LC_ALL=C cups "$lpstat" -d 2>/dev/null | grep -q ": $coda\$" || non_parte "make $coda the default"
 
-echo "With a print scheduler of its own ($CUPS_SERVER), the queue $coda the default: $*"
+if [ $della_macchina -eq 1 ]; then
+  echo "With a print scheduler standing for the machine's own ($CUPS_SERVER), its queue $coda the default: $*"
+else
+  export STROVA_CODA_DI_STAMPA="$coda"
+  echo "With a print scheduler of its own ($CUPS_SERVER), the queue $coda the default: $*"
+fi
 esegui "$@"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages named as arguments that are not installed yet.
+# Installs the Debian packages named as arguments that are not installed yet,
+# without apt's recommended extras (a print service, a network browser, a colour
+# daemon come to a desktop that way): each command asks for all it uses by name.
 #
 # A second run with everything in place does nothing and asks for nothing. When
 # the package manager is busy (another installation, an automatic update, a
@@ -27,7 +29,7 @@ esegui_apt() {
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$ATTESA" "$@" 2>"$errori"
 }
 
-esegui_apt update -qq && esegui_apt install -y -qq "${mancanti[@]}"
+esegui_apt update -qq && esegui_apt install -y -qq --no-install-recommends "${mancanti[@]}"
 stato=$?
 if [ "$stato" -eq 0 ]; then
   cat "$errori" >&2

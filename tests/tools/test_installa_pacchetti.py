@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""`make deps` installs what is missing and tells a busy package manager in plain words.
+"""`make run` and `make test` install what is missing, without apt's recommended extras,
+and tell a busy package manager in plain words.
 
 The script runs with stand-ins for dpkg-query, apt-get, id and sudo first on its
 PATH: dpkg-query calls every package missing but those listed in INSTALLATI,
@@ -8,10 +9,9 @@ the case. Nothing of the real system is asked or changed.
 """
 
 import os
-import stat
-import subprocess
-import tempfile
 import unittest
+
+from comandi_finti import ConComandiFinti
 
 RADICE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPT = os.path.join(RADICE, "tools", "installa_pacchetti.sh")
@@ -45,32 +45,12 @@ SENZA_DIRITTI = ("E: Could not open lock file /var/lib/dpkg/lock-frontend - open
 PACCHETTO_IGNOTO = "E: Unable to locate package pacchetto-inesistente"
 
 
-class InstallaPacchetti(unittest.TestCase):
-    def setUp(self):
-        self.cartella = tempfile.TemporaryDirectory()
-        self.bin = os.path.join(self.cartella.name, "bin")
-        os.mkdir(self.bin)
-        for nome, testo in (("dpkg-query", DPKG_QUERY), ("apt-get", APT_GET), ("id", ID)):
-            percorso = os.path.join(self.bin, nome)
-            with open(percorso, "w") as f:
-                f.write(testo)
-            os.chmod(percorso, stat.S_IRWXU)
-        self.registro = os.path.join(self.cartella.name, "apt.log")
-
-    def tearDown(self):
-        self.cartella.cleanup()
+class InstallaPacchetti(ConComandiFinti):
+    COMANDI = {"dpkg-query": DPKG_QUERY, "apt-get": APT_GET, "id": ID}
 
     def esegui(self, pacchetti, installati="", errore_update="", errore_install=""):
-        ambiente = dict(os.environ, PATH=self.bin + os.pathsep + os.environ.get("PATH", ""),
-                        INSTALLATI=installati, REGISTRO_APT=self.registro,
-                        ERRORE_UPDATE=errore_update, ERRORE_INSTALL=errore_install)
-        return subprocess.run(["bash", SCRIPT, *pacchetti], capture_output=True, text=True, env=ambiente)
-
-    def chiamate_apt(self):
-        if not os.path.exists(self.registro):
-            return []
-        with open(self.registro) as f:
-            return f.read().splitlines()
+        return super().esegui(["bash", SCRIPT, *pacchetti], INSTALLATI=installati,
+                              ERRORE_UPDATE=errore_update, ERRORE_INSTALL=errore_install)
 
     def test_nulla_da_installare_non_chiama_apt(self):
         esito = self.esegui(["g++", "cmake"], installati="g++ cmake")
@@ -84,7 +64,7 @@ class InstallaPacchetti(unittest.TestCase):
         chiamate = self.chiamate_apt()
         self.assertEqual(len(chiamate), 2, chiamate)
         self.assertIn("update", chiamate[0])
-        self.assertIn("install -y -qq cmake qt6-base-dev", chiamate[1])
+        self.assertIn("install -y -qq --no-install-recommends cmake qt6-base-dev", chiamate[1])
         self.assertNotIn("g++", chiamate[1])
         # apt waits a while for a lock held elsewhere before giving up.
         self.assertIn("DPkg::Lock::Timeout=", chiamate[1])

@@ -21,6 +21,7 @@
 #include "platform/orologio.h"
 #include "platform/schermo.h"
 #include "tests/windows/comune/qt_gtest.h"
+#include "tests/windows/pulsanti.h"
 #include "windows/comune/gestore.h"
 #include "windows/frmStrova1/calcoli/disposizione.h"
 

@@ -163,8 +163,7 @@ TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
             break;
         }
         // An access key clicks on a timer: the button comes up when it is done.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !pulsante->isDown(); }, 5000));
-        Elabora();
+        EXPECT_TRUE(PulsantiRilasciati(&finestra));
     };
     struct Caso {
         const char* nome;
@@ -272,8 +271,7 @@ TEST_F(Fuoco, SenzaFuocoAlClicNienteFuocoAlTasto)
             QTest::mouseClick(pulsante, Qt::LeftButton);
         else
             QTest::keyClick(finestra.windowHandle(), Qt::Key_C, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !pulsante->isDown(); }, 5000));
-        Elabora();
+        EXPECT_TRUE(PulsantiRilasciati(&finestra));
         EXPECT_EQ(controlli, 0);
         EXPECT_EQ(QApplication::focusWidget(), caselle[2]);
     }

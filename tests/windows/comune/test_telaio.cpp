@@ -198,7 +198,9 @@ TEST_F(Telaio, UnoStatoDelGestoreNonCambiaNulla)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "the window manager's states are those of X11";
     const QSize lato = QGuiApplication::primaryScreen()->geometry().size();
-    constexpr int kAttesaMassima = 5000;  // ms; a guard, the waits end on the event awaited
+    // ms; a guard far beyond what Openbox takes on a loaded machine: the waits end
+    // on the event awaited, and a frame that has not come by then is no frame.
+    constexpr int kAttesaMassima = 30000;
     // Each state on a window shown afresh, so that one left set cannot hide another.
     for (IdFinestra id : kQuattroFinestre)
         for (const StatoDelGestore& s : kStatiDelGestore) {

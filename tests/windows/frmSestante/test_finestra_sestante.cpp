@@ -372,8 +372,7 @@ TEST(CalcolaConIlMotore, TastoDAccessoDopoLaListaDeiCorpi)
     combo->setCurrentText("Lunghezza ombra gnomone");
     b.messaggi.Svuota();
     QTest::keyClick(b.w, Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(300);  // the button's animated click
-    Elabora();
+    EXPECT_TRUE(PulsantiRilasciati(b.w));  // the button's animated click
     EXPECT_EQ(b.l("Label14")->text(), "Lunghezza ombra gnomone:");
     EXPECT_EQ(b.t("Text11")->text(), "");
     ASSERT_EQ(b.messaggi.voci.size(), 1u) << "no shadow: no altitude";
@@ -387,8 +386,7 @@ TEST(CalcolaConIlMotore, TastoDAccessoDopoLaListaDeiCorpi)
     ScriviAltezza(b, 0, 30);
     b.messaggi.Svuota();
     QTest::keyClick(b.w, Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(300);
-    Elabora();
+    EXPECT_TRUE(PulsantiRilasciati(b.w));
     EXPECT_EQ(b.t("Text11")->text(), "1.5");
     EXPECT_FALSE(b.t("Text7")->isHidden());
     EXPECT_TRUE(b.messaggi.voci.empty());

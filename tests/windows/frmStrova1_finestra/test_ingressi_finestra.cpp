@@ -604,7 +604,7 @@ TEST_F(Ingressi, ControlliPrimaDiOgniCalcolo)
                       }};
     const Avvio preset{"the preset's access key", [](frmStrova1* w, bool) {
                            QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
-                           QTest::qWait(300);  // the button's animated click
+                           EXPECT_TRUE(PulsantiRilasciati(w));  // the button's animated click
                        }};
     const QString dati = QString::fromUtf8(kTitolo);
     struct Caso {

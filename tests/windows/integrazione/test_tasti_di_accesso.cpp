@@ -202,7 +202,8 @@ TEST_F(TastiDiAccesso, UnaLetteraCondivisaSpostaSoloIlFuoco)
     Digita(Controllo<QLineEdit>(f, "txtLatgr"), "45");
     terminazioni = 0;
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_E, Qt::AltModifier);
-    Elabora();
+    // A click it gave would come on a timer: checked once that has run.
+    EXPECT_TRUE(PulsantiRilasciati(f));
     EXPECT_EQ(terminazioni, 0);
     EXPECT_EQ(Controllo<QLineEdit>(f, "txtAnn")->text(), "2024") << "no preset";
     EXPECT_EQ(GradiPrimi(MotoreCondiviso().Osservatore.LatitudineOss), "45d50m");

@@ -35,7 +35,7 @@ protected:
     // The button pressed by a click, by its access key (Alt and the letter) as
     // the keyboard gives it to the window that has it, or by Enter once Tab has
     // taken the focus to it. Qt's access key presses the button at once and
-    // clicks it on a timer: the wait is for the button to come up, bounded.
+    // clicks it on a timer: the wait is for the button to come up.
     static void Premi(QAbstractButton* pulsante, Qt::Key lettera, Pressione come)
     {
         if (come == Pressione::Clic) {
@@ -47,8 +47,7 @@ protected:
             pulsante->setFocus(Qt::TabFocusReason);
             QTest::keyClick(pulsante, Qt::Key_Return);
         }
-        EXPECT_TRUE(QTest::qWaitFor([pulsante] { return !pulsante->isDown(); }, 5000)) << "the button came up";
-        Elabora();
+        EXPECT_TRUE(PulsantiRilasciati(pulsante->window())) << "the button came up";
     }
     // The application started afresh (no file), as the splash starts it (the
     // planetarium hidden, the sextant shown), then the window `id` shown and active.

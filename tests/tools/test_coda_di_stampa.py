@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The print scheduler of the tests of printing: fetched once, and where it cannot
+be fetched the print-queue entries are skipped with the reason.
+
+tools/prepara_coda_di_stampa.sh runs with a stand-in for apt-get first on its
+PATH, which logs its arguments and answers as the case asks; nothing is fetched
+and nothing of the machine is asked or changed. tools/coda_di_stampa.sh is then
+run on the folder the preparation left.
+"""
+
+import os
+import unittest
+
+from comandi_finti import ConComandiFinti
+
+RADICE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PREPARA = os.path.join(RADICE, "tools", "prepara_coda_di_stampa.sh")
+CODA = os.path.join(RADICE, "tools", "coda_di_stampa.sh")
+SALTATO = 77
+
+APT_GET = """#!/bin/sh
+echo "$*" >> "$REGISTRO_APT"
+printf '%s\\n' "$ERRORE_APT" >&2
+exit 100
+"""
+
+NESSUNA_LISTA = "E: Unable to locate package cups-daemon"
+
+
+class CodaDiStampa(ConComandiFinti):
+    COMANDI = {"apt-get": APT_GET}
+
+    def setUp(self):
+        super().setUp()
+        self.pacchetti = os.path.join(self.cartella.name, "build", "coda_di_stampa")
+
+    def esegui(self, comando):
+        return super().esegui(comando, ERRORE_APT=NESSUNA_LISTA)
+
+    def test_senza_pacchetti_le_voci_si_saltano_col_motivo(self):
+        esito = self.esegui(["bash", PREPARA, self.pacchetti])
+        self.assertEqual(esito.returncode, 0, esito.stderr)  # make test goes on
+        self.assertIn("Unable to locate package cups-daemon", esito.stderr)
+        self.assertIn("apt-get update", esito.stderr)
+        self.assertTrue(any("download" in c and "cups-daemon" in c for c in self.chiamate_apt()))
+        self.assertFalse(os.path.exists(os.path.join(self.pacchetti, "pronta")))
+        self.assertEqual(sorted(os.listdir(self.pacchetti)), ["motivo"])  # nothing half-made left
+
+        voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
+        self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
+        self.assertIn("could not be fetched", voce.stdout)
+        self.assertIn("Unable to locate package cups-daemon", voce.stdout)
+
+    def test_mai_preparata_dice_come_prepararla(self):
+        voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
+        self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
+        self.assertIn("make test prepares it", voce.stdout)
+
+    def test_una_volta_preparata_non_chiede_altro(self):
+        os.makedirs(self.pacchetti)
+        with open(os.path.join(self.pacchetti, "pronta"), "w") as f:
+            f.write("cups-daemon 2.4.2\n")
+        esito = self.esegui(["bash", PREPARA, self.pacchetti])
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        self.assertEqual(esito.stdout + esito.stderr, "")
+        self.assertEqual(self.chiamate_apt(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
