@@ -81,8 +81,8 @@ QString RifiutoDellUscita(const QString& nome, const UscitaDelNome& uscita)
     }
     const QString collegamento = uscita.collegamento ? QStringLiteral("un collegamento a ") : QString();
     return QStringLiteral("Il file di output è %1%2, non un file:\n%3\n\n").arg(collegamento, cosa, dove) +
-           QStringLiteral("La stampa si scrive solo in un file, nuovo o già esistente; per stampare su carta si "
-                          "sceglie una stampante nell'elenco. ") +
+           QStringLiteral("Si può stampare solo in un file, nuovo o già esistente; per stampare su carta "
+                          "scegliere una stampante nell'elenco. ") +
            altroNome;
 }
 

@@ -1113,7 +1113,7 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
         ASSERT_EQ(::symlink(punta, QFile::encodeName(cartella.filePath(collegamento)).constData()), 0);
     }
     const QString perLaCarta = QStringLiteral(
-        "La stampa si scrive solo in un file, nuovo o già esistente; per stampare su carta si sceglie una "
+        "Si può stampare solo in un file, nuovo o già esistente; per stampare su carta scegliere una "
         "stampante nell'elenco. Scegliere un altro nome di file.");
     const auto dove = [&](const char* nome, const char* punta) {
         return cartella.filePath(nome) + QStringLiteral(" \u2192 ") + cartella.filePath(punta);
