@@ -18,7 +18,13 @@
 # service is installed or started, no printer is added, no file outside the
 # folder is written (apt reads its lists and cache as for any download).
 #
-# Once done the folder is marked (<folder>/pronta) and a second run ends at once.
+# The folder is the script's own: it is made here, or taken over only while
+# empty, and carries the script's mark (<folder>/.strova-coda-di-stampa). The
+# script replaces or removes the files of its names (radice, generica.ppd,
+# motivo) only in a folder that holds the mark, so a user's folder named by
+# mistake keeps whatever it holds: the script says so and changes nothing.
+#
+# Once done the folder is marked ready (<folder>/pronta) and a second run ends at once.
 # Where the packages cannot be had (no network, no package lists, a library no
 # package gives), it says why, leaves the reason in <folder>/motivo, and ends
 # with status 0: the tests of printing on a queue are then skipped with that
@@ -40,8 +46,18 @@ PROGRAMMI=(usr/sbin/cupsd usr/sbin/lpadmin usr/bin/lpstat usr/bin/ppdc usr/lib/c
            usr/lib/cups/filter/gziptoany usr/lib/cups/filter/pstops)
 attesa=${ATTESA_RETE:-30}
 
+SEGNO=.strova-coda-di-stampa
+SEGNO_TESTO="The print scheduler of Strova's tests of printing (tools/prepara_coda_di_stampa.sh)."
 mkdir -p "$cartella" || exit 1
 cartella=$(cd "$cartella" && pwd)
+if [ ! -f "$cartella/$SEGNO" ] || [ "$(cat "$cartella/$SEGNO")" != "$SEGNO_TESTO" ]; then
+  if [ -n "$(ls -A "$cartella")" ]; then
+    echo "$cartella holds files this script did not make: nothing is changed there." >&2
+    echo "Name an empty or new folder (make test uses <build>/coda_di_stampa)." >&2
+    exit 2
+  fi
+  printf '%s\n' "$SEGNO_TESTO" >"$cartella/$SEGNO" || exit 1
+fi
 rm -f "$cartella/motivo"
 nuova=$(mktemp -d "$cartella/.in-preparazione-XXXXXX") || exit 1
 trap 'rm -rf "$nuova"' EXIT

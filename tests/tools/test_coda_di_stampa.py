@@ -44,12 +44,46 @@ class CodaDiStampa(ConComandiFinti):
         self.assertIn("apt-get update", esito.stderr)
         self.assertTrue(any("download" in c and "cups-daemon" in c for c in self.chiamate_apt()))
         self.assertFalse(os.path.exists(os.path.join(self.pacchetti, "pronta")))
-        self.assertEqual(sorted(os.listdir(self.pacchetti)), ["motivo"])  # nothing half-made left
+        # nothing half-made left; the folder carries the script's mark
+        self.assertEqual(sorted(os.listdir(self.pacchetti)), [".strova-coda-di-stampa", "motivo"])
 
         voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
         self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
         self.assertIn("could not be fetched", voce.stdout)
         self.assertIn("Unable to locate package cups-daemon", voce.stdout)
+
+    def test_una_cartella_dell_utente_resta_com_era(self):
+        # A folder named by mistake, holding files of the names the script
+        # replaces (a user's "radice", "generica.ppd", "motivo"): nothing there
+        # changes, and nothing is fetched.
+        os.makedirs(os.path.join(self.pacchetti, "radice"))
+        contenuti = {"radice/mio.txt": "mio", "generica.ppd": "mia", "motivo": "mio"}
+        for nome, testo in contenuti.items():
+            with open(os.path.join(self.pacchetti, nome), "w") as f:
+                f.write(testo)
+        esito = self.esegui(["bash", PREPARA, self.pacchetti])
+        self.assertEqual(esito.returncode, 2, esito.stderr)
+        self.assertIn("did not make", esito.stderr)
+        self.assertEqual(self.chiamate_apt(), [])
+        self.assertEqual(sorted(os.listdir(self.pacchetti)), ["generica.ppd", "motivo", "radice"])
+        for nome, testo in contenuti.items():
+            with open(os.path.join(self.pacchetti, nome)) as f:
+                self.assertEqual(f.read(), testo, nome)
+
+    def test_la_sua_cartella_o_una_vuota_si_riprepara(self):
+        # A folder of the script's own, where an earlier fetch failed, and an
+        # empty one: both are tried again.
+        for vuota in (False, True):
+            with self.subTest(vuota=vuota):
+                os.makedirs(self.pacchetti, exist_ok=True)
+                if not vuota:
+                    self.assertEqual(self.esegui(["bash", PREPARA, self.pacchetti]).returncode, 0)
+                esito = self.esegui(["bash", PREPARA, self.pacchetti])
+                self.assertEqual(esito.returncode, 0, esito.stderr)
+                self.assertIn("Unable to locate package cups-daemon", esito.stderr)
+                self.assertEqual(sorted(os.listdir(self.pacchetti)), [".strova-coda-di-stampa", "motivo"])
+                for nome in os.listdir(self.pacchetti):
+                    os.remove(os.path.join(self.pacchetti, nome))
 
     def test_mai_preparata_dice_come_prepararla(self):
         voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
