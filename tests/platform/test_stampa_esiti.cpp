@@ -255,7 +255,8 @@ TEST_F(FileDellaStampa, OgniNomeCheLaCartellaPrende)
 // chooses (the program's mark and six random signs), made only where the name
 // was free: a user's file of a look-alike name stays, in the chosen file's
 // folder and in the system's temporary folder, and so does a file put under the
-// temporary name meanwhile. Each place a printout's own file is removed: the
+// temporary name, or under the old bytes' copy's name, meanwhile. Each place a
+// printout's own file is removed: the
 // temporary file beside the chosen one, its short name where the chosen name is
 // long, the hidden name that a file with no name takes for an instant over an
 // old file, and the copy of the old bytes that an in-place rewrite keeps in the
@@ -294,9 +295,12 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
         }
         for (const bool conferma : {false, true}) {
             for (const bool sostituito : {false, true}) {
-                if (sostituito && !c.conNome) continue;  // no name to put a file under
+                // A file put under the name of the printout's own file: the
+                // temporary file's where it has one, the copy's while the old
+                // file is rewritten (there is a copy only once the document ends).
+                if (sostituito && (c.alPosto ? !conferma : !c.conNome)) continue;
                 SCOPED_TRACE(std::string(c.nome) + (conferma ? ", the document ends" : ", the document is abandoned") +
-                             (sostituito ? ", a file put under the temporary name meanwhile" : ""));
+                             (sostituito ? ", a file put under its name meanwhile" : ""));
                 FileDiStampa::SenzaFileSenzaNome(c.conNome);
                 for (const QString& n : c.simili) Scrivi(QDir(c.cartellaSimili).filePath(n), "dell'utente");
                 if (c.vecchio) Scrivi(c.scelto, "vecchio");
@@ -314,22 +318,41 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                     ASSERT_FALSE(c.simili.contains(QFileInfo(temporaneo).fileName()));
                     ASSERT_TRUE(QFileInfo(temporaneo).fileName().contains("strova-stampa-")) << temporaneo.toStdString();
                 }
-                if (sostituito) {
+                QString altro;  // the file put under the name meanwhile
+                if (sostituito && !c.alPosto) {
                     ASSERT_TRUE(QFile::remove(temporaneo));
                     Scrivi(temporaneo, "altro");
+                    altro = temporaneo;
                 } else {
                     Scrivi(temporaneo, PdfDiQt());
                 }
+                if (sostituito && c.alPosto) {
+                    // Once the new bytes are over the old ones, the copy's name
+                    // is given to another file.
+                    FileDiStampa::AlPassoAlPosto([&](FileDiStampa::PassoAlPosto passo) {
+                        if (passo != FileDiStampa::PassoAlPosto::Scritto) return true;
+                        for (const QString& n : Temporanei(c.cartellaSimili)) {
+                            if (c.simili.contains(n)) continue;
+                            altro = QDir(c.cartellaSimili).filePath(n);
+                            EXPECT_TRUE(QFile::remove(altro));
+                            Scrivi(altro, "altro");
+                        }
+                        return true;
+                    });
+                }
                 if (conferma) {
-                    EXPECT_EQ(f->Conferma(), !sostituito) << "a whole document, unless another file took its name";
+                    EXPECT_EQ(f->Conferma(), !sostituito || c.alPosto)
+                        << "a whole document, unless another file took its name";
                 } else {
                     f->Scarta();
                 }
+                FileDiStampa::AlPassoAlPosto({});
                 f.reset();
                 QStringList attesi = c.simili;
                 if (sostituito) {
-                    EXPECT_EQ(Leggi(temporaneo), QByteArray("altro"));
-                    attesi << QFileInfo(temporaneo).fileName();
+                    ASSERT_FALSE(altro.isEmpty());
+                    EXPECT_EQ(Leggi(altro), QByteArray("altro"));
+                    attesi << QFileInfo(altro).fileName();
                 }
                 for (const QString& n : c.simili)
                     EXPECT_EQ(Leggi(QDir(c.cartellaSimili).filePath(n)), QByteArray("dell'utente")) << n.toStdString();
