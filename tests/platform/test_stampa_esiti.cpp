@@ -426,7 +426,9 @@ TEST_F(FileDellaStampa, AttraversoUnCollegamento)
 // file, new or old, is printed into: a folder, a pipe (which no one may be
 // reading: nothing waits on it), a device, a socket, a link to one of them or a
 // loop of links is refused before anything is written, and so is a name where
-// no file can be made (a missing folder).
+// no file can be made (a missing folder). A pipe or a socket with no name of
+// its own is reached through the system's links to the program's descriptors,
+// as /dev/stdout reaches the program's output: it is one all the same.
 TEST_F(FileDellaStampa, NienteDaScrivere)
 {
     using Genere = UscitaDelNome::Genere;
@@ -446,6 +448,15 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
                                               std::pair{"a-se-stesso", "a-se-stesso"}}) {
         ASSERT_EQ(::symlink(punta, QFile::encodeName(Percorso(collegamento)).constData()), 0);
     }
+    // A pipe and a socket of the program's own, with no name.
+    int tuboSenzaNome[2], preseSenzaNome[2];
+    ASSERT_EQ(::pipe2(tuboSenzaNome, O_CLOEXEC), 0);
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, preseSenzaNome), 0);
+    const QString descrittoreTubo = QStringLiteral("/proc/self/fd/%1").arg(tuboSenzaNome[1]);
+    const QString descrittorePresa = QStringLiteral("/proc/self/fd/%1").arg(preseSenzaNome[0]);
+    ASSERT_EQ(::symlink(QFile::encodeName(descrittoreTubo).constData(),
+                        QFile::encodeName(Percorso("uscita-del-programma")).constData()),
+              0);
     struct Caso {
         QString nome;
         Genere genere;
@@ -462,6 +473,9 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
         {Percorso("anello-a"), Genere::Anello, true},
         {Percorso("a-se-stesso"), Genere::Anello, true},
         {Percorso("anello-a/tabella.pdf"), Genere::Anello, false},
+        {descrittoreTubo, Genere::Tubo, true},
+        {descrittorePresa, Genere::Presa, true},
+        {Percorso("uscita-del-programma"), Genere::Tubo, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome.toStdString());
@@ -471,7 +485,9 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
         EXPECT_FALSE(FileDiStampa::Prepara(c.nome));
     }
     ::close(fdPresa);
-    EXPECT_EQ(Nomi(cartella.path()), "a-se-stesso al-tubo alla-cartella anello-a anello-b presa tubo");
+    for (const int fd : {tuboSenzaNome[0], tuboSenzaNome[1], preseSenzaNome[0], preseSenzaNome[1]}) ::close(fd);
+    EXPECT_EQ(Nomi(cartella.path()),
+              "a-se-stesso al-tubo alla-cartella anello-a anello-b presa tubo uscita-del-programma");
     EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
 }
 
@@ -1124,15 +1140,20 @@ protected:
 // opened (a pipe would make Qt's own check wait for a reader) and nothing
 // changes. A folder among them, which Qt's own check would refuse in its own
 // box; a link to any of them; a loop of links; a link to a file that cannot
-// be made (its folder is not there).
+// be made (its folder is not there); a link to a pipe of the program's own,
+// which has no name (as /dev/stdout may be).
 TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
 {
     const QString tubo = cartella.filePath("tubo.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
     ASSERT_TRUE(QDir(cartella.path()).mkdir("cartella.pdf"));
+    int tuboSenzaNome[2];
+    ASSERT_EQ(::pipe2(tuboSenzaNome, O_CLOEXEC), 0);
+    const QByteArray descrittore = QByteArray("/proc/self/fd/") + QByteArray::number(tuboSenzaNome[1]);
     for (const auto& [collegamento, punta] :
          {std::pair{"alla-cartella.pdf", "cartella.pdf"}, std::pair{"al-tubo.pdf", "tubo.pdf"},
-          std::pair{"anello.pdf", "anello.pdf"}, std::pair{"nel-vuoto.pdf", "manca/tabella.pdf"}}) {
+          std::pair{"anello.pdf", "anello.pdf"}, std::pair{"nel-vuoto.pdf", "manca/tabella.pdf"},
+          std::pair{"uscita-del-programma.pdf", descrittore.constData()}}) {
         ASSERT_EQ(::symlink(punta, QFile::encodeName(cartella.filePath(collegamento)).constData()), 0);
     }
     const QString perLaCarta = QStringLiteral(
@@ -1159,6 +1180,10 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
         {cartella.filePath("nel-vuoto.pdf"),
          "Il file di output è un collegamento a un file che non c'è, in una cartella che non c'è o in cui non si "
          "può scrivere:\n" + dove("nel-vuoto.pdf", "manca/tabella.pdf") + "\n\nScegliere un altro nome di file."},
+        {cartella.filePath("uscita-del-programma.pdf"),
+         "Il file di output è un collegamento a una pipe, non un file:\n" +
+             cartella.filePath("uscita-del-programma.pdf") + " \u2192 " + QString::fromLatin1(descrittore) +
+             "\n\n" + perLaCarta},
     };
     const std::string prima = Nomi(cartella.path());
     for (const Caso& c : casi) {
@@ -1183,6 +1208,7 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
     }
     EXPECT_EQ(Nomi(cartella.path()), prima);
     EXPECT_TRUE(Nomi(cartella.path() + "/cartella.pdf").empty());
+    for (const int fd : tuboSenzaNome) ::close(fd);
 }
 
 // A link in "File di output" is printed where it points, and stays a link:
