@@ -531,8 +531,11 @@ bool FileDiStampa::ConfermaAlPosto()
         return false;
     }
     // On XFS blocks shared with another file (a reflinked copy) would need
-    // space of their own at the first write: they are made the file's own.
-    if (xfs && ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, std::max<off_t>(std::max(vecchiaMisura, nuovaMisura), 1)) != 0) {
+    // space of their own at the first write: they are made the file's own,
+    // the file's size as it was (without KEEP_SIZE XFS would stretch it with
+    // zeros to the new document's size before a new byte is written).
+    if (xfs && ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE | FALLOC_FL_KEEP_SIZE, 0,
+                           std::max<off_t>(std::max(vecchiaMisura, nuovaMisura), 1)) != 0) {
         (void)::ftruncate(fd, vecchiaMisura);
         return false;
     }
