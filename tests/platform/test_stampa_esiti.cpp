@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -1064,13 +1066,28 @@ TEST_F(NomiDiFile, IlDialogoDiStampaNonLeggeIFile)
     dialogo.hide();
 }
 
+// How "Stampa" is pressed: a click, Enter in "File di output", or its access
+// key (Alt and the letter), which Qt clicks on a timer.
+enum class Pressione { Clic, Invio, TastoDiAccesso };
+
+const char* Come(Pressione come)
+{
+    switch (come) {
+    case Pressione::Clic: return "by a click";
+    case Pressione::Invio: return "by Enter in the file's box";
+    case Pressione::TastoDiAccesso: return "by the access key";
+    }
+    return "";
+}
+
 // While it lives: once the print dialog is on screen, `nome` is typed in its
-// "File di output" (the list on the file) and "Stampa" is pressed; a dialog
-// that stays is closed. The boxes of Qt's own shown meanwhile are answered
-// `risposta` ("No" unless told) and their texts kept.
+// "File di output" (the list on the file) and "Stampa" is pressed (`come`); a
+// dialog that stays is closed. The boxes of Qt's own shown meanwhile are
+// answered `risposta` ("No" unless told) and their texts kept.
 class StampaSulFile {
 public:
-    explicit StampaSulFile(const QString& nome, QMessageBox::StandardButton risposta = QMessageBox::No)
+    explicit StampaSulFile(const QString& nome, QMessageBox::StandardButton risposta = QMessageBox::No,
+                           Pressione come = Pressione::Clic)
     {
         QObject::connect(&risposte_, &QTimer::timeout, [this, risposta] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -1084,7 +1101,7 @@ public:
                 }
         });
         risposte_.start(20);
-        QTimer::singleShot(0, &risposte_, [this, nome] {
+        QTimer::singleShot(0, &risposte_, [this, nome, come] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) {
                     auto* stampanti = d->findChild<QComboBox*>("printers");
@@ -1097,7 +1114,23 @@ public:
                     }
                     stampanti->setCurrentIndex(stampanti->count() - 1);
                     casella->setText(nome);
-                    pulsanti->button(QDialogButtonBox::Ok)->click();
+                    QPushButton* stampa = pulsanti->button(QDialogButtonBox::Ok);
+                    if (come == Pressione::Clic) {
+                        stampa->click();
+                    } else if (come == Pressione::Invio) {
+                        casella->setFocus();
+                        QTest::keyClick(casella, Qt::Key_Return);
+                    } else {
+                        QApplication::setActiveWindow(d);
+                        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+                        const QKeySequence lettera = QKeySequence::mnemonic(stampa->text());
+                        EXPECT_FALSE(lettera.isEmpty()) << "\"Stampa\" has no access key";
+                        if (!lettera.isEmpty())
+                            QTest::keyClick(d->windowHandle(), lettera[0].key(), Qt::AltModifier);
+                        EXPECT_TRUE(QTest::qWaitFor([stampa] { return !stampa->isDown(); }, 30000))
+                            << "the button came up";
+                        QCoreApplication::processEvents();
+                    }
                     nellaCasella = casella->text();
                     rimasto = d->isVisible();
                     if (rimasto) d->reject();
@@ -1135,10 +1168,10 @@ protected:
 };
 
 // A name that is not a file, typed or chosen as the output file, is refused in
-// the dialog when "Stampa" is pressed, with a message that says why, and the
-// dialog stays: nothing is drawn, no box of Qt's own is shown, nothing is
-// opened (a pipe would make Qt's own check wait for a reader) and nothing
-// changes. A folder among them, which Qt's own check would refuse in its own
+// the dialog when "Stampa" is pressed (a click, Enter, its access key), with a
+// message that says why, and the dialog stays: nothing is drawn, no box of
+// Qt's own is shown, nothing is opened (a pipe would make Qt's own check wait
+// for a reader) and nothing changes. A folder among them, which Qt's own check would refuse in its own
 // box; a link to any of them; a loop of links; a link to a file that cannot
 // be made (its folder is not there); a link to a pipe of the program's own,
 // which has no name (as /dev/stdout may be).
@@ -1187,24 +1220,26 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
     };
     const std::string prima = Nomi(cartella.path());
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome.toStdString());
-        messaggi.Svuota();
-        LettoreDiRiserva riserva(tubo);
-        StampanteQt stampante;
-        StampaSulFile sulFile(c.nome);
-        bool disegnato = false;
-        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(),
-                               [&](StampanteCaratteri& s) {
-                                   disegnato = true;
-                                   TrePagine(s);
-                               },
-                               3),
-                  EsitoStampa::Annullata);
-        EXPECT_FALSE(disegnato);
-        EXPECT_FALSE(riserva.Servito()) << "the program waited on the pipe";
-        EXPECT_TRUE(sulFile.rimasto) << "the dialog stays";
-        EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
-        UnAvviso(messaggi, TitoloUscitaRifiutata(), c.testo.toUtf8().constData());
+        for (const Pressione come : {Pressione::Clic, Pressione::Invio, Pressione::TastoDiAccesso}) {
+            SCOPED_TRACE(c.nome.toStdString() + ", \"Stampa\" pressed " + Come(come));
+            messaggi.Svuota();
+            LettoreDiRiserva riserva(tubo);
+            StampanteQt stampante;
+            StampaSulFile sulFile(c.nome, QMessageBox::No, come);
+            bool disegnato = false;
+            EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(),
+                                   [&](StampanteCaratteri& s) {
+                                       disegnato = true;
+                                       TrePagine(s);
+                                   },
+                                   3),
+                      EsitoStampa::Annullata);
+            EXPECT_FALSE(disegnato);
+            EXPECT_FALSE(riserva.Servito()) << "the program waited on the pipe";
+            EXPECT_TRUE(sulFile.rimasto) << "the dialog stays";
+            EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
+            UnAvviso(messaggi, TitoloUscitaRifiutata(), c.testo.toUtf8().constData());
+        }
     }
     EXPECT_EQ(Nomi(cartella.path()), prima);
     EXPECT_TRUE(Nomi(cartella.path() + "/cartella.pdf").empty());
