@@ -582,13 +582,12 @@ std::string SuUnDiscoPiccolo(int pagine, int inode, const std::function<std::str
     const QByteArray dove = QFile::encodeName(punto.path());
     const uid_t utente = ::getuid();
     const gid_t gruppo = ::getgid();
-    const pid_t figlio = fork();
-    if (figlio == 0) {
+    // The report is a line or two: it waits in the pipe until the child ends.
+    const int stato = InUnFiglio([&] {
         ::close(tubo[0]);
-        alarm(60);
         const auto dici = [&](const std::string& t, int stato) {
             (void)!::write(tubo[1], t.data(), t.size());
-            _exit(stato);
+            return stato;
         };
         const auto scrivi = [](const char* file, const std::string& t) {
             const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
@@ -597,29 +596,28 @@ std::string SuUnDiscoPiccolo(int pagine, int inode, const std::function<std::str
             return ok;
         };
         if (utente == 0) {
-            if (::unshare(CLONE_NEWNS) != 0) dici(std::string("unshare: ") + std::strerror(errno), 77);
+            if (::unshare(CLONE_NEWNS) != 0) return dici(std::string("unshare: ") + std::strerror(errno), 77);
         } else {
             if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                dici(std::string("user namespaces: ") + std::strerror(errno), 77);
+                return dici(std::string("user namespaces: ") + std::strerror(errno), 77);
             if (!scrivi("/proc/self/setgroups", "deny") ||
                 !scrivi("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") ||
                 !scrivi("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1"))
-                dici("the user namespace's map", 77);
+                return dici("the user namespace's map", 77);
         }
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            dici(std::string("a private mount: ") + std::strerror(errno), 77);
+            return dici(std::string("a private mount: ") + std::strerror(errno), 77);
         const std::string opzioni = "size=" + std::to_string(pagine * 4096) + ",nr_inodes=" + std::to_string(inode);
         if (::mount("strova", dove.constData(), "tmpfs", 0, opzioni.c_str()) != 0)
-            dici(std::string("tmpfs: ") + std::strerror(errno), 77);
-        dici(prova(QFile::decodeName(dove)), 0);
-    }
+            return dici(std::string("tmpfs: ") + std::strerror(errno), 77);
+        return dici(prova(QFile::decodeName(dove)), 0);
+    });
     ::close(tubo[1]);
     std::string testo;
     char blocco[512];
     for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;) testo.append(blocco, size_t(n));
     ::close(tubo[0]);
-    int stato = 0;
-    if (figlio < 0 || waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return "the child did not end";
+    if (stato == -1 || !WIFEXITED(stato)) return "the child did not end";
     if (WEXITSTATUS(stato) == 77) {
         impossibile = testo;
         return {};
