@@ -672,11 +672,10 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
             // The system's temporary folder, where the document and the old
             // bytes wait, holds a user's files of look-alike names: they stay.
             FileDiStampa::SenzaFileSenzaNome(c.conNome);
-            QTemporaryDir temporanea;
+            TemporaneaDiProva temporanea;
             if (!temporanea.isValid()) return std::string("no temporary folder");
             for (const char* n : {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"})
                 Scrivi(temporanea.filePath(n), "dell'utente");
-            qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
             const QString scelto = QDir(cartella).filePath("tabella.pdf");
             Scrivi(scelto, vecchio);
             ::chmod(QFile::encodeName(scelto).constData(), 0640);
