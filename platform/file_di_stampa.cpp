@@ -293,28 +293,42 @@ UscitaDelNome EsaminaUscita(const QString& nome)
     using Genere = UscitaDelNome::Genere;
     UscitaDelNome uscita;
     if (nome.isEmpty()) return uscita;
+    const auto genereDi = [](mode_t modo) {
+        return S_ISREG(modo)                     ? Genere::File
+               : S_ISDIR(modo)                   ? Genere::Cartella
+               : S_ISFIFO(modo)                  ? Genere::Tubo
+               : S_ISCHR(modo) || S_ISBLK(modo) ? Genere::Dispositivo
+               : S_ISSOCK(modo)                  ? Genere::Presa
+                                                 : Genere::Ignoto;
+    };
     QString percorso = QDir::isRelativePath(nome) ? QDir::currentPath() + QLatin1Char('/') + nome : nome;
+    QString ultimo;  // the last link followed
     for (int collegamenti = 0;;) {
         const QByteArray nativo = Nativo(percorso);
         struct stat st {};
         if (::lstat(nativo.constData(), &st) != 0) {
             uscita.genere = errno == ENOENT ? Genere::Nuovo : errno == ELOOP ? Genere::Anello : Genere::Ignoto;
+            // The system's own links to what has no name (/proc/self/fd/N, and
+            // so /dev/stdout: a pipe, a socket, a file removed) point at no
+            // path ("pipe:[1234]"), yet lead to it: the system, following the
+            // last link, tells what it is. A file there has no name to print into.
+            if (uscita.genere == Genere::Nuovo && !ultimo.isEmpty() && ::stat(Nativo(ultimo).constData(), &st) == 0) {
+                uscita.genere = S_ISREG(st.st_mode) ? Genere::Ignoto : genereDi(st.st_mode);
+                uscita.destinazione = ultimo;
+                return uscita;
+            }
             if (uscita.genere != Genere::Anello) uscita.destinazione = percorso;
             return uscita;
         }
         if (!S_ISLNK(st.st_mode)) {
             uscita.destinazione = percorso;
-            uscita.genere = S_ISREG(st.st_mode)                          ? Genere::File
-                            : S_ISDIR(st.st_mode)                        ? Genere::Cartella
-                            : S_ISFIFO(st.st_mode)                       ? Genere::Tubo
-                            : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? Genere::Dispositivo
-                            : S_ISSOCK(st.st_mode)                       ? Genere::Presa
-                                                                         : Genere::Ignoto;
+            uscita.genere = genereDi(st.st_mode);
             return uscita;
         }
         // A link: where it points, read as the system reads it (relative to
         // the link's own folder).
         uscita.collegamento = true;
+        ultimo = percorso;
         if (++collegamenti > kCollegamentiMassimi) {
             uscita.genere = Genere::Anello;
             return uscita;
@@ -517,8 +531,11 @@ bool FileDiStampa::ConfermaAlPosto()
         return false;
     }
     // On XFS blocks shared with another file (a reflinked copy) would need
-    // space of their own at the first write: they are made the file's own.
-    if (xfs && ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, std::max<off_t>(std::max(vecchiaMisura, nuovaMisura), 1)) != 0) {
+    // space of their own at the first write: they are made the file's own,
+    // the file's size as it was (without KEEP_SIZE XFS would stretch it with
+    // zeros to the new document's size before a new byte is written).
+    if (xfs && ::fallocate(fd, FALLOC_FL_UNSHARE_RANGE | FALLOC_FL_KEEP_SIZE, 0,
+                           std::max<off_t>(std::max(vecchiaMisura, nuovaMisura), 1)) != 0) {
         (void)::ftruncate(fd, vecchiaMisura);
         return false;
     }

@@ -9,11 +9,13 @@
 // name it finally leads to, which is the file written (made there when it does
 // not exist yet), and the link stays a link; a folder, a pipe, a device, a
 // socket or a loop of links is refused before anything is drawn (the print
-// dialog says why). Queues are the way to printers. The old file is then opened
-// without following a link and without waiting (a name that became a pipe
-// meanwhile makes nothing wait) and printed over only while it is a regular
-// file; at the end the name must still lead to that very file, and a new file
-// takes its name only where no file has it meanwhile.
+// dialog says why), and so is a pipe or a socket that has no name, which the
+// system's own links lead to (/dev/stdout, /proc/self/fd/N). Queues are the
+// way to printers. The old file is then opened without following a link and
+// without waiting (a name that became a pipe meanwhile makes nothing wait) and
+// printed over only while it is a regular file; at the end the name must still
+// lead to that very file, and a new file takes its name only where no file has
+// it meanwhile.
 //
 // The temporary file is a file with no name in the chosen file's folder
 // (Linux's O_TMPFILE): a printout that is killed, crashes or loses its display

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -426,7 +428,9 @@ TEST_F(FileDellaStampa, AttraversoUnCollegamento)
 // file, new or old, is printed into: a folder, a pipe (which no one may be
 // reading: nothing waits on it), a device, a socket, a link to one of them or a
 // loop of links is refused before anything is written, and so is a name where
-// no file can be made (a missing folder).
+// no file can be made (a missing folder). A pipe or a socket with no name of
+// its own is reached through the system's links to the program's descriptors,
+// as /dev/stdout reaches the program's output: it is one all the same.
 TEST_F(FileDellaStampa, NienteDaScrivere)
 {
     using Genere = UscitaDelNome::Genere;
@@ -446,6 +450,15 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
                                               std::pair{"a-se-stesso", "a-se-stesso"}}) {
         ASSERT_EQ(::symlink(punta, QFile::encodeName(Percorso(collegamento)).constData()), 0);
     }
+    // A pipe and a socket of the program's own, with no name.
+    int tuboSenzaNome[2], preseSenzaNome[2];
+    ASSERT_EQ(::pipe2(tuboSenzaNome, O_CLOEXEC), 0);
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, preseSenzaNome), 0);
+    const QString descrittoreTubo = QStringLiteral("/proc/self/fd/%1").arg(tuboSenzaNome[1]);
+    const QString descrittorePresa = QStringLiteral("/proc/self/fd/%1").arg(preseSenzaNome[0]);
+    ASSERT_EQ(::symlink(QFile::encodeName(descrittoreTubo).constData(),
+                        QFile::encodeName(Percorso("uscita-del-programma")).constData()),
+              0);
     struct Caso {
         QString nome;
         Genere genere;
@@ -462,6 +475,9 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
         {Percorso("anello-a"), Genere::Anello, true},
         {Percorso("a-se-stesso"), Genere::Anello, true},
         {Percorso("anello-a/tabella.pdf"), Genere::Anello, false},
+        {descrittoreTubo, Genere::Tubo, true},
+        {descrittorePresa, Genere::Presa, true},
+        {Percorso("uscita-del-programma"), Genere::Tubo, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome.toStdString());
@@ -471,7 +487,9 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
         EXPECT_FALSE(FileDiStampa::Prepara(c.nome));
     }
     ::close(fdPresa);
-    EXPECT_EQ(Nomi(cartella.path()), "a-se-stesso al-tubo alla-cartella anello-a anello-b presa tubo");
+    for (const int fd : {tuboSenzaNome[0], tuboSenzaNome[1], preseSenzaNome[0], preseSenzaNome[1]}) ::close(fd);
+    EXPECT_EQ(Nomi(cartella.path()),
+              "a-se-stesso al-tubo alla-cartella anello-a anello-b presa tubo uscita-del-programma");
     EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
 }
 
@@ -564,13 +582,12 @@ std::string SuUnDiscoPiccolo(int pagine, int inode, const std::function<std::str
     const QByteArray dove = QFile::encodeName(punto.path());
     const uid_t utente = ::getuid();
     const gid_t gruppo = ::getgid();
-    const pid_t figlio = fork();
-    if (figlio == 0) {
+    // The report is a line or two: it waits in the pipe until the child ends.
+    const int stato = InUnFiglio([&] {
         ::close(tubo[0]);
-        alarm(60);
         const auto dici = [&](const std::string& t, int stato) {
             (void)!::write(tubo[1], t.data(), t.size());
-            _exit(stato);
+            return stato;
         };
         const auto scrivi = [](const char* file, const std::string& t) {
             const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
@@ -579,29 +596,28 @@ std::string SuUnDiscoPiccolo(int pagine, int inode, const std::function<std::str
             return ok;
         };
         if (utente == 0) {
-            if (::unshare(CLONE_NEWNS) != 0) dici(std::string("unshare: ") + std::strerror(errno), 77);
+            if (::unshare(CLONE_NEWNS) != 0) return dici(std::string("unshare: ") + std::strerror(errno), 77);
         } else {
             if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                dici(std::string("user namespaces: ") + std::strerror(errno), 77);
+                return dici(std::string("user namespaces: ") + std::strerror(errno), 77);
             if (!scrivi("/proc/self/setgroups", "deny") ||
                 !scrivi("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") ||
                 !scrivi("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1"))
-                dici("the user namespace's map", 77);
+                return dici("the user namespace's map", 77);
         }
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            dici(std::string("a private mount: ") + std::strerror(errno), 77);
+            return dici(std::string("a private mount: ") + std::strerror(errno), 77);
         const std::string opzioni = "size=" + std::to_string(pagine * 4096) + ",nr_inodes=" + std::to_string(inode);
         if (::mount("strova", dove.constData(), "tmpfs", 0, opzioni.c_str()) != 0)
-            dici(std::string("tmpfs: ") + std::strerror(errno), 77);
-        dici(prova(QFile::decodeName(dove)), 0);
-    }
+            return dici(std::string("tmpfs: ") + std::strerror(errno), 77);
+        return dici(prova(QFile::decodeName(dove)), 0);
+    });
     ::close(tubo[1]);
     std::string testo;
     char blocco[512];
     for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;) testo.append(blocco, size_t(n));
     ::close(tubo[0]);
-    int stato = 0;
-    if (figlio < 0 || waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return "the child did not end";
+    if (stato == -1 || !WIFEXITED(stato)) return "the child did not end";
     if (WEXITSTATUS(stato) == 77) {
         impossibile = testo;
         return {};
@@ -656,11 +672,10 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
             // The system's temporary folder, where the document and the old
             // bytes wait, holds a user's files of look-alike names: they stay.
             FileDiStampa::SenzaFileSenzaNome(c.conNome);
-            QTemporaryDir temporanea;
+            TemporaneaDiProva temporanea;
             if (!temporanea.isValid()) return std::string("no temporary folder");
             for (const char* n : {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"})
                 Scrivi(temporanea.filePath(n), "dell'utente");
-            qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
             const QString scelto = QDir(cartella).filePath("tabella.pdf");
             Scrivi(scelto, vecchio);
             ::chmod(QFile::encodeName(scelto).constData(), 0640);
@@ -1048,13 +1063,28 @@ TEST_F(NomiDiFile, IlDialogoDiStampaNonLeggeIFile)
     dialogo.hide();
 }
 
+// How "Stampa" is pressed: a click, Enter in "File di output", or its access
+// key (Alt and the letter), which Qt clicks on a timer.
+enum class Pressione { Clic, Invio, TastoDiAccesso };
+
+const char* Come(Pressione come)
+{
+    switch (come) {
+    case Pressione::Clic: return "by a click";
+    case Pressione::Invio: return "by Enter in the file's box";
+    case Pressione::TastoDiAccesso: return "by the access key";
+    }
+    return "";
+}
+
 // While it lives: once the print dialog is on screen, `nome` is typed in its
-// "File di output" (the list on the file) and "Stampa" is pressed; a dialog
-// that stays is closed. The boxes of Qt's own shown meanwhile are answered
-// `risposta` ("No" unless told) and their texts kept.
+// "File di output" (the list on the file) and "Stampa" is pressed (`come`); a
+// dialog that stays is closed. The boxes of Qt's own shown meanwhile are
+// answered `risposta` ("No" unless told) and their texts kept.
 class StampaSulFile {
 public:
-    explicit StampaSulFile(const QString& nome, QMessageBox::StandardButton risposta = QMessageBox::No)
+    explicit StampaSulFile(const QString& nome, QMessageBox::StandardButton risposta = QMessageBox::No,
+                           Pressione come = Pressione::Clic)
     {
         QObject::connect(&risposte_, &QTimer::timeout, [this, risposta] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -1068,7 +1098,7 @@ public:
                 }
         });
         risposte_.start(20);
-        QTimer::singleShot(0, &risposte_, [this, nome] {
+        QTimer::singleShot(0, &risposte_, [this, nome, come] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QPrintDialog*>(w); d && d->isVisible()) {
                     auto* stampanti = d->findChild<QComboBox*>("printers");
@@ -1081,7 +1111,23 @@ public:
                     }
                     stampanti->setCurrentIndex(stampanti->count() - 1);
                     casella->setText(nome);
-                    pulsanti->button(QDialogButtonBox::Ok)->click();
+                    QPushButton* stampa = pulsanti->button(QDialogButtonBox::Ok);
+                    if (come == Pressione::Clic) {
+                        stampa->click();
+                    } else if (come == Pressione::Invio) {
+                        casella->setFocus();
+                        QTest::keyClick(casella, Qt::Key_Return);
+                    } else {
+                        QApplication::setActiveWindow(d);
+                        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+                        const QKeySequence lettera = QKeySequence::mnemonic(stampa->text());
+                        EXPECT_FALSE(lettera.isEmpty()) << "\"Stampa\" has no access key";
+                        if (!lettera.isEmpty())
+                            QTest::keyClick(d->windowHandle(), lettera[0].key(), Qt::AltModifier);
+                        EXPECT_TRUE(QTest::qWaitFor([stampa] { return !stampa->isDown(); }, 30000))
+                            << "the button came up";
+                        QCoreApplication::processEvents();
+                    }
                     nellaCasella = casella->text();
                     rimasto = d->isVisible();
                     if (rimasto) d->reject();
@@ -1119,20 +1165,25 @@ protected:
 };
 
 // A name that is not a file, typed or chosen as the output file, is refused in
-// the dialog when "Stampa" is pressed, with a message that says why, and the
-// dialog stays: nothing is drawn, no box of Qt's own is shown, nothing is
-// opened (a pipe would make Qt's own check wait for a reader) and nothing
-// changes. A folder among them, which Qt's own check would refuse in its own
+// the dialog when "Stampa" is pressed (a click, Enter, its access key), with a
+// message that says why, and the dialog stays: nothing is drawn, no box of
+// Qt's own is shown, nothing is opened (a pipe would make Qt's own check wait
+// for a reader) and nothing changes. A folder among them, which Qt's own check would refuse in its own
 // box; a link to any of them; a loop of links; a link to a file that cannot
-// be made (its folder is not there).
+// be made (its folder is not there); a link to a pipe of the program's own,
+// which has no name (as /dev/stdout may be).
 TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
 {
     const QString tubo = cartella.filePath("tubo.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
     ASSERT_TRUE(QDir(cartella.path()).mkdir("cartella.pdf"));
+    int tuboSenzaNome[2];
+    ASSERT_EQ(::pipe2(tuboSenzaNome, O_CLOEXEC), 0);
+    const QByteArray descrittore = QByteArray("/proc/self/fd/") + QByteArray::number(tuboSenzaNome[1]);
     for (const auto& [collegamento, punta] :
          {std::pair{"alla-cartella.pdf", "cartella.pdf"}, std::pair{"al-tubo.pdf", "tubo.pdf"},
-          std::pair{"anello.pdf", "anello.pdf"}, std::pair{"nel-vuoto.pdf", "manca/tabella.pdf"}}) {
+          std::pair{"anello.pdf", "anello.pdf"}, std::pair{"nel-vuoto.pdf", "manca/tabella.pdf"},
+          std::pair{"uscita-del-programma.pdf", descrittore.constData()}}) {
         ASSERT_EQ(::symlink(punta, QFile::encodeName(cartella.filePath(collegamento)).constData()), 0);
     }
     const QString perLaCarta = QStringLiteral(
@@ -1159,30 +1210,37 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
         {cartella.filePath("nel-vuoto.pdf"),
          "Il file di output è un collegamento a un file che non c'è, in una cartella che non c'è o in cui non si "
          "può scrivere:\n" + dove("nel-vuoto.pdf", "manca/tabella.pdf") + "\n\nScegliere un altro nome di file."},
+        {cartella.filePath("uscita-del-programma.pdf"),
+         "Il file di output è un collegamento a una pipe, non un file:\n" +
+             cartella.filePath("uscita-del-programma.pdf") + " \u2192 " + QString::fromLatin1(descrittore) +
+             "\n\n" + perLaCarta},
     };
     const std::string prima = Nomi(cartella.path());
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome.toStdString());
-        messaggi.Svuota();
-        LettoreDiRiserva riserva(tubo);
-        StampanteQt stampante;
-        StampaSulFile sulFile(c.nome);
-        bool disegnato = false;
-        EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(),
-                               [&](StampanteCaratteri& s) {
-                                   disegnato = true;
-                                   TrePagine(s);
-                               },
-                               3),
-                  EsitoStampa::Annullata);
-        EXPECT_FALSE(disegnato);
-        EXPECT_FALSE(riserva.Servito()) << "the program waited on the pipe";
-        EXPECT_TRUE(sulFile.rimasto) << "the dialog stays";
-        EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
-        UnAvviso(messaggi, TitoloUscitaRifiutata(), c.testo.toUtf8().constData());
+        for (const Pressione come : {Pressione::Clic, Pressione::Invio, Pressione::TastoDiAccesso}) {
+            SCOPED_TRACE(c.nome.toStdString() + ", \"Stampa\" pressed " + Come(come));
+            messaggi.Svuota();
+            LettoreDiRiserva riserva(tubo);
+            StampanteQt stampante;
+            StampaSulFile sulFile(c.nome, QMessageBox::No, come);
+            bool disegnato = false;
+            EXPECT_EQ(EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(),
+                                   [&](StampanteCaratteri& s) {
+                                       disegnato = true;
+                                       TrePagine(s);
+                                   },
+                                   3),
+                      EsitoStampa::Annullata);
+            EXPECT_FALSE(disegnato);
+            EXPECT_FALSE(riserva.Servito()) << "the program waited on the pipe";
+            EXPECT_TRUE(sulFile.rimasto) << "the dialog stays";
+            EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
+            UnAvviso(messaggi, TitoloUscitaRifiutata(), c.testo.toUtf8().constData());
+        }
     }
     EXPECT_EQ(Nomi(cartella.path()), prima);
     EXPECT_TRUE(Nomi(cartella.path() + "/cartella.pdf").empty());
+    for (const int fd : tuboSenzaNome) ::close(fd);
 }
 
 // A link in "File di output" is printed where it points, and stays a link:
