@@ -17,9 +17,11 @@ RUN_PACKAGES   := g++ make cmake qt6-base-dev libxcb1-dev qt6-translations-l10n 
 # The benchmarks: Google Benchmark.
 BENCH_PACKAGES := libbenchmark-dev
 # The tests: GoogleTest and GMock; the benchmarks, which make test runs once;
-# locales, to generate it_IT.UTF-8 for the Italian pass; Xvfb and Openbox, the
-# virtual X server with a window manager on which the tests that only X11 can run
-# are run (tools/schermo_virtuale.sh); Python for the tests of tools/. The print
+# locales, the definitions the tests' configuration makes the it_IT.UTF-8 locale
+# of the Italian pass from, in the build folder (CMakeLists.txt: the machine's
+# locales stay as they are); Xvfb and Openbox, the virtual X server with a window
+# manager on which the tests that only X11 can run are run
+# (tools/schermo_virtuale.sh); Python for the tests of tools/. The print
 # scheduler the tests of printing run on is no package of the machine: make test
 # fetches it into the build folder (tools/prepara_coda_di_stampa.sh).
 TEST_PACKAGES  := libgtest-dev libgmock-dev $(BENCH_PACKAGES) locales xvfb openbox python3
@@ -37,17 +39,9 @@ deps-run:
 deps-bench:
 	@bash tools/installa_pacchetti.sh $(RUN_PACKAGES) $(BENCH_PACKAGES)
 
-# What make test needs; then makes sure the it_IT.UTF-8 locale exists, under which
-# the tests check that numbers are shown with the decimal comma and read with a
-# point (without it the Italian pass of the tests fails).
+# What make test needs.
 deps:
 	@bash tools/installa_pacchetti.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
-	@if ! locale -a 2>/dev/null | grep -qiE '^it_IT\.utf-?8$$'; then \
-	  echo "Generating the it_IT.UTF-8 locale"; \
-	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
-	  $$SUDO localedef -i it_IT -f UTF-8 it_IT.UTF-8 || \
-	    echo "Warning: it_IT.UTF-8 could not be generated; the Italian pass of the tests (<program>.in_italiano) will fail."; \
-	fi
 
 # configure(tests, benchmarks): the build folder with the tests and the benchmarks
 # on or off (CMakeLists.txt); CMake keeps the libraries as they are built when only

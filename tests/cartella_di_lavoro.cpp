@@ -22,6 +22,13 @@
 // service, and at once. A program run on the print scheduler of
 // tools/coda_di_stampa.sh is left on it: that script names its queue in
 // STROVA_CODA_DI_STAMPA and its socket in CUPS_SERVER.
+//
+// Nor does a test depend on the machine's locales: the C library looks for a
+// locale (it_IT.UTF-8, which tests and the Italian pass set) in the build's
+// own folder of locales (STROVA_LOCALI, made by CMake), set as LOCPATH before
+// anything reads the environment's locale. A LOCPATH already set (the pass
+// that checks a missing locale) is kept, and where the build holds no locale
+// the machine's are searched as usual.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -91,6 +98,16 @@ private:
 
     std::filesystem::path partenza_, cartella_;
 };
+
+#ifdef STROVA_LOCALI
+[[maybe_unused]] const bool kLocaliDellaBuild = [] {
+    std::error_code errore;
+    if (!std::getenv("LOCPATH") &&
+        std::filesystem::exists(std::filesystem::path(STROVA_LOCALI) / "it_IT.UTF-8" / "LC_NUMERIC", errore))
+        setenv("LOCPATH", STROVA_LOCALI, 0);
+    return true;
+}();
+#endif
 
 [[maybe_unused]] const bool kCartellaDiLavoro = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new CartellaDiLavoroPropria);

@@ -9,9 +9,10 @@
 //
 // In the Italian pass (STROVA_PASSATA_ITALIANA set, as ctest's
 // <program>.in_italiano sets it) the whole program must run with the C library's
-// decimal comma of it_IT.UTF-8. A locale that is not installed leaves the C
-// library in "C", with a point, and the pass would test nothing it is there for:
-// it fails before any test, and says how to get the locale. A test that sets
+// decimal comma of it_IT.UTF-8, the build's own (tests/cartella_di_lavoro.cpp). A
+// locale that is not there leaves the C library in "C", with a point, and the
+// pass would test nothing it is there for: it fails before any test, and says
+// how to get the locale. A test that sets
 // another locale puts back the one it found, so that in either pass every test
 // runs under the locale of its pass.
 //
@@ -54,12 +55,13 @@ bool VirgolaDellaPassataItaliana()
                      "(LC_ALL=%s, LC_NUMERIC is \"%s\"): run it with LC_ALL=%s.\n",
                      punto, chiesto ? chiesto : "", std::setlocale(LC_NUMERIC, nullptr), kItaliano);
     } else {
+        const char* cartella = std::getenv("LOCPATH");
         std::fprintf(stderr,
-                     "The %s locale is not installed, so the Italian pass cannot check that numbers are "
-                     "shown with the decimal comma and read with a point.\n"
-                     "Generate it with \"make deps\" (it runs: localedef -i it_IT -f UTF-8 %s), or on "
-                     "Debian add it to /etc/locale.gen and run locale-gen.\n",
-                     kItaliano, kItaliano);
+                     "The %s locale is not installed%s%s, so the Italian pass cannot check that numbers "
+                     "are shown with the decimal comma and read with a point.\n"
+                     "The tests' configuration makes it in the build folder (locali/) from the Debian "
+                     "package locales: install that package and configure again (make test does both).\n",
+                     kItaliano, cartella ? " in " : "", cartella ? cartella : "");
     }
     return false;
 }

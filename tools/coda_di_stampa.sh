@@ -34,7 +34,8 @@
 # queue, with its log.
 #
 # Nothing outlives the run: the scheduler is stopped on every way out, and a
-# watcher stops it should the script itself be killed outright.
+# watcher stops it should the script itself be killed outright
+# (tools/uscita_di_prova.sh).
 #
 # Environment: LIMITE_CODA_DI_STAMPA, the command's time limit in seconds (300).
 set -u
@@ -91,10 +92,11 @@ pid_comando=""
 
 ferma() {
   if [ -n "$pid_server" ]; then
-    kill "$pid_server" 2>/dev/null
+    segnala TERM server
     # A scheduler that ignores the request for 5 s is ended outright.
-    for _ in $(seq 50); do kill -0 "$pid_server" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid_server" 2>/dev/null
+    for _ in $(seq 50); do segnala 0 server || break; sleep 0.1; done
+    segnala KILL server
+    dimentica server
     wait "$pid_server" 2>/dev/null
   fi
   pid_server=""
@@ -174,20 +176,8 @@ EOF
 
 LD_LIBRARY_PATH=$librerie_cups "$cupsd" -f -c "$lavoro/cupsd.conf" -s "$lavoro/cups-files.conf" </dev/null >"$lavoro/cupsd.out" 2>&1 &
 pid_server=$!
-echo "$pid_server" >"$lavoro/pid_server"
-
-# Should this script be killed outright, the watcher stops the command and the
-# scheduler.
-(
-  trap '' HUP INT
-  while kill -0 $$ 2>/dev/null; do sleep 1; done
-  for f in comando server; do
-    [ -s "$lavoro/pid_$f" ] && kill "$(cat "$lavoro/pid_$f")" 2>/dev/null
-  done
-  sleep 1
-  rm -rf "$lavoro"
-) </dev/null >/dev/null 2>&1 &
-pid_guardia=$!
+ricorda server "$pid_server"
+sorveglia
 
 export CUPS_SERVER="$lavoro/cups.sock"
 # The default printer is the scheduler's, not one the user's environment names.

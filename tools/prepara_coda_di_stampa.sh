@@ -49,9 +49,11 @@ attesa=${ATTESA_RETE:-30}
 SEGNO=.strova-coda-di-stampa
 SEGNO_TESTO="The print scheduler of Strova's tests of printing (tools/prepara_coda_di_stampa.sh)."
 mkdir -p "$cartella" || exit 1
-cartella=$(cd "$cartella" && pwd)
+cartella=$(cd "$cartella" && pwd) || exit 1
+# A folder whose names cannot be listed (searchable, not readable) is not
+# known to be empty.
 if [ ! -f "$cartella/$SEGNO" ] || [ "$(cat "$cartella/$SEGNO")" != "$SEGNO_TESTO" ]; then
-  if [ -n "$(ls -A "$cartella")" ]; then
+  if ! voci=$(ls -A "$cartella") || [ -n "$voci" ]; then
     echo "$cartella holds files this script did not make: nothing is changed there." >&2
     echo "Name an empty or new folder (make test uses <build>/coda_di_stampa)." >&2
     exit 2

@@ -15,9 +15,10 @@
 # that is installed but does not start is a failure, with its log.
 #
 # Nothing outlives the run: the servers are stopped on every way out, and a
-# watcher stops them should the script itself be killed outright (ctest's
-# timeout). Openbox reads and writes its settings in the run's own folder, not in
-# the user's.
+# watcher stops them should the script itself be killed outright
+# (tools/uscita_di_prova.sh). ctest's own time limit, which ends the script with
+# everything it started, comes a minute after the command's. Openbox reads and
+# writes its settings in the run's own folder, not in the user's.
 #
 # Environment: LIMITE_SCHERMO_VIRTUALE, the command's time limit in seconds (300);
 # LATO_SCHERMO_VIRTUALE, the screen (1024x768x24).
@@ -57,14 +58,17 @@ pid_guardia=""
 pid_comando=""
 
 ferma() {
-  local p
-  for p in $pid_gestore $pid_server; do
-    kill "$p" 2>/dev/null
+  local n
+  for n in gestore server; do
+    segnala TERM $n
+  done
+  for n in gestore server; do
+    # A server that ignores the request for 5 s is ended outright.
+    for _ in $(seq 50); do segnala 0 $n || break; sleep 0.1; done
+    segnala KILL $n
+    dimentica $n
   done
   for p in $pid_gestore $pid_server; do
-    # A server that ignores the request for 5 s is ended outright.
-    for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$p" 2>/dev/null
     wait "$p" 2>/dev/null
   done
   pid_gestore=""
@@ -84,19 +88,8 @@ non_parte() {
 Xvfb -displayfd 3 -screen 0 "$lato" -nolisten tcp -noreset \
   3>"$lavoro/display" </dev/null >"$lavoro/xvfb.log" 2>&1 &
 pid_server=$!
-echo "$pid_server" >"$lavoro/pid_server"
-
-# Should this script be killed outright, the watcher stops the command and the
-# servers.
-(
-  trap '' HUP INT
-  while kill -0 $$ 2>/dev/null; do sleep 1; done
-  for f in comando gestore server; do
-    [ -s "$lavoro/pid_$f" ] && kill "$(cat "$lavoro/pid_$f")" 2>/dev/null
-  done
-  rm -rf "$lavoro"
-) </dev/null >/dev/null 2>&1 &
-pid_guardia=$!
+ricorda server "$pid_server"
+sorveglia
 
 for _ in $(seq $attesa); do
   [ -s "$lavoro/display" ] && break
@@ -115,7 +108,7 @@ if [ $gestore -eq 1 ]; then
     openbox --sm-disable --startup "touch '$lavoro/gestore_pronto'" \
     </dev/null >"$lavoro/openbox.log" 2>&1 &
   pid_gestore=$!
-  echo "$pid_gestore" >"$lavoro/pid_gestore"
+  ricorda gestore "$pid_gestore"
   for _ in $(seq $attesa); do
     [ -e "$lavoro/gestore_pronto" ] && break
     kill -0 "$pid_gestore" 2>/dev/null || break

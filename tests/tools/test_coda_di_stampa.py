@@ -70,6 +70,25 @@ class CodaDiStampa(ConComandiFinti):
             with open(os.path.join(self.pacchetti, nome)) as f:
                 self.assertEqual(f.read(), testo, nome)
 
+    def test_una_cartella_che_non_si_elenca_resta_com_era(self):
+        # A folder that can be searched but not read: its names cannot be
+        # listed, so it is not known to be empty, and a user's "motivo" there
+        # stays. (ls stands in for the refusal, which root would not meet.)
+        os.makedirs(self.pacchetti)
+        with open(os.path.join(self.pacchetti, "motivo"), "w") as f:
+            f.write("mio")
+        ls = os.path.join(self.bin, "ls")
+        with open(ls, "w") as f:
+            f.write("#!/bin/sh\necho \"ls: cannot open directory '$2': Permission denied\" >&2\nexit 2\n")
+        os.chmod(ls, 0o700)
+        esito = self.esegui(["bash", PREPARA, self.pacchetti])
+        self.assertEqual(esito.returncode, 2, esito.stderr)
+        self.assertIn("did not make", esito.stderr)
+        self.assertEqual(self.chiamate_apt(), [])
+        self.assertEqual(sorted(os.listdir(self.pacchetti)), ["motivo"])
+        with open(os.path.join(self.pacchetti, "motivo")) as f:
+            self.assertEqual(f.read(), "mio")
+
     def test_la_sua_cartella_o_una_vuota_si_riprepara(self):
         # A folder of the script's own, where an earlier fetch failed, and an
         # empty one: both are tried again.

@@ -322,7 +322,7 @@ TEST_F(CorniceDT, PuntoDecimaleAncheInItaliano)
     const char* locali[] = {"C", "it_IT.UTF-8"};
     for (const char* l : locali) {
         if (!std::setlocale(LC_ALL, l)) {
-            std::cerr << "locale " << l << " not installed (make deps generates it_IT.UTF-8)\n";
+            std::cerr << "locale " << l << " not installed (the tests' configuration makes it_IT.UTF-8 in the build folder)\n";
             continue;
         }
         QLocale::setDefault(QLocale(std::string(l) == "C" ? QLocale::C : QLocale::Italian));
