@@ -102,12 +102,16 @@ bool FileTesto::Salva(const QString& nome, const QStringList& righe)
     if (esito || avvisati_.contains(nome) || inAttesa())
         return esito.Riuscita;
     daDire_.emplace_back(nome, esito.Motivo);
-    // The user is typing when the focus is in a box that takes text (a box, an
-    // editable list): the edit's end tells it.
-    const QWidget* fuoco = QApplication::focusWidget();
-    if (!fuoco || !fuoco->testAttribute(Qt::WA_InputMethodEnabled))
-        DiciSalvataggiFalliti();
+    if (!SiDigita())
+        DiciSalvataggiFalliti();  // else the edit's end tells it
     return false;
+}
+
+bool FileTesto::SiDigita()
+{
+    // The focus in a control that takes typed text: a box, an editable list.
+    const QWidget* fuoco = QApplication::focusWidget();
+    return fuoco && fuoco->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void FileTesto::DiciSalvataggiFalliti()

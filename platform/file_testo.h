@@ -74,6 +74,8 @@ public:
     void DiciSalvataggiFalliti();
     // Whether a failed save waits to be told.
     bool SalvataggiFallitiDaDire() const { return !daDire_.empty(); }
+    // Whether the user is typing: the focus in a box that takes typed text.
+    static bool SiDigita();
 
     static FileTesto& Attuale();
 
