@@ -341,10 +341,10 @@ TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
 // was typed. Typed key by key, every key reaches its box: nothing is said while
 // the user types (a message box opened at the first key would take the next
 // ones), and the failure is told once when the edit ends: the box left (Tab,
-// an access key), or the program's end (Esci, the window manager closing the
-// last window shown). Once per file in the run, however many keys and edits
-// rewrite it. A save that no typing makes (the Delta T mode chosen) is told at
-// once.
+// an access key), its window closed by the window manager, or the program's
+// end (Esci, the window manager closing the last window shown). Once per file
+// in the run, however many keys and edits rewrite it. A save that no typing
+// makes (the Delta T mode chosen) is told at once.
 TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
 {
     struct Casella {
@@ -379,6 +379,24 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
              Elabora();
              QObject::disconnect(conta);
              EXPECT_EQ(clic, 0) << "the button's work waits for the next press";
+         }},
+        // Another window closed first is no end of this edit, and tells nothing.
+        {"the window manager's close of the window, another one still shown",
+         [this](IdFinestra id, QLineEdit*) {
+             const auto chiudi = [this](IdFinestra f) {
+                 ASSERT_FALSE(gestore->UltimaVisibile(gestore->Esistente(f)));
+                 QCloseEvent chiusura;
+                 QCoreApplication::sendEvent(gestore->Esistente(f)->windowHandle(), &chiusura);
+                 Elabora();
+                 EXPECT_TRUE(gestore->Esistente(f)->isHidden()) << "the window closed";
+             };
+             const IdFinestra altra = id == IdFinestra::Sestante ? IdFinestra::Distanze : IdFinestra::Sestante;
+             gestore->Mostra(IdFinestra::Interpolazioni);
+             gestore->Mostra(altra);
+             Elabora();
+             chiudi(altra);
+             EXPECT_TRUE(messaggi.voci.empty()) << "nothing said at another window's close";
+             chiudi(id);
          }},
         {"the window manager's close of the last window shown",
          [this](IdFinestra id, QLineEdit*) {
