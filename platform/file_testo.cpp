@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QWidget>
 
@@ -97,28 +98,50 @@ bool FileTesto::Salva(const QString& nome, const QStringList& righe)
 {
     const EsitoScrittura esito = ScriviRighe(nome, righe);
     const auto inAttesa = [&] {
-        return std::any_of(daDire_.begin(), daDire_.end(), [&](const auto& d) { return d.first == nome; });
+        return std::any_of(daDire_.begin(), daDire_.end(), [&](const DaDire& d) { return d.nome == nome; });
     };
     if (esito || avvisati_.contains(nome) || inAttesa())
         return esito.Riuscita;
-    daDire_.emplace_back(nome, esito.Motivo);
-    // The user is typing when the focus is in a box that takes text (a box, an
-    // editable list): the edit's end tells it.
-    const QWidget* fuoco = QApplication::focusWidget();
-    if (!fuoco || !fuoco->testAttribute(Qt::WA_InputMethodEnabled))
+    if (!SiDigita()) {
+        daDire_.push_back({nome, esito.Motivo, {}});
         DiciSalvataggiFalliti();
+    } else {
+        // The edit's end tells it: the box left, or its window closed.
+        daDire_.push_back({nome, esito.Motivo, QApplication::focusWidget()->window()});
+    }
     return false;
 }
 
-void FileTesto::DiciSalvataggiFalliti()
+bool FileTesto::SiDigita()
+{
+    // The focus in a control that takes typed text: a box, an editable list.
+    const QWidget* fuoco = QApplication::focusWidget();
+    return fuoco && fuoco->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+bool FileTesto::DellaFinestra(const DaDire& d, const QWidget* finestra)
+{
+    return !finestra || d.finestra.data() == finestra;
+}
+
+bool FileTesto::SalvataggiFallitiDaDire(const QWidget* finestra) const
+{
+    return std::any_of(daDire_.begin(), daDire_.end(), [&](const DaDire& d) { return DellaFinestra(d, finestra); });
+}
+
+void FileTesto::DiciSalvataggiFalliti(const QWidget* finestra)
 {
     // A save that fails while a message is open waits its turn in this loop.
     if (dicendo_)
         return;
     dicendo_ = true;
-    while (!daDire_.empty()) {
-        const auto [nome, motivo] = daDire_.front();
-        daDire_.erase(daDire_.begin());
+    for (;;) {
+        const auto d = std::find_if(daDire_.begin(), daDire_.end(),
+                                    [&](const DaDire& x) { return DellaFinestra(x, finestra); });
+        if (d == daDire_.end())
+            break;
+        const QString nome = d->nome, motivo = d->motivo;
+        daDire_.erase(d);
         // Noted before the box shows: a save of the same file meanwhile says
         // nothing more.
         avvisati_.insert(nome);

@@ -26,12 +26,13 @@
 
 #include "platform/sostituibile.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
 #include <vector>
 
 // The longest line that holds a value: as many characters as a text box takes.
@@ -65,22 +66,34 @@ public:
     // this run, and the boxes keep what was typed. A save made while the user
     // types into a box (the focus in a box that takes typed text: the box saved
     // at every key, or anything saved meanwhile) is told when that edit ends,
-    // the box left or the program's end (DiciSalvataggiFalliti): a message that
-    // opened at a keystroke would take the keys typed after it ("30" typed would
-    // leave "3"). Any other save's failure is told at once.
+    // the box left, its window closed or the program's end
+    // (DiciSalvataggiFalliti): a message that opened at a keystroke would take
+    // the keys typed after it ("30" typed would leave "3"). Any other save's
+    // failure is told at once.
     bool Salva(const QString& nome, const QStringList& righe);
     // Tells the failed saves waiting for their edit's end, in the order they
-    // failed, each file once in the run.
-    void DiciSalvataggiFalliti();
-    // Whether a failed save waits to be told.
-    bool SalvataggiFallitiDaDire() const { return !daDire_.empty(); }
+    // failed, each file once in the run: all of them, or those made while the
+    // user typed in the window `finestra`.
+    void DiciSalvataggiFalliti(const QWidget* finestra = nullptr);
+    // Whether a failed save waits to be told (one made while the user typed in
+    // `finestra`, when given).
+    bool SalvataggiFallitiDaDire(const QWidget* finestra = nullptr) const;
+    // Whether the user is typing: the focus in a box that takes typed text.
+    static bool SiDigita();
 
     static FileTesto& Attuale();
 
 private:
+    // A file whose save failed and is not told yet: the system's reason, and
+    // the window the user was typing in (none: told at once).
+    struct DaDire {
+        QString nome, motivo;
+        QPointer<QWidget> finestra;
+    };
+    static bool DellaFinestra(const DaDire& d, const QWidget* finestra);
+
     std::set<QString> avvisati_;
-    // The files whose save failed and is not told yet, with the system's reason.
-    std::vector<std::pair<QString, QString>> daDire_;
+    std::vector<DaDire> daDire_;
     bool dicendo_ = false;
 };
 

@@ -10,7 +10,14 @@
 // makes its own files), then becomes that user, with nobody's group alone and
 // no way back; as a user, the child runs the case as it is. The case's failed
 // expectations are reported here, each at its own place, and so is a child
-// that ended otherwise than by finishing the case.
+// that ended otherwise than by finishing the case, or that has not finished it
+// in its time (kLimiteCaso: it is then killed, and the test goes on).
+//
+// Only the thread that forks comes across the fork. Qt's thread pool, which an
+// earlier test may have set working (drawing, scaling an image), would believe
+// its threads still there, waiting for work, and a child that handed it some
+// would wait for ever: the pool's threads are ended before the fork, and the
+// child starts its own if it needs them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,18 +27,27 @@
 #include <QEvent>
 #include <QFile>
 #include <QString>
+#include <QThreadPool>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
+#include <signal.h>
 #include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace senza_privilegi {
+
+// How long a case may run in its child: many times what the slowest takes on a
+// loaded machine (a few seconds), and less than the test's own time limit, so
+// that a child that hangs is named here.
+constexpr std::chrono::seconds kLimiteCaso{30};
 
 // Field and record separators of the reports through the pipe.
 constexpr char kCampo = '\x1f';
@@ -65,9 +81,9 @@ private:
     int fd_;
 };
 
-// In the child: nothing is drawn. The threads that Qt's drawing may hand its
-// work to (scaling a large pixmap) did not come across the fork, and a paint
-// would wait for them for ever; no case looks at what is drawn.
+// In the child: nothing is drawn. No case looks at what is drawn, and a Qt
+// that hands its drawing to a pool of its own (not the application's, ended
+// before the fork) would wait there for threads that did not come across it.
 class NienteDisegni : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* evento) override { return evento->type() == QEvent::Paint; }
@@ -91,8 +107,9 @@ inline std::string DiventaNessuno(const QByteArray& cartella, uid_t uid, gid_t g
 }  // namespace senza_privilegi
 
 // Runs `caso` without privileges, in `cartella` (the folder it works in, the
-// current one as a rule), as above.
-inline void SenzaPrivilegi(const QString& cartella, const std::function<void()>& caso)
+// current one as a rule), as above, for at most `limite`.
+inline void SenzaPrivilegi(const QString& cartella, const std::function<void()>& caso,
+                           std::chrono::milliseconds limite = senza_privilegi::kLimiteCaso)
 {
     using namespace senza_privilegi;
     const bool root = ::geteuid() == 0;
@@ -106,6 +123,7 @@ inline void SenzaPrivilegi(const QString& cartella, const std::function<void()>&
         gid = nessuno->pw_gid;
     }
     const QByteArray percorso = QFile::encodeName(cartella);
+    QThreadPool::globalInstance()->waitForDone();  // its threads ended, not left waiting
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
     const pid_t figlio = ::fork();
@@ -124,9 +142,23 @@ inline void SenzaPrivilegi(const QString& cartella, const std::function<void()>&
         ::_exit(0);
     }
     ::close(tubo[1]);
+    // The reports, until the child's end closes the pipe or its time is up.
+    using Orologio = std::chrono::steady_clock;
+    const Orologio::time_point scadenza = Orologio::now() + limite;
     std::string resoconto;
+    bool scaduto = false;
     char buffer[4096];
     for (;;) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - Orologio::now());
+        pollfd attesa{tubo[0], POLLIN, 0};
+        const int pronti = resta.count() > 0 ? ::poll(&attesa, 1, static_cast<int>(resta.count())) : 0;
+        if (pronti < 0 && errno == EINTR)
+            continue;
+        if (pronti == 0) {
+            scaduto = true;
+            ::kill(figlio, SIGKILL);
+            break;
+        }
         const ssize_t n = ::read(tubo[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -137,11 +169,14 @@ inline void SenzaPrivilegi(const QString& cartella, const std::function<void()>&
     ::close(tubo[0]);
     int stato = 0;
     ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    EXPECT_FALSE(scaduto) << "the case had not ended after " << limite.count() << " ms: its process was killed";
     for (std::size_t inizio = 0, fine; (fine = resoconto.find(kVoce, inizio)) != std::string::npos; inizio = fine + 1) {
         const std::string voce = resoconto.substr(inizio, fine - inizio);
         const std::size_t a = voce.find(kCampo), b = voce.find(kCampo, a + 1);
         ADD_FAILURE_AT(voce.substr(0, a).c_str(), std::stoi(voce.substr(a + 1, b - a - 1)))
             << voce.substr(b + 1) << (root ? "\n(run as nobody)" : "");
     }
-    EXPECT_TRUE(WIFEXITED(stato)) << "the case's process ended otherwise: " << stato;
+    if (!scaduto) {
+        EXPECT_TRUE(WIFEXITED(stato)) << "the case's process ended otherwise: " << stato;
+    }
 }

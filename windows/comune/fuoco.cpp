@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 
 namespace {
@@ -42,6 +43,23 @@ void FuocoAlPulsante(QAbstractButton* pulsante, const QShortcutEvent* tasto)
     if (tasto->isAmbiguous() || tasto->key() != pulsante->shortcut())
         return;
     FuocoComeDalClic(pulsante);
+}
+
+// An access key that took the focus from the box being typed into has ended
+// that edit: a save that failed meanwhile is told now, before the button's
+// work, as a waiting check is. Left to the queue (FileTesto::Salva), it would
+// open after the key had pressed the button, and Qt's click, which comes on a
+// timer, would run the button's work inside the message. Whether it was told.
+bool DiciSalvataggiFallitiSeFinita()
+{
+    FileTesto& file = FileTesto::Attuale();
+    if (!file.SalvataggiFallitiDaDire() || gControlloInCorso || gCalcoloInCorso || Messaggi::Aperti() > 0)
+        return false;
+    if (FileTesto::SiDigita())
+        return false;  // the focus still in the box (an ambiguous key): the edit goes on
+    const int mostrati = Messaggi::Mostrati();
+    file.DiciSalvataggiFalliti();
+    return Messaggi::Mostrati() != mostrati;
 }
 
 // Enter, or the keypad's Enter, on a command button that has the focus presses
@@ -94,8 +112,11 @@ protected:
             return true;
         if (tipo == QEvent::Shortcut)
             FuocoAlPulsante(pulsante, static_cast<QShortcutEvent*>(evento));
-        if (gInSospeso.empty() ||
-            !(ViaDUscita(pulsante) ? PerditaFuoco::EseguiInSospesoModificati() : PerditaFuoco::EseguiInSospeso()))
+        const bool parlato =
+            (!gInSospeso.empty() &&
+             (ViaDUscita(pulsante) ? PerditaFuoco::EseguiInSospesoModificati() : PerditaFuoco::EseguiInSospeso())) ||
+            (tipo == QEvent::Shortcut && DiciSalvataggiFallitiSeFinita());
+        if (!parlato)
             return false;
         // A check spoke: the input is spent. The button comes up unclicked; a
         // key's press and an access key go no further.

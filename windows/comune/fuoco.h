@@ -39,7 +39,10 @@
 // A check that speaks spends the input that ran it: a click, a key or an access
 // key whose waiting check showed a message presses nothing (as a click whose
 // button the message box took the focus from), and the user presses again on
-// the value the check left.
+// the value the check left. A save that failed while the user typed, told when
+// the edit ends (FileTesto::Salva), spends an access key that ends the edit
+// the same way: it is told before the button's work, which Qt would otherwise
+// run from a timer inside the message.
 //
 // A letter two controls of a window share ("Imposta &eclisse" and "&Esci" in the
 // planetarium, "S&tampa" and "La&titud." in the route window) only moves the

@@ -15,27 +15,31 @@
 
 namespace {
 
-// Tells the failed saves once the edit that made them has ended: after the
-// checks still waiting (queued by the same loss of focus), never inside a
-// check, a computation or a message box.
-void DiciDopoIControlli()
+// Tells the failed saves (all, or those made while the user typed in
+// `finestra`) once the edit that made them has ended: after the checks still
+// waiting (queued by the same loss of focus), never inside a check, a
+// computation or a message box. Only compared, never used: `finestra` may be
+// gone by then.
+void DiciDopoIControlli(const QWidget* finestra = nullptr)
 {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [] {
+        [finestra] {
             FileTesto& file = FileTesto::Attuale();
-            if (!file.SalvataggiFallitiDaDire() || Messaggi::Aperti() > 0 || GuardiaCalcolo::InCorso())
+            if (!file.SalvataggiFallitiDaDire(finestra) || Messaggi::Aperti() > 0 || GuardiaCalcolo::InCorso())
                 return;
             if (PerditaFuoco::InSospeso() > 0)
-                DiciDopoIControlli();
+                DiciDopoIControlli(finestra);
             else
-                file.DiciSalvataggiFalliti();
+                file.DiciSalvataggiFalliti(finestra);
         },
         Qt::QueuedConnection);
 }
 
-// Watches the application for the user leaving a box while a failed save
-// waits to be told.
+// Watches the application for the edit's end while a failed save waits to be
+// told: the user leaving a box, or the window typed in going away (the window
+// manager's close, once its checks have run; a minimized window is no window
+// gone, and its hide is the window system's).
 class FineDellaModifica : public QObject {
 public:
     using QObject::QObject;
@@ -47,6 +51,10 @@ protected:
             PerditaFuoco::DaUtente(static_cast<QFocusEvent*>(evento)->reason()) &&
             FileTesto::Attuale().SalvataggiFallitiDaDire())
             DiciDopoIControlli();
+        if (evento->type() == QEvent::Hide && !evento->spontaneous() && oggetto->isWidgetType() &&
+            static_cast<QWidget*>(oggetto)->isWindow() &&
+            FileTesto::Attuale().SalvataggiFallitiDaDire(static_cast<QWidget*>(oggetto)))
+            DiciDopoIControlli(static_cast<QWidget*>(oggetto));
         return QObject::eventFilter(oggetto, evento);
     }
 };

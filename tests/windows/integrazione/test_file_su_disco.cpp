@@ -340,10 +340,11 @@ TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
 // even where file permissions do not) keeps what was there, and the box what
 // was typed. Typed key by key, every key reaches its box: nothing is said while
 // the user types (a message box opened at the first key would take the next
-// ones), and the failure is told once when the edit ends: the box left, or the
-// program's end (Esci, the window manager closing the last window shown). Once
-// per file in the run, however many keys and edits rewrite it. A save that no
-// typing makes (the Delta T mode chosen) is told at once.
+// ones), and the failure is told once when the edit ends: the box left (Tab,
+// an access key), its window closed by the window manager, or the program's
+// end (Esci, the window manager closing the last window shown). Once per file
+// in the run, however many keys and edits rewrite it. A save that no typing
+// makes (the Delta T mode chosen) is told at once.
 TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
 {
     struct Casella {
@@ -362,6 +363,41 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
     } fini[] = {
         {"the box left by Tab", [](IdFinestra, QLineEdit* c) { QTest::keyClick(c, Qt::Key_Tab); }},
         {"the program's end by Esci", [this](IdFinestra id, QLineEdit*) { gestore->EsciProgramma(id); }},
+        // Qt clicks a button by its access key on a timer: the message comes
+        // before the button's work, not in the middle of it, and spends the
+        // key as a check's message does (as it spends a click, whose release
+        // the message box takes).
+        {"an access key of a button of the window",
+         [this](IdFinestra id, QLineEdit*) {
+             const bool planetario = id == IdFinestra::Planetario;
+             auto* pulsante = Controllo<QAbstractButton>(
+                 gestore->Esistente(id),
+                 planetario ? "cmdCal" : id == IdFinestra::Sestante ? "Calcola" : "cmdCalcol");
+             int clic = 0;
+             const auto conta = QObject::connect(pulsante, &QAbstractButton::clicked, [&clic] { ++clic; });
+             Premi(pulsante, planetario ? Qt::Key_A : Qt::Key_C, Pressione::TastoDiAccesso);
+             Elabora();
+             QObject::disconnect(conta);
+             EXPECT_EQ(clic, 0) << "the button's work waits for the next press";
+         }},
+        // Another window closed first is no end of this edit, and tells nothing.
+        {"the window manager's close of the window, another one still shown",
+         [this](IdFinestra id, QLineEdit*) {
+             const auto chiudi = [this](IdFinestra f) {
+                 ASSERT_FALSE(gestore->UltimaVisibile(gestore->Esistente(f)));
+                 QCloseEvent chiusura;
+                 QCoreApplication::sendEvent(gestore->Esistente(f)->windowHandle(), &chiusura);
+                 Elabora();
+                 EXPECT_TRUE(gestore->Esistente(f)->isHidden()) << "the window closed";
+             };
+             const IdFinestra altra = id == IdFinestra::Sestante ? IdFinestra::Distanze : IdFinestra::Sestante;
+             gestore->Mostra(IdFinestra::Interpolazioni);
+             gestore->Mostra(altra);
+             Elabora();
+             chiudi(altra);
+             EXPECT_TRUE(messaggi.voci.empty()) << "nothing said at another window's close";
+             chiudi(id);
+         }},
         {"the window manager's close of the last window shown",
          [this](IdFinestra id, QLineEdit*) {
              for (IdFinestra altra : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze})
