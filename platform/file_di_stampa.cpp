@@ -269,9 +269,11 @@ void CartellaSuDisco(const QString& cartella)
 }
 
 // A file system whose files are overwritten where their bytes lie, so that a
-// rewrite into space reserved beforehand needs no more: ext2/3/4, XFS (its
+// rewrite into space reserved beforehand needs no more: ext4, XFS (its
 // shared blocks unshared first) and tmpfs. Copy-on-write, network and
-// user-space file systems are not.
+// user-space file systems are not. ext2 and ext3 share ext4's mark, but a file
+// without extents reserves no space: the reservation fails, before any old
+// byte is touched.
 bool RiscriveSulPosto(int fd, bool& xfs)
 {
     struct statfs fs {};
