@@ -1,5 +1,7 @@
 #include "platform/blocco_cartella.h"
 
+#include "platform/sostituzione.h"
+
 #include <QDir>
 
 #include <cerrno>
@@ -35,32 +37,6 @@ bool FileDelProgramma(int fd)
     return ::pread(fd, letto, segno.size(), 0) == ssize_t(segno.size()) && segno == std::string_view(letto, segno.size());
 }
 
-// Whoever may write in the folder may run the program there, and must be able
-// to take the lock: over NFS that means opening the file for reading and
-// writing. So the file this start made gets reading and writing for the
-// folder's group when the folder grants its group writing, and for everyone
-// when it grants everyone writing (a shared folder, sticky or not), whatever
-// the umask took away. A folder without the set-group-ID bit gives a new file
-// the user's own group: the file is given the folder's group first, where the
-// user belongs to it. Nothing else of the file changes, and no file this start
-// did not make.
-void ApriAChiScriveNellaCartella(int fdCartella, int fd)
-{
-    struct stat cartella {}, file {};
-    if (::fstat(fdCartella, &cartella) != 0 || ::fstat(fd, &file) != 0)
-        return;
-    mode_t modo = file.st_mode & 07777;
-    if (cartella.st_mode & S_IWGRP) {
-        if (file.st_gid != cartella.st_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), cartella.st_gid);
-        modo |= S_IRGRP | S_IWGRP;
-    }
-    if (cartella.st_mode & S_IWOTH)
-        modo |= S_IROTH | S_IWOTH;
-    if (modo != (file.st_mode & 07777))
-        (void)::fchmod(fd, modo);
-}
-
 // The lock file open, and whether this start made it.
 struct FileAperto {
     int fd = -1;
@@ -84,6 +60,11 @@ FileAperto ApriBlocco(int fdCartella)
         if (fd < 0 && errno == ENOENT) {
             fd = ::openat(fdCartella, kNomeBloccoCartella, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
             if (fd >= 0) {
+                // Whoever may write in the folder may run the program there,
+                // and must be able to take the lock: over NFS that means
+                // opening the file for reading and writing. The file this
+                // start made (and no other) is opened to them, by the rule of
+                // every file the program makes in a voyage's folder.
                 ApriAChiScriveNellaCartella(fdCartella, fd);
                 // A file that takes no mark, or only part of it (a full disk),
                 // still serves as the lock, and is this run's to remove.

@@ -5,25 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QWidget>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/messaggi.h"
+#include "platform/sostituzione.h"
 
 namespace {
-
-// The system's own words for an error number (in the user's language when the
-// C library has it).
-QString MotivoDi(int errore) { return QString::fromLocal8Bit(std::strerror(errore)); }
-
-EsitoScrittura Fallita(int errore) { return {false, MotivoDi(errore)}; }
 
 // No box holds a control character: a line with one is binary or corrupt. A
 // tab is a blank, not a control character: each reader takes it or not as
@@ -66,15 +55,6 @@ bool NomeTemporaneo(const QString& candidato, const QString& nome)
         if (!LetteraOCifra(candidato[i]))
             return false;
     return true;
-}
-
-QByteArray SuffissoCasuale()
-{
-    static const char segni[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray s;
-    for (int i = 0; i < kLettereCasuali; ++i)
-        s += segni[QRandomGenerator::global()->bounded(int(sizeof segni - 1))];
-    return s;
 }
 
 // The byte order mark an editor may put at the start of a file it saves as UTF-8.
@@ -225,91 +205,18 @@ std::optional<RigheLette> FileTestoDisco::LeggiRighe(const QString& nome, int qu
 
 EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringList& righe)
 {
-    QString percorso = QDir::current().filePath(nome);
-    mode_t modo = 0666;  // a new file: what the umask allows
-    bool esiste = false;
-    struct stat st {};
-    if (::stat(QFile::encodeName(percorso).constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return Fallita(EISDIR);
-        // A pipe or a device is not replaced by a file.
-        if (!S_ISREG(st.st_mode))
-            return Fallita(EINVAL);
-        // A file made read-only (or on a read-only disk) stays as it is.
-        if (::access(QFile::encodeName(percorso).constData(), W_OK) != 0)
-            return Fallita(errno);
-        // Through a link, the file it names is the one replaced.
-        const QString vero = QFileInfo(percorso).canonicalFilePath();
-        if (!vero.isEmpty())
-            percorso = vero;
-        modo = st.st_mode & 0777;
-        esiste = true;
-    } else if (errno != ENOENT) {
-        return Fallita(errno);
-    }
-    const QByteArray finale = QFile::encodeName(percorso);
-    // Beside the file it replaces (the same disk, so the rename is atomic).
-    const QFileInfo informazioni(percorso);
-    const QByteArray inizioTemporaneo =
-        QFile::encodeName(informazioni.absoluteDir().filePath(PrefissoTemporaneo(informazioni.fileName())));
-
-    QByteArray temporaneo;
-    int fd = -1;
-    for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
-        temporaneo = inizioTemporaneo + SuffissoCasuale();
-        fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, esiste ? 0600 : modo);
-        if (fd < 0 && errno != EEXIST)
-            return Fallita(errno);
-    }
-    if (fd < 0)
-        return Fallita(EEXIST);
-    const auto annulla = [&](int errore) {
-        ::close(fd);
-        ::unlink(temporaneo.constData());
-        return Fallita(errore);
-    };
-
-    // Unbuffered writes, each checked: a full disk shows here (or at the sync
-    // below), never after the old file is gone.
-    const QByteArray dati = CodificaRighe(righe);
-    const char* p = dati.constData();
-    qsizetype resto = dati.size();
-    while (resto > 0) {
-        const ssize_t scritti = ::write(fd, p, static_cast<size_t>(resto));
-        if (scritti < 0 && errno == EINTR)
-            continue;
-        if (scritti < 0)
-            return annulla(errno);
-        if (scritti == 0)
-            return annulla(ENOSPC);
-        p += scritti;
-        resto -= scritti;
-    }
-    // The old file's permissions (not every file system keeps them: then the
-    // new file has its own).
-    if (esiste)
-        (void)::fchmod(fd, modo);
-    if (::fsync(fd) != 0)
-        return annulla(errno);
-    if (::close(fd) != 0 && errno != EINTR) {
-        const int errore = errno;
-        ::unlink(temporaneo.constData());
-        return Fallita(errore);
-    }
-    if (::rename(temporaneo.constData(), finale.constData()) != 0) {
-        const int errore = errno;
-        ::unlink(temporaneo.constData());
-        return Fallita(errore);
-    }
-    // The new name on the disk too, so that a power cut finds one file or the
-    // other; the file is whole either way, so a failure here changes nothing.
-    const QByteArray cartella = QFile::encodeName(QFileInfo(percorso).absolutePath());
-    const int fdCartella = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fdCartella >= 0) {
-        ::fsync(fdCartella);
-        ::close(fdCartella);
-    }
-    return {true, {}};
+    // By the program's one rule for replacing a file: the old file kept what
+    // it was, never torn; a new one opened to whoever may write in the folder.
+    Sostituzione::Scelte scelte;
+    scelte.marca = kMarcaTemporaneo;
+    scelte.perChiScriveNellaCartella = true;
+    const EsitoSostituzione esito = SostituisciFile(QDir::current().filePath(nome), CodificaRighe(righe), scelte);
+    if (esito)
+        return {true, {}};
+    // Old bytes that could not be put back wait in their copy: the reason names it.
+    if (!esito.copia.isEmpty())
+        return {false, QStringLiteral("%1 (il contenuto di prima è intero in %2)").arg(esito.motivo, esito.copia)};
+    return {false, esito.motivo};
 }
 
 void FileTestoDisco::RimuoviTemporanei(const QString& nome)

@@ -15,13 +15,19 @@
 // reading: the lines after it count as missing.
 //
 // Writing ends every line with CR LF, in Latin-1 (characters outside it become
-// "?"), always through a hidden temporary file ".<name>.strova-salvataggio-XXXXXX"
-// (six random letters or digits) beside the old one. Every write to it is checked
-// and it is synced to the disk before it is renamed over the old file; any
-// failure (full disk, read-only folder or file, a folder with the file's name)
-// removes the temporary file and leaves the old file byte for byte. A temporary
-// file left by a kill is removed at the next start: only a name of exactly that
-// pattern, never a user's own copy such as "<name>.backup".
+// "?"), and replaces the file by the program's one rule (platform/
+// sostituzione.h): the new lines go to a temporary file beside the old one
+// (with no name, or a hidden ".<name>.strova-salvataggio-XXXXXX", six random
+// letters or digits), synced, and then take the old file's place, which stays
+// what it was: its links, owner, group, permissions and ACL, a link followed to
+// the file it names (a link to no file yet makes the file there). Any failure
+// (full disk, read-only folder or file, a folder with the file's name) leaves
+// the old file byte for byte, or its old bytes whole in a copy the reason
+// names. A new file is made writable for whoever may write in the folder, as
+// the folder's lock is: in a folder shared by a group every user the lock lets
+// in may save. A named temporary file left by a kill is removed at the next
+// start: only a name of exactly that pattern, never a user's own copy such as
+// "<name>.backup".
 #pragma once
 
 #include "platform/sostituibile.h"

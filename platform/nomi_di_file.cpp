@@ -76,7 +76,25 @@ QString RifiutoDellUscita(const QString& nome, const UscitaDelNome& uscita)
                    .arg(dove) +
                altroNome;
     }
+    case Genere::Descrittore:
+        return QStringLiteral("Il file di output passa per i file aperti di un programma (/proc/…/fd, come "
+                              "/dev/stdout): quel nome porta a un file diverso per ogni programma che lo apre.\n"
+                              "%1\n\n")
+                   .arg(dove) +
+               altroNome;
+    case Genere::Altrui:
+        return QStringLiteral("Il file di output è un collegamento simbolico di un altro utente in una cartella "
+                              "condivisa con lo sticky bit (come /tmp): il sistema stesso non lo seguirebbe.\n"
+                              "%1\n\n")
+                   .arg(dove) +
+               altroNome;
     case Genere::File:
+        // An old file that cannot be written over keeping it what it was.
+        if (const QString ostacolo = OstacoloAllaSostituzione(uscita.destinazione); !ostacolo.isEmpty())
+            return QStringLiteral("Il file di output non si può riscrivere lasciandolo com'era:\n%1\n\n%2.\n\n"
+                                  "Scegliere un altro nome: un file nuovo si può scrivere.")
+                .arg(dove, ostacolo.left(1).toUpper() + ostacolo.mid(1));
+        return {};
     case Genere::Ignoto: return {};
     }
     const QString collegamento = uscita.collegamento ? QStringLiteral("un collegamento a ") : QString();

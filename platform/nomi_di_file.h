@@ -15,7 +15,11 @@
 // pipe, a device, a socket, a link to one of them or a loop of links is refused
 // there, with a message that says why, and the dialog stays: Qt's own check
 // would open a pipe for writing and wait for a reader, and the printout writes
-// only regular files. A link that points where no file is yet is taken without
+// only regular files. So is a name through a process's open files
+// (/dev/stdout), a link of another user's in a shared sticky folder, and an old
+// file that cannot be written over keeping it what it was (a file of two names
+// on overlayfs; an in-place rewrite with nowhere to keep its copy), before
+// anything is drawn: another name will do. A link that points where no file is yet is taken without
 // Qt's check, which would make an empty file where it points and then remove
 // the link itself: the printout makes the file there, and the link stays (a
 // folder there that is missing or cannot be written is refused with a message

@@ -421,8 +421,9 @@ void StampanteQt::ApriDocumento()
     // chosen file's place once whole.
     const QString scelto = d_->printer.outputFileName();
     if (!scelto.isEmpty()) {
-        d_->uscita = FileDiStampa::Prepara(scelto);
-        if (!d_->uscita) throw ErroreStampante("the output file cannot be written");
+        QString motivo;
+        d_->uscita = FileDiStampa::Prepara(scelto, &motivo);
+        if (!d_->uscita) throw ErroreFileDiStampa(scelto, motivo);
         d_->fileScelto = scelto;
         d_->printer.setOutputFileName(d_->uscita->Temporaneo());
     }
@@ -444,6 +445,7 @@ void StampanteQt::ChiudiDocumento()
     if (!d_->painter.isActive())
         throw ErroreStampante("no document to end");
     const bool finito = d_->painter.end();
+    const QString scelto = d_->fileScelto;
     d_->RipristinaFile();
     const std::unique_ptr<FileDiStampa> uscita = std::move(d_->uscita);
     if (!finito)
@@ -452,8 +454,9 @@ void StampanteQt::ChiudiDocumento()
         throw ErroreStampante("the printer reported an error");
     // Qt does not tell a write that failed (a full disk): the file is checked
     // whole before it takes the chosen file's place.
-    if (uscita && !uscita->Conferma())
-        throw ErroreStampante("the output file could not be written whole");
+    if (uscita)
+        if (const EsitoSostituzione esito = uscita->Conferma(); !esito)
+            throw ErroreFileDiStampa(scelto, esito.motivo, esito.copia);
 }
 
 void StampanteQt::AbbandonaDocumento()
@@ -557,6 +560,21 @@ QString TestoStampanteNonPronta()
 }
 
 QString TitoloStampanteNonPronta() { return QStringLiteral("La stampante non è pronta"); }
+
+QString TestoFileNonScritto(const QString& file, const QString& motivo, const QString& copia)
+{
+    QString testo = QStringLiteral("Impossibile scrivere il file di output:\n%1\n\n%2.").arg(file, motivo);
+    if (copia.isEmpty())
+        testo += QStringLiteral("\n\nIl file è rimasto com'era (o non è stato creato). Si può riprovare, o "
+                                "scegliere un altro nome: un file nuovo.");
+    else
+        testo += QStringLiteral("\n\nIl suo contenuto di prima non si è potuto rimettere nel file: è intero "
+                                "nella copia\n%1")
+                     .arg(copia);
+    return testo;
+}
+
+QString TitoloFileNonScritto() { return QStringLiteral("File di output non scritto"); }
 
 QString TestoFoglioInadatto(double punti)
 {
@@ -665,6 +683,7 @@ EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
     Avanzamento& avanzamento = Avanzamento::Attuale();
     const int fogli = foglio.pagine > 0 ? int(FogliDaStampare(stampante.Selezione(), foglio.pagine).size()) : 0;
     EsitoStampa esito = EsitoStampa::Stampata;
+    std::optional<ErroreFileDiStampa> fileNonScritto;
     {
         const CursoreOccupato occupato;
         avanzamento.Inizia(QStringLiteral("Stampa"), QStringLiteral("Stampa del foglio %1 di %2..."), fogli, genitore);
@@ -679,6 +698,9 @@ EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
             if (stampante.Fogli() == 0) esito = EsitoStampa::NessunaPagina;
         } catch (const StampaInterrotta&) {
             esito = EsitoStampa::Interrotta;
+        } catch (const ErroreFileDiStampa& e) {
+            esito = EsitoStampa::Fallita;
+            fileNonScritto = e;
         } catch (const std::exception&) {
             esito = EsitoStampa::Fallita;
         }
@@ -686,7 +708,11 @@ EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
         stampante.PrimaDiOgniFoglio({});
         avanzamento.Termina();
     }
-    if (esito == EsitoStampa::Fallita)
+    if (fileNonScritto)
+        Messaggi::Attuali().Mostra(TestoFileNonScritto(fileNonScritto->file, fileNonScritto->motivo,
+                                                       fileNonScritto->copia),
+                                   TitoloFileNonScritto(), IconaMessaggio::Esclamazione, genitore);
+    else if (esito == EsitoStampa::Fallita)
         Messaggi::Attuali().Mostra(testoErrore, TitoloStampanteNonPronta(), IconaMessaggio::Esclamazione, genitore);
     else if (esito == EsitoStampa::NessunaPagina)
         Messaggi::Attuali().Mostra(TestoNessunaPagina(sceltaNelDialogo, stampante.Pagina()),

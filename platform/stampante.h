@@ -45,6 +45,17 @@ class QPrintDialog;
 struct ErroreStampante : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// A failure of the output file, not of a printer: the file chosen, the
+// reason, and where its old bytes wait, whole, when they could not be put
+// back.
+struct ErroreFileDiStampa : ErroreStampante {
+    ErroreFileDiStampa(QString file_, QString motivo_, QString copia_ = {})
+        : ErroreStampante("the output file could not be written"), file(std::move(file_)),
+          motivo(std::move(motivo_)), copia(std::move(copia_))
+    {
+    }
+    QString file, motivo, copia;
+};
 
 // What the print dialog asks for: which pages of the document (numbered from 1),
 // whether the last page comes out first, and the copies the program makes itself
@@ -347,7 +358,8 @@ private:
 enum class EsitoStampa {
     Annullata,      // the dialog was cancelled (or a printout is already being written)
     Stampata,
-    Fallita,        // the printer failed: "La stampante non è pronta"
+    Fallita,        // the printer failed: "La stampante non è pronta"; or the output file did
+                    // not take the document: its own message, with the reason
     NessunaPagina,  // the pages chosen are not in the document on the sheet chosen
     FoglioInadatto, // type too small to read, or a page taller than the sheet
     Interrotta,     // the user stopped it while its sheets were written
@@ -356,7 +368,9 @@ enum class EsitoStampa {
 // The printing convention: the dialog first (a cancel prints nothing and says
 // nothing), then the content and the end of the document under one failure
 // handler; a failure ends the printout and shows testoErrore under the title
-// "La stampante non è pronta" with the exclamation icon. While the content is
+// "La stampante non è pronta" with the exclamation icon, or, where the output
+// file failed, what failed and why (TestoFileNonScritto): no printer is to
+// blame for a file. While the content is
 // written and the document sent, the busy cursor stands over every window (not
 // over the dialog, nor over the message) and the progress of the sheets is
 // shown (Avanzamento), where the user may stop the printout: it is abandoned,
@@ -392,6 +406,11 @@ double AdattaAllaLarghezza(StampanteCaratteri& stampante, const std::function<do
 // The message of a printer that is not ready (the route printout adds a full stop).
 QString TestoStampanteNonPronta();
 QString TitoloStampanteNonPronta();
+// The message of an output file that did not take the document: the file,
+// the reason, and the copy that holds its old bytes, when they could not be
+// put back.
+QString TestoFileNonScritto(const QString& file, const QString& motivo, const QString& copia);
+QString TitoloFileNonScritto();
 // The message of a sheet a printout cannot be printed on: its type would be
 // `punti` points, or (0) a page does not fit its printable height.
 QString TestoFoglioInadatto(double punti);

@@ -14,10 +14,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
-#include <linux/magic.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +35,35 @@ inline QByteArray PdfDiQt()
         return buffer.data();
     }();
     return documento;
+}
+
+// A whole PDF document of many pages (some hundred kilobytes), long to write.
+inline QByteArray PdfDiQtLungo()
+{
+    static const QByteArray documento = [] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            QPainter painter(&pdf);
+            for (int pagina = 0; pagina < 60; ++pagina) {
+                if (pagina > 0) pdf.newPage();
+                for (int riga = 0; riga < 60; ++riga)
+                    painter.drawText(100, 200 + 200 * riga, QStringLiteral("Strova %1 %2").arg(pagina).arg(riga));
+            }
+        }
+        return buffer.data();
+    }();
+    return documento;
+}
+
+// Whether `nome` is `inizio` and six random letters or digits.
+inline bool NomeDelloSchema(const QString& nome, const QString& inizio)
+{
+    if (nome.size() != inizio.size() + 6 || !nome.startsWith(inizio)) return false;
+    for (qsizetype i = inizio.size(); i < nome.size(); ++i)
+        if (!nome[i].isLetterOrNumber() || nome[i].unicode() > 0x7f) return false;
+    return true;
 }
 
 inline QByteArray Leggi(const QString& percorso)
@@ -74,17 +101,6 @@ inline QStringList Temporanei(const QString& cartella)
     return nomi;
 }
 
-// Why a folder's file system rewrites no file in place for a printout (empty
-// where it does: ext2/3/4, XFS and tmpfs).
-inline std::string SenzaRiscritturaSulPosto(const QString& cartella)
-{
-    struct statfs fs {};
-    if (::statfs(QFile::encodeName(cartella).constData(), &fs) != 0) return "its file system cannot be asked";
-    if (fs.f_type == EXT4_SUPER_MAGIC || fs.f_type == XFS_SUPER_MAGIC || fs.f_type == TMPFS_MAGIC) return {};
-    return "the test folder's file system (type 0x" + QString::number(ulong(fs.f_type), 16).toStdString() +
-           ") rewrites no file in place";
-}
-
 // While it lives, the system's temporary folder (TMPDIR) is a folder of the
 // test's own; the one before is given back at its end.
 class TemporaneaDiProva {
@@ -111,6 +127,52 @@ private:
     QByteArray prima_;
     bool vuota_;
 };
+
+// While it lives, the user's folder of the program's state (XDG_STATE_HOME:
+// the notes of rewrites in place, the copies that cannot stay beside their
+// file) is a folder of the test's own; the one before is given back at its end.
+class StatoDiProva {
+public:
+    StatoDiProva() : prima_(qgetenv("XDG_STATE_HOME")), vuota_(!qEnvironmentVariableIsSet("XDG_STATE_HOME"))
+    {
+        if (cartella_.isValid()) qputenv("XDG_STATE_HOME", QFile::encodeName(cartella_.path()));
+    }
+    ~StatoDiProva()
+    {
+        if (vuota_)
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", prima_);
+    }
+    StatoDiProva(const StatoDiProva&) = delete;
+    StatoDiProva& operator=(const StatoDiProva&) = delete;
+    bool isValid() const { return cartella_.isValid(); }
+    QString path() const { return cartella_.path(); }
+    // The notes of rewrites in place left there.
+    QStringList Note() const
+    {
+        QStringList nomi = QDir(cartella_.path() + QStringLiteral("/strova/riscritture"))
+                               .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        nomi.sort();
+        return nomi;
+    }
+
+private:
+    QTemporaryDir cartella_;
+    QByteArray prima_;
+    bool vuota_;
+};
+
+// The copies of old bytes in a folder ("<name>.strova-copia-XXXXXX", and those
+// never finished), in the order of QStringList::sort.
+inline QStringList Copie(const QString& cartella)
+{
+    QStringList nomi = QDir(cartella)
+                           .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)
+                           .filter(QStringLiteral("strova-copia"));
+    nomi.sort();
+    return nomi;
+}
 
 // Runs `azione` in a child process, with no core dump, ended by SIGALRM
 // should it last a minute; the child's wait status (its exit status is what

@@ -3,6 +3,9 @@
 // printer's font, new pages, printing to PDF.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -191,7 +194,9 @@ TEST_F(SuPdf, StampanteCheNonParteDaIlMessaggio)
         EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), [](StampanteCaratteri& p) { p.StampaRiga("x"); });
     EXPECT_EQ(esito, EsitoStampa::Fallita);
     ASSERT_EQ(messaggi.voci.size(), 1u);
-    EXPECT_EQ(messaggi.voci[0].testo, TestoStampanteNonPronta());
+    EXPECT_EQ(messaggi.voci[0].titolo, TitoloFileNonScritto()) << "a file, not a printer, failed";
+    EXPECT_EQ(messaggi.voci[0].testo, TestoFileNonScritto(QStringLiteral("/nonexistent-folder/x/tabella.pdf"),
+                                                          QString::fromLocal8Bit(std::strerror(ENOENT)), QString()));
 }
 
 }  // namespace

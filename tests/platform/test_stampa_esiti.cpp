@@ -34,11 +34,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <poll.h>
 #include <sched.h>
 #include <string>
+#include <linux/magic.h>
 #include <sys/mount.h>
+#include <sys/sysmacros.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -52,6 +55,7 @@
 #include "platform/nomi_di_file.h"
 #include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
+#include "tests/platform/disco_di_prova.h"
 #include "tests/platform/file_di_prova_stampa.h"
 
 namespace {
@@ -139,7 +143,6 @@ private:
 
 class FileDellaStampa : public ::testing::Test {
 protected:
-    void TearDown() override { FileDiStampa::SenzaFileSenzaNome(false); }
     QTemporaryDir cartella;
     QString Percorso(const char* nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
 };
@@ -151,11 +154,12 @@ TEST_F(FileDellaStampa, NuovoFileAttraversoUnTemporaneoAccanto)
 {
     for (bool senzaNome : {true, false}) {
         SCOPED_TRACE(senzaNome ? "a file with no name" : "a file system that makes no file without a name");
-        FileDiStampa::SenzaFileSenzaNome(!senzaNome);
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = !senzaNome;
         const QString scelto = Percorso(senzaNome ? "tabella.pdf" : "altra.pdf");
         auto f = FileDiStampa::Prepara(scelto);
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->Come(), FileDiStampa::Via::Accanto);
+        EXPECT_EQ(f->Come(), Sostituzione::Via::Accanto);
         EXPECT_EQ(f->HaNome(), !senzaNome);
         const std::string prima = Nomi(cartella.path());
         if (senzaNome) {
@@ -196,7 +200,8 @@ TEST_F(FileDellaStampa, IlVecchioFileRestaFinoAllaFine)
         {"ended whole", PdfDiQt(), true, true},
     };
     for (bool senzaNome : {true, false}) {
-        FileDiStampa::SenzaFileSenzaNome(!senzaNome);
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = !senzaNome;
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::string(c.nome) + (senzaNome ? "" : ", through a named file"));
             const QString scelto = Percorso("vecchio.pdf");
@@ -207,7 +212,7 @@ TEST_F(FileDellaStampa, IlVecchioFileRestaFinoAllaFine)
                 ASSERT_TRUE(f);
                 Scrivi(f->Temporaneo(), c.scritto);
                 if (c.conferma) {
-                    EXPECT_EQ(f->Conferma(), c.riuscita);
+                    EXPECT_EQ(bool(f->Conferma()), c.riuscita);
                 } else {
                     f->Scarta();
                 }
@@ -237,7 +242,8 @@ TEST_F(FileDellaStampa, OgniNomeCheLaCartellaPrende)
         {"a new file, 255 bytes, no extension", QString(255, QLatin1Char('d')), false},
     };
     for (bool senzaNome : {true, false}) {
-        FileDiStampa::SenzaFileSenzaNome(!senzaNome);
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = !senzaNome;
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::string(c.nome) + (senzaNome ? "" : ", through a named file"));
             const QString scelto = cartella.filePath(c.file);
@@ -255,46 +261,47 @@ TEST_F(FileDellaStampa, OgniNomeCheLaCartellaPrende)
 
 // A printout removes only the files it made itself, under names no user
 // chooses (the program's mark and six random signs), made only where the name
-// was free: a user's file of a look-alike name stays, in the chosen file's
-// folder and in the system's temporary folder, and so does a file put under the
-// temporary name, or under the old bytes' copy's name, meanwhile. Each place a
-// printout's own file is removed: the
-// temporary file beside the chosen one, its short name where the chosen name is
-// long, the hidden name that a file with no name takes for an instant over an
-// old file, and the copy of the old bytes that an in-place rewrite keeps in the
-// system's temporary folder.
+// was free: a user's file of a look-alike name stays, and so does a file put
+// under the temporary name, or under the old bytes' copy's name, meanwhile.
+// Each place a printout's own file is removed: the temporary file beside the
+// chosen one, its short name where the chosen name is long, the hidden name
+// that a file with no name takes for an instant over an old file, and the copy
+// of the old bytes that an in-place rewrite keeps beside the file.
 TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
 {
+    StatoDiProva stato;
     TemporaneaDiProva temporanea;
     ASSERT_TRUE(temporanea.isValid());
+    ASSERT_TRUE(stato.isValid());
     const QString lunga = QString(240, QLatin1Char('t')) + ".pdf";
     const QString secondo = Percorso("secondo.pdf");
+    // The files of the program's own in the chosen file's folder, in the
+    // order of QStringList::sort.
+    const auto propri = [&] {
+        QStringList nomi = QDir(cartella.path())
+                               .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)
+                               .filter(QStringLiteral("strova-"));
+        nomi.sort();
+        return nomi;
+    };
     struct Caso {
         const char* nome;
         QString scelto;
         bool conNome;            // the file system makes files with a name only
         bool vecchio;            // an old file to replace
         bool alPosto;            // the old file has a second name: it is rewritten in place
-        QString cartellaSimili;  // where the user's look-alikes are
-        QStringList simili;
+        QStringList simili;      // the user's look-alikes, beside the chosen file
     } casi[] = {
-        {"beside the chosen file", Percorso("tabella.pdf"), true, false, false, cartella.path(),
+        {"beside the chosen file", Percorso("tabella.pdf"), true, false, false,
          {".tabella.pdf.strova-stampa-Abc123.pdf", ".tabella.pdf.strova-stampa-Abc123"}},
-        {"its short name, beside a long one", cartella.filePath(lunga), true, false, false, cartella.path(),
+        {"its short name, beside a long one", cartella.filePath(lunga), true, false, false,
          {".strova-stampa-Abc123.pdf", ".strova-stampa-Abc123"}},
-        {"a file with no name over an old file", Percorso("tabella.pdf"), false, true, false, cartella.path(),
+        {"a file with no name over an old file", Percorso("tabella.pdf"), false, true, false,
          {".tabella.pdf.strova-stampa-Abc123.pdf", ".strova-stampa-Abc123.pdf"}},
-        {"the old bytes' copy, in the system's temporary folder", Percorso("tabella.pdf"), false, true, true,
-         temporanea.path(), {"strova-stampa-copia-tabella.pdf-Abc123", "strova-stampa-copia-Abc123"}},
+        {"the old bytes' copy, beside the file", Percorso("tabella.pdf"), true, true, true,
+         {"tabella.pdf.strova-copia-Abc123", ".strova-copia-in-corso-Abc123"}},
     };
-    std::string saltati;
     for (const Caso& c : casi) {
-        if (c.alPosto) {
-            if (const std::string perche = SenzaRiscritturaSulPosto(cartella.path()); !perche.empty()) {
-                saltati += std::string(c.nome) + ": " + perche + "; ";
-                continue;
-            }
-        }
         for (const bool conferma : {false, true}) {
             for (const bool sostituito : {false, true}) {
                 // A file put under the name of the printout's own file: the
@@ -303,8 +310,9 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                 if (sostituito && (c.alPosto ? !conferma : !c.conNome)) continue;
                 SCOPED_TRACE(std::string(c.nome) + (conferma ? ", the document ends" : ", the document is abandoned") +
                              (sostituito ? ", a file put under its name meanwhile" : ""));
-                FileDiStampa::SenzaFileSenzaNome(c.conNome);
-                for (const QString& n : c.simili) Scrivi(QDir(c.cartellaSimili).filePath(n), "dell'utente");
+                DiscoDiProva disco;
+                disco.senzaFileSenzaNome = c.conNome;
+                for (const QString& n : c.simili) Scrivi(cartella.filePath(n), "dell'utente");
                 if (c.vecchio) Scrivi(c.scelto, "vecchio");
                 if (c.alPosto) {
                     ASSERT_EQ(
@@ -313,10 +321,10 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                 auto f = FileDiStampa::Prepara(c.scelto);
                 ASSERT_TRUE(f);
                 ASSERT_EQ(f->HaNome(), c.conNome);
-                ASSERT_EQ(f->Come(), c.alPosto ? FileDiStampa::Via::AlPosto : FileDiStampa::Via::Accanto);
+                ASSERT_EQ(f->Come(), c.alPosto ? Sostituzione::Via::AlPosto : Sostituzione::Via::Accanto);
                 const QString temporaneo = f->Temporaneo();
                 if (c.conNome) {
-                    ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), c.cartellaSimili);
+                    ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), cartella.path());
                     ASSERT_FALSE(c.simili.contains(QFileInfo(temporaneo).fileName()));
                     ASSERT_TRUE(QFileInfo(temporaneo).fileName().contains("strova-stampa-")) << temporaneo.toStdString();
                 }
@@ -329,26 +337,27 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                     Scrivi(temporaneo, PdfDiQt());
                 }
                 if (sostituito && c.alPosto) {
-                    // Once the new bytes are over the old ones, the copy's name
-                    // is given to another file.
-                    FileDiStampa::AlPassoAlPosto([&](FileDiStampa::PassoAlPosto passo) {
-                        if (passo != FileDiStampa::PassoAlPosto::Scritto) return true;
-                        for (const QString& n : Temporanei(c.cartellaSimili)) {
-                            if (c.simili.contains(n)) continue;
-                            altro = QDir(c.cartellaSimili).filePath(n);
+                    // Once the new bytes begin to go over the old ones, the
+                    // copy's name is given to another file.
+                    disco.Osserva(c.scelto);
+                    disco.prima = [&](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
+                        if (!osservato || chiamata != DiscoDiProva::Chiamata::Scrivi || !altro.isEmpty()) return 0;
+                        for (const QString& n : propri()) {
+                            if (c.simili.contains(n) || !n.contains("strova-copia-")) continue;
+                            altro = cartella.filePath(n);
                             EXPECT_TRUE(QFile::remove(altro));
                             Scrivi(altro, "altro");
                         }
-                        return true;
-                    });
+                        return 0;
+                    };
                 }
                 if (conferma) {
-                    EXPECT_EQ(f->Conferma(), !sostituito || c.alPosto)
+                    EXPECT_EQ(bool(f->Conferma()), !sostituito || c.alPosto)
                         << "a whole document, unless another file took its name";
                 } else {
                     f->Scarta();
                 }
-                FileDiStampa::AlPassoAlPosto({});
+                disco.prima = {};
                 f.reset();
                 QStringList attesi = c.simili;
                 if (sostituito) {
@@ -357,20 +366,19 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
                     attesi << QFileInfo(altro).fileName();
                 }
                 for (const QString& n : c.simili)
-                    EXPECT_EQ(Leggi(QDir(c.cartellaSimili).filePath(n)), QByteArray("dell'utente")) << n.toStdString();
+                    EXPECT_EQ(Leggi(cartella.filePath(n)), QByteArray("dell'utente")) << n.toStdString();
                 attesi.sort();
-                EXPECT_EQ(Temporanei(c.cartellaSimili), attesi);
+                EXPECT_EQ(propri(), attesi);
                 if (c.vecchio) {
                     EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
                 }
-                for (const QString& d : {cartella.path(), temporanea.path()})
-                    for (const QString& n : Temporanei(d)) QFile::remove(QDir(d).filePath(n));
+                EXPECT_EQ(Nomi(temporanea.path()), "");
+                for (const QString& n : propri()) QFile::remove(cartella.filePath(n));
                 QFile::remove(c.scelto);
                 QFile::remove(secondo);
             }
         }
     }
-    if (!saltati.empty()) GTEST_SKIP() << "rows not run: " << saltati;
 }
 
 // Through a symbolic link the file it leads to is printed, made there where it
@@ -428,9 +436,9 @@ TEST_F(FileDellaStampa, AttraversoUnCollegamento)
 // file, new or old, is printed into: a folder, a pipe (which no one may be
 // reading: nothing waits on it), a device, a socket, a link to one of them or a
 // loop of links is refused before anything is written, and so is a name where
-// no file can be made (a missing folder). A pipe or a socket with no name of
-// its own is reached through the system's links to the program's descriptors,
-// as /dev/stdout reaches the program's output: it is one all the same.
+// no file can be made (a missing folder). A name through the program's open
+// files (/proc/self/fd, where /dev/stdout leads) is refused whatever it leads
+// to: a pipe or a socket with no name of its own, a file.
 TEST_F(FileDellaStampa, NienteDaScrivere)
 {
     using Genere = UscitaDelNome::Genere;
@@ -475,9 +483,9 @@ TEST_F(FileDellaStampa, NienteDaScrivere)
         {Percorso("anello-a"), Genere::Anello, true},
         {Percorso("a-se-stesso"), Genere::Anello, true},
         {Percorso("anello-a/tabella.pdf"), Genere::Anello, false},
-        {descrittoreTubo, Genere::Tubo, true},
-        {descrittorePresa, Genere::Presa, true},
-        {Percorso("uscita-del-programma"), Genere::Tubo, true},
+        {descrittoreTubo, Genere::Descrittore, false},
+        {descrittorePresa, Genere::Descrittore, false},
+        {Percorso("uscita-del-programma"), Genere::Descrittore, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome.toStdString());
@@ -502,7 +510,8 @@ TEST_F(FileDellaStampa, UnNomeCheDiventaUnaPipeNonSiScrive)
         for (const bool conNome : {false, true}) {
             SCOPED_TRACE(std::string(vecchio ? "an old file's name" : "a new file's name") +
                          (conNome ? ", a named temporary file" : ""));
-            FileDiStampa::SenzaFileSenzaNome(conNome);
+            DiscoDiProva disco;
+            disco.senzaFileSenzaNome = conNome;
             const QString scelto = Percorso("tabella.pdf");
             if (vecchio) Scrivi(scelto, "vecchio");
             auto f = FileDiStampa::Prepara(scelto);
@@ -639,9 +648,11 @@ void Riempi(const QString& cartella)
 // Where no file can be made beside an old file (no inode left, a folder that
 // cannot be written), the old file is rewritten in place: with room on the disk
 // it takes the new document, keeping its identity and permissions; on a full
-// disk the printout fails with the printer's message and the old file is
-// whole, byte for byte (3,000 bytes here; rewritten at once it would be left
-// as the first 4 KiB of the new document).
+// disk the printout fails with the file's own message (not the printer's) and
+// the old file is whole, byte for byte (3,000 bytes here; rewritten at once it
+// would be left as the first 4 KiB of the new document). The copy of its old
+// bytes, which cannot be made beside it, is made in the user's folder of
+// copies, and removed.
 TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
 {
     const QByteArray vecchio = QByteArray("vecchio ").repeated(375);  // 3,000 bytes
@@ -654,16 +665,16 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
     } casi[] = {
         {"no inode left, room for the document", 64, 2, false, false,
          "printed; via in place; the new document; the same file; mode 640; names tabella.pdf; "
-         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf; copies none"},
         {"no inode left, no room", 2, 3, true, false,
-         "printer not ready: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf; "
-         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
+         "file not written: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf; "
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf; copies none"},
         {"no inode left, room, temporary files with names", 64, 2, false, true,
          "printed; via in place; the new document; the same file; mode 640; names tabella.pdf; "
-         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf; copies none"},
         {"no inode left, no room, temporary files with names", 2, 3, true, true,
-         "printer not ready: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf; "
-         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf"},
+         "file not written: one message; via in place; the old file whole; the same file; mode 640; names riempitivo tabella.pdf; "
+         "temporary folder strova-stampa-Abc123 strova-stampa-Abc123.pdf; copies none"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -671,9 +682,11 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
         const std::string esito = SuUnDiscoPiccolo(c.pagine, c.inode, [&](const QString& cartella) {
             // The system's temporary folder, where the document and the old
             // bytes wait, holds a user's files of look-alike names: they stay.
-            FileDiStampa::SenzaFileSenzaNome(c.conNome);
+            DiscoDiProva disco;
+            disco.senzaFileSenzaNome = c.conNome;
+            StatoDiProva stato;
             TemporaneaDiProva temporanea;
-            if (!temporanea.isValid()) return std::string("no temporary folder");
+            if (!temporanea.isValid() || !stato.isValid()) return std::string("no temporary folder");
             for (const char* n : {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"})
                 Scrivi(temporanea.filePath(n), "dell'utente");
             const QString scelto = QDir(cartella).filePath("tabella.pdf");
@@ -687,7 +700,7 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
             std::string r;
             {
                 auto f = FileDiStampa::Prepara(scelto);
-                r = f && f->Come() == FileDiStampa::Via::AlPosto ? "via in place" : "not in place";
+                r = f && f->Come() == Sostituzione::Via::AlPosto ? "via in place" : "not in place";
             }
             MessaggiRegistrati messaggi;
             Messaggi::Installa(&messaggi);
@@ -695,9 +708,9 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
             Avanzamento::Installa(&avanzamento);
             auto s = StampanteQt::PerPdf(scelto);
             const EsitoStampa e = EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
-            const bool detto = messaggi.voci.size() == 1 && messaggi.voci[0].titolo == TitoloStampanteNonPronta();
+            const bool detto = messaggi.voci.size() == 1 && messaggi.voci[0].titolo == TitoloFileNonScritto();
             r = (e == EsitoStampa::Stampata ? std::string("printed")
-                 : e == EsitoStampa::Fallita ? std::string("printer not ready: ") + (detto ? "one message" : "no message")
+                 : e == EsitoStampa::Fallita ? std::string("file not written: ") + (detto ? "one message" : "no message")
                                              : std::string("another outcome")) + "; " + r;
             const QByteArray ora = Leggi(scelto);
             r += ora == vecchio ? "; the old file whole" : PdfIntero(scelto) ? "; the new document"
@@ -708,6 +721,8 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
             r += "; mode " + QString::number(dopo.st_mode & 0777, 8).toStdString();
             r += "; names " + Nomi(cartella);
             r += "; temporary folder " + Nomi(temporanea.path());
+            const std::string copie = Nomi(stato.path() + QStringLiteral("/strova/copie"));
+            r += "; copies " + (copie.empty() ? std::string("none") : copie);
             for (const char* n : {"strova-stampa-Abc123", "strova-stampa-Abc123.pdf"})
                 if (Leggi(temporanea.filePath(n)) != "dell'utente") r += "; the user's " + std::string(n) + " changed";
             return r;
@@ -718,8 +733,8 @@ TEST(FileDellaStampaAlPosto, IlVecchioFileRestaIntero)
 }
 
 // A new file on a full disk: Qt's engine does not tell the bytes it could not
-// write, the document is found not whole, the printer is not ready, and no
-// file is left.
+// write, the document is found not whole, the file's own message says the
+// disk is full (no printer is to blame), and no file is left.
 TEST(FileDellaStampaSuDiscoPieno, UnNuovoFileNonRestaAMeta)
 {
     std::string impossibile;
@@ -731,12 +746,15 @@ TEST(FileDellaStampaSuDiscoPieno, UnNuovoFileNonRestaAMeta)
         Avanzamento::Installa(&avanzamento);
         auto s = StampanteQt::PerPdf(QDir(cartella).filePath("tabella.pdf"));
         const EsitoStampa e = EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
-        const bool detto = messaggi.voci.size() == 1 && messaggi.voci[0].titolo == TitoloStampanteNonPronta();
-        return std::string(e == EsitoStampa::Fallita ? "printer not ready" : "another outcome") +
-               (detto ? ", told" : ", not told") + "; names " + Nomi(cartella);
+        const QString file = QDir(cartella).filePath("tabella.pdf");
+        const bool detto = messaggi.voci.size() == 1 && messaggi.voci[0].titolo == TitoloFileNonScritto() &&
+                           messaggi.voci[0].testo ==
+                               TestoFileNonScritto(file, QString::fromLocal8Bit(std::strerror(ENOSPC)), QString());
+        return std::string(e == EsitoStampa::Fallita ? "file not written" : "another outcome") +
+               (detto ? ", told: the disk is full" : ", not told so") + "; names " + Nomi(cartella);
     }, impossibile);
     if (!impossibile.empty()) GTEST_SKIP() << "no small file system of the test's own can be made here: " << impossibile;
-    EXPECT_EQ(esito, "printer not ready, told; names riempitivo");
+    EXPECT_EQ(esito, "file not written, told: the disk is full; names riempitivo");
 }
 
 // --- the printout that cannot be written whole ---
@@ -757,22 +775,38 @@ protected:
     QTemporaryDir cartella;
 };
 
-// A PDF file that cannot be written is a printer that is not ready: a file in
-// a folder that does not exist, a device (a name that became one after the
-// dialog: never written into). A full disk, which Qt's engine does not tell,
-// is FileDellaStampaAlPosto's.
+// A PDF file that cannot be written is told as what it is, a file that
+// cannot be written, with the system's reason, never as a printer that is not
+// ready: a file in a folder that does not exist, a device (a name that became
+// one after the dialog: never written into), a file made read-only. A full
+// disk, which Qt's engine does not tell, is FileDellaStampaSuDiscoPieno's.
 TEST_F(Esiti, UnFileCheNonSiScriveInteroDaIlMessaggio)
 {
-    for (const QString& percorso : {QStringLiteral("/dev/full"), cartella.filePath("manca/tabella.pdf")}) {
-        SCOPED_TRACE(percorso.toStdString());
-        if (percorso.startsWith("/dev/") && !QFileInfo::exists(percorso)) continue;
+    const QString solaLettura = cartella.filePath("sola-lettura.pdf");
+    Scrivi(solaLettura, "vecchio");
+    ASSERT_EQ(::chmod(QFile::encodeName(solaLettura).constData(), 0444), 0);
+    const auto motivo = [](int errore) { return QString::fromLocal8Bit(std::strerror(errore)); };
+    struct Caso {
+        QString percorso;
+        QString motivo;
+        bool daUtente = false;  // only a user without privileges meets it
+    } casi[] = {
+        {QStringLiteral("/dev/full"), QStringLiteral("non è un file regolare")},
+        {cartella.filePath("manca/tabella.pdf"), motivo(ENOENT)},
+        {solaLettura, motivo(EACCES), true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.percorso.toStdString());
+        if (c.percorso.startsWith("/dev/") && !QFileInfo::exists(c.percorso)) continue;
+        if (c.daUtente && ::geteuid() == 0) continue;
         messaggi.Svuota();
-        auto s = StampanteQt::PerPdf(percorso);
+        auto s = StampanteQt::PerPdf(c.percorso);
         EXPECT_EQ(EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::Fallita);
-        UnAvviso(messaggi, TitoloStampanteNonPronta());
-        EXPECT_EQ(messaggi.voci.at(0).testo, TestoStampanteNonPronta());
-        EXPECT_EQ(s->Dispositivo().outputFileName(), percorso) << "the printer still names the file chosen";
+        UnAvviso(messaggi, TitoloFileNonScritto());
+        EXPECT_EQ(messaggi.voci.at(0).testo, TestoFileNonScritto(c.percorso, c.motivo, QString()));
+        EXPECT_EQ(s->Dispositivo().outputFileName(), c.percorso) << "the printer still names the file chosen";
     }
+    EXPECT_EQ(Leggi(solaLettura), QByteArray("vecchio"));
 }
 
 // A long printout shows the progress of its sheets, one step per sheet sent,
@@ -1169,9 +1203,11 @@ protected:
 // message that says why, and the dialog stays: nothing is drawn, no box of
 // Qt's own is shown, nothing is opened (a pipe would make Qt's own check wait
 // for a reader) and nothing changes. A folder among them, which Qt's own check would refuse in its own
-// box; a link to any of them; a loop of links; a link to a file that cannot
-// be made (its folder is not there); a link to a pipe of the program's own,
-// which has no name (as /dev/stdout may be).
+// box; a character or a block device; a link to any of them; a loop of links;
+// a link to a file that cannot be made (its folder is not there); a name
+// through the program's open files (/dev/stdout, a link to /proc/self/fd/N);
+// an old file that cannot be written over keeping it what it was (two names
+// on overlayfs).
 TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
 {
     const QString tubo = cartella.filePath("tubo.pdf");
@@ -1192,9 +1228,26 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
     const auto dove = [&](const char* nome, const char* punta) {
         return cartella.filePath(nome) + QStringLiteral(" \u2192 ") + cartella.filePath(punta);
     };
+    // A file of two names, and a block device (one of the machine's, else one
+    // made here; none where neither can be had).
+    const QString dueNomi = cartella.filePath("due-nomi.pdf");
+    Scrivi(dueNomi, "vecchio");
+    ASSERT_EQ(::link(QFile::encodeName(dueNomi).constData(), QFile::encodeName(cartella.filePath("altro-nome.pdf")).constData()), 0);
+    QString blocchi;
+    for (const QFileInfo& voce : QDir(QStringLiteral("/dev")).entryInfoList(QDir::System | QDir::NoSymLinks, QDir::Name)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(voce.filePath()).constData(), &st) == 0 && S_ISBLK(st.st_mode)) {
+            blocchi = voce.filePath();
+            break;
+        }
+    }
+    if (blocchi.isEmpty() && ::mknod(QFile::encodeName(cartella.filePath("disco")).constData(), S_IFBLK | 0600,
+                                     makedev(7, 200)) == 0)
+        blocchi = cartella.filePath("disco");
     struct Caso {
         QString nome;
         QString testo;
+        bool overlay = false;  // played on overlayfs
     } casi[] = {
         {cartella.filePath("cartella.pdf"),
          "Il file di output è una cartella, non un file:\n" + cartella.filePath("cartella.pdf") + "\n\n" + perLaCarta},
@@ -1211,14 +1264,31 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
          "Il file di output è un collegamento a un file che non c'è, in una cartella che non c'è o in cui non si "
          "può scrivere:\n" + dove("nel-vuoto.pdf", "manca/tabella.pdf") + "\n\nScegliere un altro nome di file."},
         {cartella.filePath("uscita-del-programma.pdf"),
-         "Il file di output è un collegamento a una pipe, non un file:\n" +
+         "Il file di output passa per i file aperti di un programma (/proc/…/fd, come /dev/stdout): quel nome "
+         "porta a un file diverso per ogni programma che lo apre.\n" +
              cartella.filePath("uscita-del-programma.pdf") + " \u2192 " + QString::fromLatin1(descrittore) +
-             "\n\n" + perLaCarta},
+             "\n\nScegliere un altro nome di file."},
+        {QStringLiteral("/dev/stdout"),
+         "Il file di output passa per i file aperti di un programma (/proc/…/fd, come /dev/stdout): quel nome "
+         "porta a un file diverso per ogni programma che lo apre.\n/dev/stdout \u2192 /proc/self/fd/1\n\n"
+         "Scegliere un altro nome di file."},
+        {blocchi, "Il file di output è un dispositivo, non un file:\n" + blocchi + "\n\n" + perLaCarta},
+        {dueNomi,
+         "Il file di output non si può riscrivere lasciandolo com'era:\n" + dueNomi +
+             "\n\nIl file ha più nomi (collegamenti fisici) e sta su un disco overlayfs, dove riscriverlo ne "
+             "farebbe due file distinti.\n\nScegliere un altro nome: un file nuovo si può scrivere.",
+         true},
     };
     const std::string prima = Nomi(cartella.path());
     for (const Caso& c : casi) {
+        if (c.nome.isEmpty()) {
+            std::cout << "[   NOTE   ] no block device here, nor can one be made: its row is not run\n";
+            continue;
+        }
         for (const Pressione come : {Pressione::Clic, Pressione::Invio, Pressione::TastoDiAccesso}) {
             SCOPED_TRACE(c.nome.toStdString() + ", \"Stampa\" pressed " + Come(come));
+            DiscoDiProva disco;
+            if (c.overlay) disco.tipo = long(OVERLAYFS_SUPER_MAGIC);
             messaggi.Svuota();
             LettoreDiRiserva riserva(tubo);
             StampanteQt stampante;
@@ -1239,6 +1309,7 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
         }
     }
     EXPECT_EQ(Nomi(cartella.path()), prima);
+    EXPECT_EQ(Leggi(dueNomi), QByteArray("vecchio"));
     EXPECT_TRUE(Nomi(cartella.path() + "/cartella.pdf").empty());
     for (const int fd : tuboSenzaNome) ::close(fd);
 }

@@ -1,7 +1,9 @@
 // An old file printed over stays what it was: replaced by a rename only where
-// the rename keeps it so, otherwise rewritten in place; a rewrite that fails
-// puts the old bytes back, and one that is killed leaves them whole in a copy
-// of the program's own. A name too long for the hidden name beside it.
+// the rename keeps it so, otherwise rewritten in place, on every disk a
+// desktop meets; a rewrite that fails puts the old bytes back, and one that is
+// killed leaves them whole in a copy beside the file, told at the next start;
+// two writers at once never tear it. A name too long for the hidden name
+// beside it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,12 +11,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <linux/magic.h>
 #include <map>
 #include <string>
 #include <sys/prctl.h>
@@ -26,12 +30,16 @@
 #include <vector>
 
 #include "platform/file_di_stampa.h"
+#include "platform/sostituzione.h"
+#include "tests/platform/disco_di_prova.h"
 #include "tests/platform/file_di_prova_stampa.h"
 
 namespace {
 
-using Via = FileDiStampa::Via;
-using Passo = FileDiStampa::PassoAlPosto;
+using Via = Sostituzione::Via;
+using Chiamata = DiscoDiProva::Chiamata;
+
+QString MotivoDi(int errore) { return QString::fromLocal8Bit(std::strerror(errore)); }
 
 // --- the rule, over what stat and listxattr tell ---
 
@@ -39,7 +47,7 @@ TEST(ComeSostituire, UnaRinominaSoloDoveLasciaIlFileComEra)
 {
     // The user 1000 (group 100) prints over their own file, in their own
     // folder; each case changes one fact.
-    FileDiStampa::Sostituzione base;
+    Sostituzione::Fatti base;
     base.proprietario = 1000;
     base.gruppo = 100;
     base.collegamenti = 1;
@@ -54,12 +62,13 @@ TEST(ComeSostituire, UnaRinominaSoloDoveLasciaIlFileComEra)
     const std::map<std::string, std::string> acl{{"system.posix_acl_access", "\x02..."}};
     struct Caso {
         const char* nome;
-        std::function<void(FileDiStampa::Sostituzione&)> fatto;
+        std::function<void(Sostituzione::Fatti&)> fatto;
         Via via;
     } casi[] = {
         {"the user's own file, one name", [](auto&) {}, Via::Accanto},
         {"no new file could be made beside it", [](auto& f) { f.nuovoFatto = false; }, Via::AlPosto},
         {"a second hard link", [](auto& f) { f.collegamenti = 2; }, Via::AlPosto},
+        {"a mount point of its own (a bind mount)", [](auto& f) { f.montato = true; }, Via::AlPosto},
         {"another owner", [](auto& f) { f.proprietario = 1001; }, Via::AlPosto},
         {"another group", [](auto& f) { f.gruppo = 101; }, Via::AlPosto},
         {"the folder gives a new file another group (set-group-ID)", [](auto& f) { f.nuovoGruppo = 50; },
@@ -108,9 +117,9 @@ TEST(ComeSostituire, UnaRinominaSoloDoveLasciaIlFileComEra)
          [](auto& f) { f.utente = 1002; }, Via::Accanto},
     };
     for (const Caso& c : casi) {
-        FileDiStampa::Sostituzione fatti = base;
+        Sostituzione::Fatti fatti = base;
         c.fatto(fatti);
-        EXPECT_EQ(FileDiStampa::ComeSostituire(fatti), c.via) << c.nome;
+        EXPECT_EQ(Sostituzione::ComeSostituire(fatti), c.via) << c.nome;
     }
 }
 
@@ -156,23 +165,58 @@ std::map<std::string, std::string> Attributi(const QString& percorso)
     return attributi;
 }
 
+ino_t Inode(const QString& percorso)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(percorso).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+bool Collega(const QString& da, const QString& a)
+{
+    return ::link(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) == 0;
+}
+
+// A second whole PDF, other than PdfDiQt.
+QByteArray AltroPdf()
+{
+    static const QByteArray documento = [] {
+        // The same length, one byte of the binary comment after the header
+        // ("%PDF-1.4\n%\xE2...") changed.
+        QByteArray d = PdfDiQt();
+        d[d.indexOf('\n') + 2] = char(d[d.indexOf('\n') + 2] ^ 1);
+        return d;
+    }();
+    return documento;
+}
+
+// `documento` printed over `scelto`: what Conferma said, and the way taken
+// at the start (in `via`).
+EsitoSostituzione Stampa(const QString& scelto, const QByteArray& documento, Via* via = nullptr)
+{
+    QString motivo;
+    auto f = FileDiStampa::Prepara(scelto, &motivo);
+    if (!f) return {false, motivo, {}};
+    if (via) *via = f->Come();
+    QFile temporaneo(f->Temporaneo());
+    if (!temporaneo.open(QIODevice::WriteOnly) || temporaneo.write(documento) != documento.size())
+        return {false, QStringLiteral("the test could not write the document"), {}};
+    temporaneo.close();
+    return f->Conferma();
+}
+
 class VecchioFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(cartella.isValid());
         ASSERT_TRUE(temporanea.isValid());
-    }
-    void TearDown() override
-    {
-        FileDiStampa::SenzaFileSenzaNome(false);
-        FileDiStampa::NomeMassimoRiferito(0);
-        FileDiStampa::AlPassoAlPosto({});
+        ASSERT_TRUE(stato.isValid());
     }
     QString Percorso(const char* nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
 
     QTemporaryDir cartella;
-    TemporaneaDiProva temporanea;  // where an in-place rewrite keeps its copy
+    StatoDiProva stato;            // the user's folder of notes and copies
+    TemporaneaDiProva temporanea;  // the system's temporary folder: a rewrite keeps nothing there
 };
 
 // In a child process: `documento` printed over the old file `scelto`, which is
@@ -180,12 +224,10 @@ protected:
 // 3 the document not written.
 int StampaInPosto(const QString& scelto, const QByteArray& documento)
 {
-    auto f = FileDiStampa::Prepara(scelto);
-    if (!f || f->Come() != Via::AlPosto) return 2;
-    QFile temporaneo(f->Temporaneo());
-    if (!temporaneo.open(QIODevice::WriteOnly) || temporaneo.write(documento) != documento.size()) return 3;
-    temporaneo.close();
-    return f->Conferma() ? 0 : 1;
+    Via via = Via::Accanto;
+    const EsitoSostituzione esito = Stampa(scelto, documento, &via);
+    if (via != Via::AlPosto) return 2;
+    return esito ? 0 : 1;
 }
 
 // An old file of 3,000 bytes, or of 300,000 (longer than the document).
@@ -196,14 +238,13 @@ const QByteArray kVecchioLungo = QByteArray("lungo e vecchio ").repeated(18750);
 // permissions, links and extended attributes. With one name, the user's own,
 // and nothing else to keep it is replaced by a rename (another file); else it
 // is rewritten in place (the same file): every name of it then holds the new
-// document, exactly, whatever the old file's length.
+// document, exactly, whatever the old file's length. Nothing of the
+// printout's own is left anywhere.
 TEST_F(VecchioFile, RestaQuelloCheEra)
 {
     const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     const auto collega = [&]() -> std::string {
-        return ::link(QFile::encodeName(scelto).constData(), QFile::encodeName(secondo).constData()) == 0
-                   ? std::string()
-                   : std::string("no hard link: ") + std::strerror(errno);
+        return Collega(scelto, secondo) ? std::string() : std::string("no hard link: ") + std::strerror(errno);
     };
     const auto attributo = [&](const char* nome, const QByteArray& valore) -> std::string {
         return ::setxattr(QFile::encodeName(scelto).constData(), nome, valore.constData(), std::size_t(valore.size()),
@@ -242,23 +283,21 @@ TEST_F(VecchioFile, RestaQuelloCheEra)
         SCOPED_TRACE(c.nome);
         for (const bool conNome : {false, true}) {
             SCOPED_TRACE(conNome ? "temporary files with names" : "a temporary file with no name");
-            FileDiStampa::SenzaFileSenzaNome(conNome);
+            DiscoDiProva disco;
+            disco.senzaFileSenzaNome = conNome;
             Scrivi(scelto, c.vecchio);
             ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0640), 0);
-            std::string perche = c.prepara();
-            if (perche.empty() && c.via == Via::AlPosto) perche = SenzaRiscritturaSulPosto(cartella.path());
-            if (!perche.empty()) {
+            if (const std::string perche = c.prepara(); !perche.empty()) {
                 if (!conNome) saltati += std::string(c.nome) + ": " + perche + "; ";
             } else {
                 struct stat prima {}, dopo {};
                 ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &prima), 0);
                 const auto attributiPrima = Attributi(scelto);
-                auto f = FileDiStampa::Prepara(scelto);
-                ASSERT_TRUE(f);
-                EXPECT_EQ(f->Come(), c.via);
-                Scrivi(f->Temporaneo(), PdfDiQt());
-                EXPECT_TRUE(f->Conferma());
-                f.reset();
+                const std::string nomiPrima = Nomi(cartella.path());
+                Via via = Via::Accanto;
+                const EsitoSostituzione esito = Stampa(scelto, PdfDiQt(), &via);
+                EXPECT_TRUE(esito) << esito.motivo.toStdString();
+                EXPECT_EQ(via, c.via);
                 EXPECT_EQ(Leggi(scelto), PdfDiQt()) << "the new document, exactly";
                 if (c.secondoNome) {
                     EXPECT_EQ(Leggi(secondo), PdfDiQt()) << "the second name too";
@@ -270,8 +309,9 @@ TEST_F(VecchioFile, RestaQuelloCheEra)
                 EXPECT_EQ(dopo.st_gid, prima.st_gid);
                 EXPECT_EQ(dopo.st_mode & 07777, prima.st_mode & 07777);
                 EXPECT_TRUE(Attributi(scelto) == attributiPrima) << "its extended attributes";
-                EXPECT_EQ(Temporanei(cartella.path()), QStringList());
-                EXPECT_EQ(Temporanei(temporanea.path()), QStringList()) << "the old bytes' copy removed";
+                EXPECT_EQ(Nomi(cartella.path()), nomiPrima) << "no temporary file, no copy";
+                EXPECT_EQ(Nomi(temporanea.path()), "");
+                EXPECT_EQ(stato.Note(), QStringList()) << "no note of a rewrite left";
             }
             QFile::remove(scelto);
             QFile::remove(secondo);
@@ -280,107 +320,463 @@ TEST_F(VecchioFile, RestaQuelloCheEra)
     if (!saltati.empty()) GTEST_SKIP() << "cases not made here: " << saltati;
 }
 
-// A failure in the middle of an in-place rewrite (a write, a sync, the cut to
-// the new size) puts the old bytes back, whether the old file is shorter or
-// longer than the document: the same file, byte for byte, and the copy of its
-// bytes removed. Where the old bytes cannot be put back, their copy stays in
-// the system's temporary folder, whole.
-TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
+// Every disk a desktop meets rewrites a file in place: ext4, XFS and tmpfs,
+// and also btrfs (copy-on-write), overlayfs (containers, live systems), ext2
+// and ext3 and ramfs (which reserve no space ahead), NFS (no exchange of two
+// names, no file without a name). Played here on the test folder's disk. On
+// overlayfs a file with a second hard link is refused before anything is
+// written, saying why: writing it would split its names.
+TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
 {
-    if (const std::string perche = SenzaRiscritturaSulPosto(cartella.path()); !perche.empty()) GTEST_SKIP() << perche;
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
-    struct Caso {
+    struct Disco {
         const char* nome;
-        Passo guasto;
-        bool nonRimessi = false;  // writing the old bytes back fails too
-    } casi[] = {
-        {"the write fails", Passo::Scritto},
-        {"the sync fails", Passo::SuDisco},
-        {"the cut to the new size fails", Passo::Accorciato},
-        {"the write fails, and so does writing the old bytes back", Passo::Scritto, true},
+        long tipo;
+        bool senzaRiserva, senzaFileSenzaNome, senzaScambio;
+    } dischi[] = {
+        {"the test folder's own", 0, false, false, false},
+        {"btrfs", long(BTRFS_SUPER_MAGIC), false, false, false},
+        {"overlayfs", long(OVERLAYFS_SUPER_MAGIC), false, false, false},
+        {"ext2 or ext3", long(EXT4_SUPER_MAGIC), true, false, false},
+        {"ramfs", long(RAMFS_MAGIC), true, true, false},
+        {"NFS", long(NFS_SUPER_MAGIC), true, true, true},
     };
-    for (const Caso& c : casi) {
-        for (const QByteArray& vecchio : {kVecchio, kVecchioLungo}) {
-            SCOPED_TRACE(std::string(c.nome) + (vecchio.size() > PdfDiQt().size() ? ", a longer old file" : ""));
-            Scrivi(scelto, vecchio);
-            ASSERT_EQ(::link(QFile::encodeName(scelto).constData(), QFile::encodeName(secondo).constData()), 0);
-            struct stat prima {}, dopo {};
-            ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &prima), 0);
-            std::vector<Passo> passi;
-            FileDiStampa::AlPassoAlPosto([&](Passo p) {
-                passi.push_back(p);
-                return p != c.guasto && !(c.nonRimessi && p == Passo::Rimesso);
-            });
-            auto f = FileDiStampa::Prepara(scelto);
-            ASSERT_TRUE(f);
-            ASSERT_EQ(f->Come(), Via::AlPosto);
-            Scrivi(f->Temporaneo(), PdfDiQt());
-            EXPECT_FALSE(f->Conferma());
-            f.reset();
-            FileDiStampa::AlPassoAlPosto({});
-            EXPECT_EQ(passi.back(), Passo::Rimesso) << "the old bytes were written back";
-            ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &dopo), 0);
-            EXPECT_EQ(dopo.st_ino, prima.st_ino);
-            const QStringList copie = Temporanei(temporanea.path());
-            if (c.nonRimessi) {
-                ASSERT_EQ(copie.size(), 1);
-                EXPECT_TRUE(copie[0].startsWith("strova-stampa-copia-tabella.pdf-")) << copie[0].toStdString();
-                EXPECT_EQ(Leggi(temporanea.filePath(copie[0])), vecchio) << "the copy holds the old bytes whole";
-                for (const QString& n : copie) QFile::remove(temporanea.filePath(n));
-            } else {
-                EXPECT_EQ(Leggi(scelto), vecchio) << "the old bytes back, byte for byte";
-                EXPECT_EQ(Leggi(secondo), vecchio);
-                EXPECT_EQ(copie, QStringList()) << "the copy removed";
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
+    for (const Disco& d : dischi) {
+        for (const bool collegato : {false, true}) {
+            SCOPED_TRACE(std::string(d.nome) + (collegato ? ", a second hard link" : ", a user's attribute"));
+            DiscoDiProva disco;
+            disco.tipo = d.tipo;
+            disco.senzaRiserva = d.senzaRiserva;
+            disco.senzaFileSenzaNome = d.senzaFileSenzaNome;
+            disco.senzaScambio = d.senzaScambio;
+            Scrivi(scelto, kVecchioLungo);
+            if (collegato) {
+                ASSERT_TRUE(Collega(scelto, secondo));
+            } else if (::setxattr(QFile::encodeName(scelto).constData(), "user.xdg.origin.url", "https://", 8, 0) !=
+                       0) {
+                QFile::remove(scelto);
+                continue;  // the test folder keeps no user's attribute: the links show the rule
             }
-            EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+            const ino_t prima = Inode(scelto);
+            const bool rifiutato = collegato && d.tipo == long(OVERLAYFS_SUPER_MAGIC);
+            // The print dialog asks before anything is drawn.
+            const QString ostacolo = OstacoloAllaSostituzione(scelto);
+            EXPECT_EQ(ostacolo.isEmpty(), !rifiutato) << ostacolo.toStdString();
+            Via via = Via::Accanto;
+            const EsitoSostituzione esito = Stampa(scelto, PdfDiQt(), &via);
+            if (rifiutato) {
+                EXPECT_FALSE(esito);
+                EXPECT_TRUE(esito.motivo.contains(QStringLiteral("overlayfs"))) << esito.motivo.toStdString();
+                EXPECT_EQ(Leggi(scelto), kVecchioLungo) << "not touched";
+            } else {
+                EXPECT_TRUE(esito) << esito.motivo.toStdString();
+                EXPECT_EQ(via, Via::AlPosto);
+                EXPECT_EQ(Leggi(scelto), PdfDiQt());
+                if (collegato) {
+                    EXPECT_EQ(Leggi(secondo), PdfDiQt()) << "one file of two names";
+                }
+            }
+            EXPECT_EQ(Inode(scelto), prima);
+            EXPECT_EQ(Copie(cartella.path()), QStringList());
+            EXPECT_EQ(stato.Note(), QStringList());
             QFile::remove(scelto);
             QFile::remove(secondo);
         }
     }
 }
 
-// A printout killed at the worst moment of an in-place rewrite (the new bytes
-// written over the old ones, not yet on the disk nor cut to their size) leaves
-// the old bytes whole in a copy of the program's own in the system's temporary
-// folder: "strova-stampa-copia-<name>-XXXXXX", or "strova-stampa-copia-XXXXXX"
-// where the name is too long for that.
-TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopia)
+// A failure in the middle of an in-place rewrite (a write on a full btrfs, an
+// I/O error at the sync, the cut to the new size) puts the old bytes back,
+// whether the old file is shorter or longer than the document: the same
+// file, byte for byte, the copy of its bytes removed, and the system's reason
+// told. A full disk found when the space is reserved fails before any old
+// byte is touched. Where the old bytes cannot be put back, their copy stays
+// beside the file, whole, and the failure names it.
+TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
 {
-    if (const std::string perche = SenzaRiscritturaSulPosto(cartella.path()); !perche.empty()) GTEST_SKIP() << perche;
-    const QString lungo = QString(240, QLatin1Char('t')) + ".pdf";
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     struct Caso {
-        QString nome;
-        QString copia;  // how the copy's name begins
+        const char* nome;
+        long tipo;
+        Chiamata chiamata;  // the call on the old file that fails
+        int errore;
+        bool sempre = false;  // every such call fails, writing the old bytes back too
+        bool toccato = true;  // the old file was written before the failure
     } casi[] = {
-        {QStringLiteral("tabella.pdf"), QStringLiteral("strova-stampa-copia-tabella.pdf-")},
-        {lungo, QStringLiteral("strova-stampa-copia-")},
+        {"a write fails: a full btrfs", long(BTRFS_SUPER_MAGIC), Chiamata::Scrivi, ENOSPC},
+        {"the sync fails: an I/O error", 0, Chiamata::SuDisco, EIO},
+        {"the cut to the new size fails", 0, Chiamata::Accorcia, EIO},
+        {"no space can be reserved: a full disk", 0, Chiamata::Riserva, ENOSPC, false, false},
+        {"a write fails, and so does writing the old bytes back", 0, Chiamata::Scrivi, EIO, true},
     };
-    const QByteArray documento = PdfDiQt();  // made before the child, which only writes
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome.toStdString());
-        const QString scelto = cartella.filePath(c.nome), secondo = Percorso("secondo.pdf");
+        for (const QByteArray& vecchio : {kVecchio, kVecchioLungo}) {
+            SCOPED_TRACE(std::string(c.nome) + (vecchio.size() > PdfDiQt().size() ? ", a longer old file" : ""));
+            Scrivi(scelto, vecchio);
+            ASSERT_TRUE(Collega(scelto, secondo));
+            const ino_t prima = Inode(scelto);
+            DiscoDiProva disco;
+            disco.tipo = c.tipo;
+            disco.Osserva(scelto);
+            int volte = 0;
+            disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+                if (!osservato || chiamata != c.chiamata) return 0;
+                return volte++ == 0 || c.sempre ? c.errore : 0;
+            };
+            const EsitoSostituzione esito = Stampa(scelto, PdfDiQt());
+            EXPECT_FALSE(esito);
+            EXPECT_EQ(esito.motivo, MotivoDi(c.errore)) << "the system's reason";
+            EXPECT_EQ(Inode(scelto), prima);
+            const bool scritto = std::any_of(disco.registro.begin(), disco.registro.end(),
+                                             [](const auto& v) { return v.chiamata == Chiamata::Scrivi; });
+            EXPECT_EQ(scritto, c.toccato);
+            const QStringList copie = Copie(cartella.path());
+            if (c.sempre) {
+                ASSERT_EQ(copie.size(), 1);
+                EXPECT_TRUE(NomeDelloSchema(copie[0], "tabella.pdf.strova-copia-")) << copie[0].toStdString();
+                EXPECT_EQ(esito.copia, cartella.filePath(copie[0])) << "the failure names the copy";
+                EXPECT_EQ(Leggi(cartella.filePath(copie[0])), vecchio) << "the copy holds the old bytes whole";
+                QFile::remove(cartella.filePath(copie[0]));
+            } else {
+                EXPECT_EQ(Leggi(scelto), vecchio) << "the old bytes back, byte for byte";
+                EXPECT_EQ(Leggi(secondo), vecchio);
+                EXPECT_EQ(copie, QStringList()) << "the copy removed";
+                EXPECT_TRUE(esito.copia.isEmpty());
+            }
+            EXPECT_EQ(stato.Note(), QStringList()) << "told now, not at the next start";
+            QFile::remove(scelto);
+            QFile::remove(secondo);
+        }
+    }
+}
+
+// The steps of a rewrite in place, in their order, as the file's size and
+// bytes show them at each call: the copy of the old bytes whole under its
+// name before any of them is overwritten; the space reserved first; the new
+// bytes written over the old ones and on the disk before the file is cut to
+// their size; the cut on the disk too.
+TEST_F(VecchioFile, LaRiscritturaTagliaSoloDopoCheINuoviByteSonoSulDisco)
+{
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
+    Scrivi(scelto, kVecchioLungo);
+    ASSERT_TRUE(Collega(scelto, secondo));
+    DiscoDiProva disco;
+    disco.Osserva(scelto);
+    bool copiaIntera = false;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        if (osservato && chiamata == Chiamata::Scrivi && !copiaIntera) {
+            const QStringList copie = Copie(cartella.path());
+            copiaIntera = copie.size() == 1 && NomeDelloSchema(copie[0], "tabella.pdf.strova-copia-") &&
+                          Leggi(cartella.filePath(copie[0])) == kVecchioLungo;
+        }
+        return 0;
+    };
+    ASSERT_TRUE(Stampa(scelto, PdfDiQt()));
+    EXPECT_TRUE(copiaIntera) << "the copy, whole and named, before the first old byte is overwritten";
+    const auto& r = disco.registro;
+    const auto primo = [&](std::function<bool(const DiscoDiProva::Voce&)> cosa) {
+        return std::find_if(r.begin(), r.end(), cosa) - r.begin();
+    };
+    const auto scritto = primo([](const auto& v) { return v.chiamata == Chiamata::Scrivi; });
+    const auto riservato = primo([](const auto& v) { return v.chiamata == Chiamata::Riserva; });
+    const auto taglio = primo([&](const auto& v) {
+        return v.chiamata == Chiamata::Accorcia && v.argomento == long(PdfDiQt().size());
+    });
+    const auto nuoviSuDisco = primo([&](const auto& v) {
+        return v.chiamata == Chiamata::SuDisco && v.contenuto.startsWith(PdfDiQt());
+    });
+    ASSERT_LT(taglio, std::ptrdiff_t(r.size())) << "the file was never cut to the document's size";
+    EXPECT_LT(riservato, scritto) << "the space reserved before the first write";
+    EXPECT_LT(nuoviSuDisco, taglio) << "the new bytes on the disk before the cut";
+    EXPECT_EQ(r[std::size_t(nuoviSuDisco)].misura, off_t(kVecchioLungo.size())) << "not cut yet at that sync";
+    const auto dopo = std::find_if(r.begin() + taglio, r.end(), [&](const auto& v) {
+        return v.chiamata == Chiamata::SuDisco && v.misura == off_t(PdfDiQt().size());
+    });
+    EXPECT_NE(dopo, r.end()) << "the cut on the disk too";
+}
+
+// A printout killed at the worst moment of an in-place rewrite (the new bytes
+// written over the old ones, not yet on the disk nor cut to their size)
+// leaves the old bytes whole in a copy beside the file, readable by the user
+// alone: "<name>.strova-copia-XXXXXX", the name cut to fit where it is long.
+// The next start tells where it is, once.
+TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
+{
+    const QString lungo = QString(240, QLatin1Char('t')) + ".pdf";
+    const QByteArray documento = PdfDiQt();  // made before the child, which only writes
+    for (const QString& nome : {QStringLiteral("tabella.pdf"), lungo}) {
+        SCOPED_TRACE(nome.size() > 100 ? "a long name" : "a short name");
+        const QString scelto = cartella.filePath(nome), secondo = Percorso("secondo.pdf");
         Scrivi(scelto, kVecchioLungo);
-        ASSERT_EQ(::link(QFile::encodeName(scelto).constData(), QFile::encodeName(secondo).constData()), 0);
-        const int stato = InUnFiglio([&] {
-            FileDiStampa::AlPassoAlPosto([](Passo p) {
-                if (p == Passo::Scritto) ::raise(SIGKILL);
-                return true;
-            });
+        ASSERT_TRUE(Collega(scelto, secondo));
+        const int stato_ = InUnFiglio([&] {
+            DiscoDiProva disco;
+            disco.Osserva(scelto);
+            disco.prima = [](Chiamata chiamata, int, bool osservato) {
+                if (osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
+                return 0;
+            };
             return StampaInPosto(scelto, documento);
         });
-        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL)
-            << "the child was not killed mid-rewrite (status " << stato << ")";
+        ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL)
+            << "the child was not killed mid-rewrite (status " << stato_ << ")";
         const QByteArray ora = Leggi(scelto);
         EXPECT_TRUE(ora != kVecchioLungo && ora != documento) << "the file was left part new, part old";
-        const QStringList copie = Temporanei(temporanea.path());
+        const QStringList copie = Copie(cartella.path());
         ASSERT_EQ(copie.size(), 1) << copie.join(' ').toStdString();
-        EXPECT_TRUE(copie[0].startsWith(c.copia)) << copie[0].toStdString();
-        EXPECT_EQ(copie[0].size(), c.copia.size() + 6) << "six random signs";
-        EXPECT_EQ(Leggi(temporanea.filePath(copie[0])), kVecchioLungo) << "the copy holds the old bytes whole";
+        const QString copia = cartella.filePath(copie[0]);
+        EXPECT_TRUE(copie[0].startsWith(nome.left(20))) << "its name tells whose it is: " << copie[0].toStdString();
+        EXPECT_LE(QFile::encodeName(copie[0]).size(), 255);
+        EXPECT_TRUE(copie[0].contains(".strova-copia-"));
+        EXPECT_EQ(Leggi(copia), kVecchioLungo) << "the copy holds the old bytes whole";
         struct stat st {};
-        ASSERT_EQ(::stat(QFile::encodeName(temporanea.filePath(copie[0])).constData(), &st), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(copia).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u) << "for the user's eyes only";
-        for (const QString& n : copie) QFile::remove(temporanea.filePath(n));
+        EXPECT_EQ(Nomi(temporanea.path()), "") << "nothing in the system's temporary folder";
+
+        // The next start.
+        const std::vector<RiscritturaInterrotta> interrotte = RiscrittureInterrotte();
+        ASSERT_EQ(interrotte.size(), 1u);
+        EXPECT_EQ(interrotte[0].file, scelto);
+        EXPECT_EQ(interrotte[0].copia, copia);
+        EXPECT_TRUE(RiscrittureInterrotte().empty()) << "told once";
+        EXPECT_EQ(Leggi(copia), kVecchioLungo) << "the copy stays for the user";
+        QFile::remove(copia);
+        QFile::remove(scelto);
+        QFile::remove(secondo);
+    }
+}
+
+// A printout killed while the copy of the old bytes is being made leaves no
+// file under a copy's final name (an empty or partial file there would pass
+// for the old bytes), and the old file as it was; the next start removes what
+// was made and tells nothing.
+TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
+{
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
+    const QByteArray documento = PdfDiQt();
+    for (const bool conNome : {false, true}) {
+        SCOPED_TRACE(conNome ? "a file system that makes no file without a name" : "a copy with no name");
+        Scrivi(scelto, kVecchioLungo);
+        ASSERT_TRUE(Collega(scelto, secondo));
+        const int stato_ = InUnFiglio([&] {
+            DiscoDiProva disco;
+            disco.senzaFileSenzaNome = conNome;
+            disco.Osserva(scelto);
+            int scritture = 0;
+            disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+                // The copy's writes: killed at its second block.
+                if (!osservato && chiamata == Chiamata::Scrivi && ++scritture == 2) ::raise(SIGKILL);
+                return 0;
+            };
+            return StampaInPosto(scelto, documento);
+        });
+        ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
+        EXPECT_EQ(Leggi(scelto), kVecchioLungo);
+        for (const QString& n : Copie(cartella.path()))
+            EXPECT_FALSE(NomeDelloSchema(n, "tabella.pdf.strova-copia-")) << n.toStdString();
+        EXPECT_TRUE(RiscrittureInterrotte().empty()) << "no copy to tell of";
+        EXPECT_EQ(Copie(cartella.path()), QStringList()) << "what was made of it removed";
+        EXPECT_EQ(stato.Note(), QStringList());
+        QFile::remove(scelto);
+        QFile::remove(secondo);
+    }
+}
+
+// Where the file's folder cannot be written, the copy of its old bytes waits
+// in the user's own folder of copies, on a disk a reboot keeps, not in the
+// system's temporary folder; a rewrite that ends well leaves nothing there.
+TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
+{
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
+    const QByteArray documento = PdfDiQt();
+    const QString copie = stato.path() + QStringLiteral("/strova/copie");
+    for (const bool uccisa : {false, true}) {
+        SCOPED_TRACE(uccisa ? "killed mid-rewrite" : "ended well");
+        Scrivi(scelto, kVecchioLungo);
+        ASSERT_TRUE(Collega(scelto, secondo));
+        ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 0755), 0);
+        // The superuser may write in any folder: the child becomes nobody,
+        // with a folder of state of its own to write in.
+        if (::geteuid() == 0)
+            for (const QString& d : {stato.path(), temporanea.path()})
+                ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 01777), 0);
+        const bool root = ::geteuid() == 0;
+        const int stato_ = InUnFiglio([&] {
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) return 4;
+            ::prctl(PR_SET_DUMPABLE, 1);  // its own descriptors' names (/proc/self/fd) stay its own
+            if (!root && ::chmod(QFile::encodeName(cartella.path()).constData(), 0555) != 0) return 5;
+            DiscoDiProva disco;
+            disco.Osserva(scelto);
+            disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+                if (uccisa && osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
+                return 0;
+            };
+            return StampaInPosto(scelto, documento);
+        });
+        ::chmod(QFile::encodeName(cartella.path()).constData(), 0755);
+        if (uccisa) {
+            ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
+            const QStringList fatte = Copie(copie);
+            ASSERT_EQ(fatte.size(), 1);
+            EXPECT_EQ(Leggi(QDir(copie).filePath(fatte[0])), kVecchioLungo);
+            const std::vector<RiscritturaInterrotta> interrotte = RiscrittureInterrotte();
+            ASSERT_EQ(interrotte.size(), 1u);
+            EXPECT_EQ(interrotte[0].copia, QDir(copie).filePath(fatte[0]));
+            QFile::remove(QDir(copie).filePath(fatte[0]));
+        } else {
+            ASSERT_TRUE(WIFEXITED(stato_)) << "status " << stato_;
+            EXPECT_EQ(WEXITSTATUS(stato_), 0);
+            EXPECT_EQ(Leggi(scelto), documento);
+            EXPECT_EQ(Leggi(secondo), documento);
+            EXPECT_EQ(Copie(copie), QStringList());
+        }
+        EXPECT_EQ(Copie(cartella.path()), QStringList());
+        EXPECT_EQ(Nomi(temporanea.path()), "");
+        QFile::remove(scelto);
+        QFile::remove(secondo);
+    }
+}
+
+// Two writers into one file that is rewritten in place. The second one,
+// arriving while the first rewrites it, waits for it and, when the first
+// holds on, fails saying so; the first ends with its whole document under
+// both names.
+TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
+{
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
+    Scrivi(scelto, kVecchioLungo);
+    ASSERT_TRUE(Collega(scelto, secondo));
+    Sostituzione::Scelte scelte;
+    scelte.marca = QStringLiteral(".strova-stampa-");
+    scelte.attesa = std::chrono::milliseconds(300);
+    DiscoDiProva disco;
+    disco.Osserva(scelto);
+    EsitoSostituzione dell_altro;
+    bool arrivato = false;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        if (osservato && chiamata == Chiamata::Scrivi && !arrivato) {
+            arrivato = true;
+            dell_altro = SostituisciFile(scelto, AltroPdf(), scelte);
+        }
+        return 0;
+    };
+    const EsitoSostituzione primo = SostituisciFile(scelto, PdfDiQt(), scelte);
+    ASSERT_TRUE(arrivato);
+    EXPECT_TRUE(primo) << primo.motivo.toStdString();
+    EXPECT_FALSE(dell_altro);
+    EXPECT_TRUE(dell_altro.motivo.contains(QStringLiteral("in uso"))) << dell_altro.motivo.toStdString();
+    EXPECT_EQ(Leggi(scelto), PdfDiQt());
+    EXPECT_EQ(Leggi(secondo), PdfDiQt());
+    EXPECT_EQ(Copie(cartella.path()), QStringList());
+}
+
+// Two printouts at once, in two processes, into one file of two names: each
+// pair ends with one whole document under both names, never a mix of the
+// two; a printout that says it is done left its document there, unless the
+// other one ended after it.
+TEST_F(VecchioFile, DueStampeInsiemeLascianoUnDocumentoIntero)
+{
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
+    const QByteArray documenti[2] = {PdfDiQtLungo(), AltroPdf()};
+    for (int coppia = 0; coppia < 20; ++coppia) {
+        SCOPED_TRACE("pair " + std::to_string(coppia));
+        Scrivi(scelto, kVecchioLungo);
+        ASSERT_TRUE(Collega(scelto, secondo));
+        int via[2];
+        ASSERT_EQ(::pipe2(via, O_CLOEXEC), 0);
+        pid_t figli[2];
+        for (int i = 0; i < 2; ++i) {
+            figli[i] = ::fork();
+            ASSERT_NE(figli[i], -1);
+            if (figli[i] == 0) {
+                ::close(via[1]);
+                char c;
+                (void)!::read(via[0], &c, 1);  // both start when the pipe closes
+                alarm(60);
+                _exit(StampaInPosto(scelto, documenti[i]));
+            }
+        }
+        ::close(via[0]);
+        ::close(via[1]);
+        int riuscite = 0;
+        for (pid_t figlio : figli) {
+            int s = 0;
+            ASSERT_EQ(::waitpid(figlio, &s, 0), figlio);
+            ASSERT_TRUE(WIFEXITED(s)) << "status " << s;
+            ASSERT_TRUE(WEXITSTATUS(s) <= 1) << "status " << WEXITSTATUS(s);
+            riuscite += WEXITSTATUS(s) == 0;
+        }
+        const QByteArray ora = Leggi(scelto);
+        EXPECT_TRUE(ora == documenti[0] || ora == documenti[1]) << "a whole document, " << ora.size() << " bytes";
+        EXPECT_EQ(Leggi(secondo), ora);
+        EXPECT_GE(riuscite, 1);
+        EXPECT_EQ(Copie(cartella.path()), QStringList());
+        QFile::remove(scelto);
+        QFile::remove(secondo);
+    }
+    EXPECT_EQ(stato.Note(), QStringList());
+}
+
+// While a printout is drawn the old file may change: a second name given to
+// it counts at the end (it is rewritten in place, and both names hold the
+// new document); another file moved over the chosen name is never written
+// over, whether it comes while the document is drawn or in the instant before
+// the names are exchanged: the printout fails saying so, and the file that
+// has the name keeps its bytes.
+TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
+{
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf"),
+                  altro = Percorso("altro.pdf");
+    enum class Cosa { SecondoNome, Spostato, SpostatoAlloScambio };
+    struct Caso {
+        const char* nome;
+        Cosa cosa;
+        bool collegatoPrima;  // a second name from the start: rewritten in place
+    } casi[] = {
+        {"a second name given meanwhile", Cosa::SecondoNome, false},
+        {"another file moved over it, a file of one name", Cosa::Spostato, false},
+        {"another file moved over it, a file of two names", Cosa::Spostato, true},
+        {"another file moved over it in the instant before the exchange", Cosa::SpostatoAlloScambio, false},
+    };
+    const auto sposta = [&] {
+        Scrivi(altro, "altro");
+        return ::rename(QFile::encodeName(altro).constData(), QFile::encodeName(scelto).constData()) == 0;
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Scrivi(scelto, kVecchio);
+        if (c.collegatoPrima) ASSERT_TRUE(Collega(scelto, secondo));
+        DiscoDiProva disco;
+        auto f = FileDiStampa::Prepara(scelto);
+        ASSERT_TRUE(f);
+        Scrivi(f->Temporaneo(), PdfDiQt());
+        if (c.cosa == Cosa::SecondoNome) ASSERT_TRUE(Collega(scelto, secondo));
+        if (c.cosa == Cosa::Spostato) ASSERT_TRUE(sposta());
+        bool spostato = false;
+        if (c.cosa == Cosa::SpostatoAlloScambio)
+            disco.prima = [&](Chiamata chiamata, int, bool) {
+                if (chiamata == Chiamata::Rinomina && !spostato) spostato = sposta();
+                return 0;
+            };
+        const EsitoSostituzione esito = f->Conferma();
+        f.reset();
+        if (c.cosa == Cosa::SecondoNome) {
+            EXPECT_TRUE(esito) << esito.motivo.toStdString();
+            EXPECT_EQ(Leggi(scelto), PdfDiQt());
+            EXPECT_EQ(Leggi(secondo), PdfDiQt()) << "the second name holds the new document too";
+        } else {
+            if (c.cosa == Cosa::SpostatoAlloScambio) EXPECT_TRUE(spostato);
+            EXPECT_FALSE(esito);
+            EXPECT_FALSE(esito.motivo.isEmpty());
+            EXPECT_EQ(Leggi(scelto), QByteArray("altro")) << "the file moved there keeps its bytes";
+            if (c.collegatoPrima) {
+                EXPECT_EQ(Leggi(secondo), kVecchio) << "the old file as it was";
+            }
+        }
+        EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+        EXPECT_EQ(Copie(cartella.path()), QStringList());
         QFile::remove(scelto);
         QFile::remove(secondo);
     }
@@ -393,8 +789,7 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopia)
 TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's file (ComeSostituire's table does)";
-    if (const std::string perche = SenzaRiscritturaSulPosto(cartella.path()); !perche.empty()) GTEST_SKIP() << perche;
-    for (const QString& d : {cartella.path(), temporanea.path()})
+    for (const QString& d : {cartella.path(), temporanea.path(), stato.path()})
         ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 01777), 0);
     const QString scelto = Percorso("tabella.pdf");
     Scrivi(scelto, kVecchio);
@@ -402,20 +797,20 @@ TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
     struct stat prima {}, dopo {};
     ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &prima), 0);
     const QByteArray documento = PdfDiQt();
-    const int stato = InUnFiglio([&] {
+    const int stato_ = InUnFiglio([&] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 4;
         // Its own descriptors' names (/proc/self/fd) stay its own.
         ::prctl(PR_SET_DUMPABLE, 1);
         return StampaInPosto(scelto, documento);
     });
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "status " << stato;
+    EXPECT_TRUE(WIFEXITED(stato_) && WEXITSTATUS(stato_) == 0) << "status " << stato_;
     EXPECT_EQ(Leggi(scelto), documento);
     ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &dopo), 0);
     EXPECT_EQ(dopo.st_ino, prima.st_ino);
     EXPECT_EQ(dopo.st_uid, prima.st_uid);
     EXPECT_EQ(dopo.st_gid, prima.st_gid);
-    EXPECT_EQ(Temporanei(cartella.path()), QStringList());
-    EXPECT_EQ(Temporanei(temporanea.path()), QStringList());
+    EXPECT_EQ(Nomi(cartella.path()), "tabella.pdf");
+    EXPECT_EQ(Nomi(temporanea.path()), "");
 }
 
 // --- a name too long for the hidden name beside it ---
@@ -435,10 +830,11 @@ TEST_F(VecchioFile, UnNomeTroppoLungoPerIlNomeNascosto)
         {"a new file, a named temporary file", true, false},
         {"an old file, a temporary file with no name", false, true},
     };
-    FileDiStampa::NomeMassimoRiferito(1530);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        FileDiStampa::SenzaFileSenzaNome(c.conNome);
+        DiscoDiProva disco;
+        disco.nomeMassimo = 1530;
+        disco.senzaFileSenzaNome = c.conNome;
         if (c.vecchio) Scrivi(scelto, kVecchio);
         auto f = FileDiStampa::Prepara(scelto);
         ASSERT_TRUE(f) << "refused";
@@ -453,6 +849,70 @@ TEST_F(VecchioFile, UnNomeTroppoLungoPerIlNomeNascosto)
         EXPECT_EQ(Nomi(cartella.path()), QFileInfo(scelto).fileName().toStdString());
         QFile::remove(scelto);
     }
+}
+
+// --- names that lead elsewhere ---
+
+// A name through a process's open files (/proc/<pid>/fd: /dev/stdout and
+// /dev/fd lead there) means another file to every program that opens it: it
+// is refused whatever it leads to, a regular file included.
+TEST_F(VecchioFile, UnNomeAttraversoIFileApertiDiUnProgrammaSiRifiuta)
+{
+    const QString file = Percorso("uscita.txt");
+    Scrivi(file, "dell'utente");
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const QString collegamento = Percorso("al-descrittore");
+    const QString descrittore = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    ASSERT_EQ(::symlink(QFile::encodeName(descrittore).constData(), QFile::encodeName(collegamento).constData()), 0);
+    for (const QString& nome : {descrittore, QStringLiteral("/dev/fd/%1").arg(fd), QStringLiteral("/dev/stdout"),
+                                QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(fd), collegamento}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(EsaminaUscita(nome).genere, UscitaDelNome::Genere::Descrittore);
+        EXPECT_FALSE(FileDiStampa::Prepara(nome));
+    }
+    ::close(fd);
+    EXPECT_EQ(Leggi(file), QByteArray("dell'utente"));
+}
+
+// In a sticky folder anyone may write in (/tmp), a link whose owner is
+// neither the user nor the folder's owner is not followed, as the kernel
+// would not follow it: another user could lead the output anywhere. The
+// other three sides of the rule follow it.
+TEST_F(VecchioFile, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiuta)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's link";
+    const QString condivisa = Percorso("condivisa"), bersaglio = Percorso("bersaglio.txt");
+    ASSERT_TRUE(QDir().mkdir(condivisa));
+    Scrivi(bersaglio, "di root");
+    const QString collegamento = condivisa + QStringLiteral("/stampa.pdf");
+    ASSERT_EQ(::symlink(QFile::encodeName(bersaglio).constData(), QFile::encodeName(collegamento).constData()), 0);
+    struct Caso {
+        const char* nome;
+        mode_t modo;
+        uid_t cartella, collegamento;
+        bool rifiutato;
+    } casi[] = {
+        {"sticky, anyone writes: another user's link", 01777, 0, 65534, true},
+        {"sticky, anyone writes: the user's own link", 01777, 0, 0, false},
+        {"sticky, anyone writes: the folder owner's link", 01777, 65534, 65534, false},
+        {"not sticky: another user's link", 0777, 0, 65534, false},
+        {"sticky, only its owner writes: another user's link", 01755, 0, 65534, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(::chown(QFile::encodeName(condivisa).constData(), c.cartella, gid_t(-1)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(condivisa).constData(), c.modo), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(collegamento).constData(), c.collegamento, gid_t(-1)), 0);
+        const UscitaDelNome uscita = EsaminaUscita(collegamento);
+        EXPECT_EQ(uscita.genere == UscitaDelNome::Genere::Altrui, c.rifiutato);
+        if (!c.rifiutato) {
+            EXPECT_EQ(uscita.genere, UscitaDelNome::Genere::File);
+            EXPECT_EQ(uscita.destinazione, bersaglio);
+        }
+        EXPECT_EQ(bool(FileDiStampa::Prepara(collegamento)), !c.rifiutato);
+    }
+    EXPECT_EQ(Leggi(bersaglio), QByteArray("di root"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include "platform/avanzamento.h"
+#include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
 #include "tests/windows/comune/ambiente.h"
 #include "tests/windows/fogli_di_prova.h"
@@ -83,12 +86,15 @@ protected:
 // text (its full stop).
 TEST_F(EsitiDellaStampaRotta, UnFileCheNonSiScriveDaIlMessaggio)
 {
-    stampante = StampanteQt::PerPdf(cartella.filePath("manca/tabella.pdf"));
+    const QString percorso = cartella.filePath("manca/tabella.pdf");
+    stampante = StampanteQt::PerPdf(percorso);
     Stampa();
     EXPECT_EQ(esito, EsitoStampa::Fallita);
-    UnAvviso(messaggi, QString::fromUtf8("La stampante non è pronta"),
-             "Assicurarsi che la stampante sia pronta (accensione, collegamento, carta, inchiostro etc.) e poi "
-             "riprovare, oppure chiudere Strova.");
+    // A file, not a printer, failed: its own message, with the system's reason.
+    UnAvviso(messaggi, TitoloFileNonScritto(),
+             TestoFileNonScritto(percorso, QString::fromLocal8Bit(std::strerror(ENOENT)), QString())
+                 .toUtf8()
+                 .constData());
 }
 
 // The dialog opens on A6 landscape, where the table has four pages; pages 3 to

@@ -3,6 +3,8 @@
 // sheet chosen does not have, a sheet too small to read, a long printout that
 // the user stops, and the windows while the sheets are written.
 #include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
@@ -80,9 +82,11 @@ TEST_F(EsitiDellaStampa, UnFileCheNonSiScriveDaIlMessaggio)
     const QString percorso = cartella.filePath("manca/tabella.pdf");
     w->fabbricaStampante = [percorso] { return std::unique_ptr<StampanteCaratteri>(StampanteQt::PerPdf(percorso)); };
     Stampa(w);
-    UnAvviso(messaggi, QString::fromUtf8("La stampante non è pronta"),
-             "Assicurarsi che la stampante sia pronta (accensione, collegamento, carta, inchiostro etc.) e poi "
-             "riprovare, oppure chiudere Strova");
+    // A file, not a printer, failed: its own message, with the system's reason.
+    UnAvviso(messaggi, TitoloFileNonScritto(),
+             TestoFileNonScritto(percorso, QString::fromLocal8Bit(std::strerror(ENOENT)), QString())
+                 .toUtf8()
+                 .constData());
 }
 
 // The dialog opens on A6 landscape, where the table has four pages; pages 3 to

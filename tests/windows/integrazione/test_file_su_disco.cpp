@@ -32,6 +32,7 @@
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
+#include "tests/platform/disco_di_prova.h"
 #include "tests/platform/salvataggio_ucciso.h"
 #include "tests/windows/banco_finestra.h"
 #include "windows/comune/cornice_deltat.h"
@@ -818,6 +819,10 @@ TEST_F(FileSuDisco, AllAvvioSparisceSoloIlTemporaneoDiUnSalvataggioUcciso)
         for (const auto& [nome, byte] : dellUtente) Scrivi(nome, byte);
         const QStringList primaDelSalvataggio = FileDellaCartella();
 
+        // On a file system that makes no file without a name (elsewhere a
+        // killed save leaves nothing at all).
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = true;
         ASSERT_TRUE(SalvataggioUcciso(QString::fromLatin1(c.file), c.righe, c.limite)) << "the save was not killed";
         QStringList lasciati = FileDellaCartella();
         for (const QString& n : primaDelSalvataggio) lasciati.removeOne(n);

@@ -1,0 +1,140 @@
+// A disk as a test wants it, while it lives: the system's own calls, some of
+// whose answers the test changes, to play a disk it cannot mount here (btrfs,
+// overlayfs, ext2, ramfs, NFS, a full disk, an I/O error, a second writer),
+// and a record of the calls made on one file the test watches, each with the
+// file's size and first bytes at that moment.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/chiamate_del_disco.h"
+
+class DiscoDiProva : public ChiamateDelDiscoReali {
+public:
+    enum class Chiamata { Tipo, Riserva, SuDisco, Rinomina, Blocca, Scrivi, Accorcia };
+
+    // One call on the watched file: which, its argument (Riserva: the mode;
+    // Accorcia: the size asked for) and the file as it was just before.
+    struct Voce {
+        Chiamata chiamata;
+        long argomento;
+        off_t misura;
+        QByteArray contenuto;
+    };
+
+    DiscoDiProva() { ChiamateDelDisco::Installa(this); }
+    ~DiscoDiProva() override { ChiamateDelDisco::Installa(nullptr); }
+    DiscoDiProva(const DiscoDiProva&) = delete;
+    DiscoDiProva& operator=(const DiscoDiProva&) = delete;
+
+    // --- what the test changes ---
+    long tipo = 0;                    // not 0: every file's file system is of this type (statfs's f_type)
+    bool senzaFileSenzaNome = false;  // no file with no name (O_TMPFILE), as ramfs, vfat, NFS
+    long nomeMassimo = 0;             // not 0: the longest name every folder reports
+    bool senzaScambio = false;        // no rename that exchanges two files (NFS)
+    bool senzaRiserva = false;        // no space reserved ahead (ext2, ext3, ramfs)
+    // Runs before each call on a file descriptor: an error number makes the
+    // call fail with it; 0 lets it be made. `osservato` tells whether the call
+    // is on the watched file.
+    std::function<int(Chiamata, int fd, bool osservato)> prima;
+
+    // --- the watched file ---
+    // The file `percorso` names now is the one watched (its device and inode).
+    void Osserva(const QString& percorso)
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(percorso).constData(), &st) == 0) {
+            dev_ = st.st_dev;
+            ino_ = st.st_ino;
+        }
+    }
+    bool Osservato(int fd) const
+    {
+        struct stat st {};
+        return ino_ != 0 && fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_;
+    }
+    std::vector<Voce> registro;
+
+    // --- the calls ---
+    long TipoDelDisco(int fd) override
+    {
+        if (int e = Prima(Chiamata::Tipo, fd, 0)) return Fallisci(e);
+        return tipo ? tipo : ChiamateDelDiscoReali::TipoDelDisco(fd);
+    }
+    int Riserva(int fd, int modo, off_t da, off_t quanti) override
+    {
+        if (int e = Prima(Chiamata::Riserva, fd, modo)) return Fallisci(e);
+        if (senzaRiserva) return Fallisci(EOPNOTSUPP);
+        return ChiamateDelDiscoReali::Riserva(fd, modo, da, quanti);
+    }
+    int SuDisco(int fd) override
+    {
+        if (int e = Prima(Chiamata::SuDisco, fd, 0)) return Fallisci(e);
+        return ChiamateDelDiscoReali::SuDisco(fd);
+    }
+    int ApriSenzaNome(const char* cartella, int flag, mode_t modo) override
+    {
+        if (senzaFileSenzaNome) return Fallisci(EOPNOTSUPP);
+        return ChiamateDelDiscoReali::ApriSenzaNome(cartella, flag, modo);
+    }
+    int Rinomina(const char* da, const char* a, unsigned flag) override
+    {
+        if (int e = Prima(Chiamata::Rinomina, -1, long(flag))) return Fallisci(e);
+        if (senzaScambio && (flag & RENAME_EXCHANGE)) return Fallisci(EINVAL);
+        return ChiamateDelDiscoReali::Rinomina(da, a, flag);
+    }
+    int Blocca(int fd, int operazione) override
+    {
+        if (int e = Prima(Chiamata::Blocca, fd, operazione)) return Fallisci(e);
+        return ChiamateDelDiscoReali::Blocca(fd, operazione);
+    }
+    ssize_t Scrivi(int fd, const void* dati, size_t quanti, off_t dove) override
+    {
+        if (int e = Prima(Chiamata::Scrivi, fd, long(dove))) return Fallisci(e);
+        return ChiamateDelDiscoReali::Scrivi(fd, dati, quanti, dove);
+    }
+    int Accorcia(int fd, off_t misura) override
+    {
+        if (int e = Prima(Chiamata::Accorcia, fd, long(misura))) return Fallisci(e);
+        return ChiamateDelDiscoReali::Accorcia(fd, misura);
+    }
+    long NomeMassimo(const char* cartella) override
+    {
+        return nomeMassimo ? nomeMassimo : ChiamateDelDiscoReali::NomeMassimo(cartella);
+    }
+
+private:
+    int Prima(Chiamata chiamata, int fd, long argomento)
+    {
+        const bool osservato = Osservato(fd);
+        if (osservato) {
+            Voce voce{chiamata, argomento, 0, {}};
+            struct stat st {};
+            if (::fstat(fd, &st) == 0) voce.misura = st.st_size;
+            voce.contenuto.resize(qsizetype(voce.misura));
+            const ssize_t letti = ::pread(fd, voce.contenuto.data(), size_t(voce.misura), 0);
+            voce.contenuto.resize(qsizetype(letti > 0 ? letti : 0));
+            registro.push_back(voce);
+        }
+        return prima ? prima(chiamata, fd, osservato) : 0;
+    }
+    static int Fallisci(int errore)
+    {
+        errno = errore;
+        return -1;
+    }
+
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+};
