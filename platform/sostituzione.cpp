@@ -943,3 +943,13 @@ std::vector<RiscritturaInterrotta> RiscrittureInterrotte()
     }
     return interrotte;
 }
+
+QString TestoRiscritturaInterrotta(const RiscritturaInterrotta& r)
+{
+    return QStringLiteral("Strova si è interrotto mentre riscriveva il file\n%1\n\n"
+                          "Il file potrebbe essere rimasto a metà. Il suo contenuto di prima è intero nella "
+                          "copia\n%2\n\n"
+                          "Se il file non è com'era atteso, lo si può rimettere com'era dalla copia; "
+                          "altrimenti la copia si può cancellare.")
+        .arg(r.file, r.copia);
+}

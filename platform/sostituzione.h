@@ -233,6 +233,8 @@ struct RiscritturaInterrotta {
 // told once: their notes are removed (a copy that is gone is not told). A
 // rewrite still under way (another program of the user's) is not one.
 std::vector<RiscritturaInterrotta> RiscrittureInterrotte();
+// What the user is told of one.
+QString TestoRiscritturaInterrotta(const RiscritturaInterrotta& r);
 // The user's folder of the program's state ($XDG_STATE_HOME/strova, else
 // ~/.local/state/strova): the notes of rewrites, and the copies that could
 // not be kept beside their file.

@@ -14,6 +14,7 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
+#include "platform/sostituzione.h"
 #include "services/versione.h"
 #include "windows/comune/gestore.h"
 #include "windows/comune/progetto.h"
@@ -176,6 +177,11 @@ void frmSplash::ChiudiPresentazione()
         FileTesto::Attuale().RimuoviTemporanei(nome);
     gestore_.Ottieni(IdFinestra::Planetario);  // hidden; its load computes
     gestore_.Mostra(IdFinestra::Sestante);
+    // A rewrite in place that a death interrupted (a printout, a save) left
+    // the old bytes of its file whole in a copy: the user learns where, once.
+    for (const RiscritturaInterrotta& r : RiscrittureInterrotte())
+        Messaggi::Attuali().Mostra(TestoRiscritturaInterrotta(r), QStringLiteral("Strova"),
+                                   IconaMessaggio::Esclamazione);
     finita_ = true;
     close();
 }

@@ -32,7 +32,9 @@
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
+#include "platform/sostituzione.h"
 #include "tests/platform/disco_di_prova.h"
+#include "tests/platform/file_di_prova_stampa.h"
 #include "tests/platform/salvataggio_ucciso.h"
 #include "tests/windows/banco_finestra.h"
 #include "windows/comune/cornice_deltat.h"
@@ -841,6 +843,51 @@ TEST_F(FileSuDisco, AllAvvioSparisceSoloIlTemporaneoDiUnSalvataggioUcciso)
         EXPECT_EQ(Mostrato(IdFinestra::Planetario, "Textdt"), "-3");
         EXPECT_TRUE(messaggi.voci.empty());
     }
+}
+
+// A save killed in the middle of a rewrite in place (a file of two names)
+// leaves the old bytes whole in a copy beside the file: the next start tells
+// where, with the file's and the copy's full paths, once; the start after says
+// nothing more, and the copy stays for the user.
+TEST_F(FileSuDisco, UnaRiscritturaUccisaSiDiceAllAvvioSuccessivo)
+{
+    StatoDiProva stato;
+    ASSERT_TRUE(stato.isValid());
+    const QByteArray vecchio = "12\r\n3.5\r\nSud\r\n170\r\n59.9\r\nOvest\r\n45\r\n12.5\r\n200\r\n1.5\r\n";
+    Scrivi("CoordSes.txt", vecchio);
+    ASSERT_EQ(::link("CoordSes.txt", "rotta-di-ieri.txt"), 0);
+    const pid_t figlio = ::fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        DiscoDiProva disco;
+        disco.Osserva(QStringLiteral("CoordSes.txt"));
+        disco.prima = [](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
+            if (osservato && chiamata == DiscoDiProva::Chiamata::SuDisco) ::raise(SIGKILL);
+            return 0;
+        };
+        FileTestoDisco().ScriviRighe(QStringLiteral("CoordSes.txt"), {"40", "0", "Nord"});
+        ::_exit(0);
+    }
+    int esito = 0;
+    ASSERT_EQ(::waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(esito)) << "the save was not killed";
+    const QStringList copie = QDir().entryList({QStringLiteral("CoordSes.txt.strova-copia-*")}, QDir::Files);
+    ASSERT_EQ(copie.size(), 1);
+    const QString copia = QDir::current().absoluteFilePath(copie[0]);
+    EXPECT_EQ(Contenuto(copia), vecchio);
+
+    Avvia();
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo,
+              TestoRiscritturaInterrotta({QDir::current().absoluteFilePath("CoordSes.txt"), copia}));
+    EXPECT_TRUE(messaggi.voci[0].testo.contains(copia));
+
+    gestore.reset();
+    messaggi.Svuota();
+    NuovoGestore();
+    Avvia();
+    EXPECT_TRUE(messaggi.voci.empty()) << "told once";
+    EXPECT_EQ(Contenuto(copia), vecchio);
 }
 
 // The value line of DeltaT.txt read at start-up, in manual mode: a text the
