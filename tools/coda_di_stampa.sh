@@ -31,7 +31,9 @@
 # Where <folder> holds no prepared scheduler (it could not be fetched, or was
 # never prepared), it says why and ends with status 77, which ctest counts as a
 # skip; so does a scheduler that is there and does not start here, or takes no
-# queue, with its log.
+# queue, with its log. A scheduler prepared that no longer runs here (a library
+# of the machine's that it used is gone) fails, says what is missing and how to
+# prepare it again.
 #
 # Nothing outlives the run: the scheduler is stopped on every way out, and a
 # watcher stops it should the script itself be killed outright
@@ -68,11 +70,18 @@ if [ ! -e "$pacchetti/pronta" ]; then
   fi
   exit $SALTATO
 fi
+. "$(dirname "$0")/programmi_coda_di_stampa.sh"
+manca=$(cosa_manca_alla_coda "$pacchetti/radice")
+if [ -n "$manca" ]; then
+  echo "The print scheduler prepared in $pacchetti no longer runs on this machine: $manca" \
+       "Prepare it again: make test does, as does tools/prepara_coda_di_stampa.sh $pacchetti" >&2
+  exit 1
+fi
 radice=$(cd "$pacchetti/radice" && pwd)
 ppd=$(cd "$pacchetti" && pwd)/generica.ppd
 # The tree's own libraries come first for its programs, and for them only: the
 # command under test uses the machine's.
-librerie=$(find "$radice" -name 'lib*.so*' -printf '%h\n' 2>/dev/null | sort -u | paste -sd:)
+librerie=$(librerie_dell_albero "$radice")
 librerie_cups=$librerie${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 cups() {
   LD_LIBRARY_PATH=$librerie_cups "$@"
