@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The print scheduler of the tests of printing: fetched once, and where it cannot
-be fetched the print-queue entries are skipped with the reason.
+"""The print scheduler of the tests of printing: fetched once, fetched again when
+a library of the machine's that it used is gone, and where it cannot be fetched
+the print-queue entries are skipped with the reason.
 
 tools/prepara_coda_di_stampa.sh runs with a stand-in for apt-get first on its
-PATH, which logs its arguments and answers as the case asks; nothing is fetched
-and nothing of the machine is asked or changed. tools/coda_di_stampa.sh is then
+PATH, which logs its arguments and answers as the case asks, and with a
+stand-in for ldd, which finds or misses the libraries the case names; nothing is
+fetched and nothing of the machine is asked or changed. tools/coda_di_stampa.sh is then
 run on the folder the preparation left.
 """
 
