@@ -6,8 +6,8 @@
 #
 # Starts a print scheduler (cupsd) of the run's own, its configuration, spool
 # and logs in a temporary folder and its only door a local socket there (no
-# port, no system file read or written), adds a queue named "PDF" and makes it
-# the default; then runs the command with CUPS_SERVER naming that socket and
+# port, no system file read or written), with one queue named "PDF", the
+# default; then runs the command with CUPS_SERVER naming that socket and
 # STROVA_CODA_DI_STAMPA naming the queue, under a time limit, and stops the
 # scheduler. The command's status is the script's. The user's own choice of a
 # default printer (LPDEST, PRINTER, lpoptions) is not read.
@@ -22,7 +22,23 @@
 # refused, since no filter here turns PDF into PostScript: the tests list the
 # queue, make it the default and choose it in the print dialog, and send none.
 # As root the scheduler runs its filters as lp, as Debian's does; otherwise
-# everything runs as the user, who owns every folder it uses.
+# everything runs as the user.
+#
+# The scheduler is the run's alone. Run by root it opens its queue's file as
+# root, so whoever could reach it and point a queue at a file could overwrite
+# any file of the machine; run by a user, any file of that user's. Hence:
+# - its socket lies in a folder only the run's user may enter (mode 700), in
+#   the run's folder, which lets no one else in either (mode 700; as root, 710
+#   of group lp, whom the filters run as, on their way to the spool);
+# - its queue is written into its configuration before it starts, and no one,
+#   the run's own user included, may add, change or remove a queue, a class or
+#   the default, stop or start one, or have the machine's devices looked for:
+#   only what a program that prints asks is answered (the queues and their
+#   options; sending, following and cancelling its jobs), and the pages that
+#   would change the scheduler's own configuration are closed;
+# - no request may give a queue a file as its device (FileDevice No), so the
+#   only file the scheduler writes for a job is its queue's, in a folder of
+#   the run's that only the run's user may enter.
 #
 # With --della-macchina the scheduler stands for the machine's own print
 # service: the command is given its socket as CUPS_SERVER but not told of the
@@ -31,7 +47,9 @@
 # Where <folder> holds no prepared scheduler (it could not be fetched, or was
 # never prepared), it says why and ends with status 77, which ctest counts as a
 # skip; so does a scheduler that is there and does not start here, or takes no
-# queue, with its log.
+# queue, with its log. A scheduler prepared that no longer runs here (a library
+# of the machine's that it used is gone) fails, says what is missing and how to
+# prepare it again.
 #
 # Nothing outlives the run: the scheduler is stopped on every way out, and a
 # watcher stops it should the script itself be killed outright
@@ -68,24 +86,46 @@ if [ ! -e "$pacchetti/pronta" ]; then
   fi
   exit $SALTATO
 fi
+. "$(dirname "$0")/programmi_coda_di_stampa.sh"
+manca=$(cosa_manca_alla_coda "$pacchetti/radice")
+if [ -n "$manca" ]; then
+  echo "The print scheduler prepared in $pacchetti no longer runs on this machine: $manca" \
+       "Prepare it again: make test does, as does tools/prepara_coda_di_stampa.sh $pacchetti" >&2
+  exit 1
+fi
 radice=$(cd "$pacchetti/radice" && pwd)
 ppd=$(cd "$pacchetti" && pwd)/generica.ppd
 # The tree's own libraries come first for its programs, and for them only: the
 # command under test uses the machine's.
-librerie=$(find "$radice" -name 'lib*.so*' -printf '%h\n' 2>/dev/null | sort -u | paste -sd:)
+librerie=$(librerie_dell_albero "$radice")
 librerie_cups=$librerie${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 cups() {
   LD_LIBRARY_PATH=$librerie_cups "$@"
 }
 cupsd=$radice/usr/sbin/cupsd
-lpadmin=$radice/usr/sbin/lpadmin
 lpstat=$radice/usr/bin/lpstat
+
+# As root the scheduler runs its filters as lp (as Debian's does); otherwise
+# everything runs as the user.
+if [ "$(id -u)" -eq 0 ]; then
+  if ! id lp >/dev/null 2>&1; then
+    echo "This machine has no user lp, whom the print scheduler runs its filters as when started by root, so the tests on a machine with a print queue are not run."
+    exit $SALTATO
+  fi
+  utente=lp
+  gruppo=lp
+  sistema=root
+else
+  utente=$(id -un)
+  gruppo=$(id -gn)
+  sistema=$gruppo
+fi
 
 # The socket's path must stay short (a local socket's name has at most 107 bytes).
 base=${TMPDIR:-/tmp}
 [ ${#base} -gt 60 ] && base=/tmp
+# Of mode 700, as mktemp makes it.
 lavoro=$(mktemp -d "$base/strova-cups-XXXXXX") || exit 1
-chmod 755 "$lavoro"
 pid_server=""
 pid_guardia=""
 pid_comando=""
@@ -109,55 +149,80 @@ ferma() {
 # printing only without a queue. The log shows what to mend when it should.
 non_parte() {
   echo "The print scheduler of the tests could not $1 here, so the tests on a machine with a print queue are not run; its messages:"
-  tail -n 20 "$lavoro/log/error_log" "$lavoro/cupsd.out" "$lavoro/lpadmin.out" 2>/dev/null
+  tail -n 20 "$lavoro/log/error_log" "$lavoro/cupsd.out" 2>/dev/null
   exit $SALTATO
 }
 
-mkdir -p "$lavoro/stato" "$lavoro/cache" "$lavoro/spool" "$lavoro/tmp" "$lavoro/log" "$lavoro/ppd" \
-         "$lavoro/home" "$lavoro/stampe"
-# As root the scheduler runs its filters as lp (as Debian's does); otherwise
-# everything runs as the user. Either way the queue's device is a file in the
-# run's folder, which the scheduler itself opens.
-if [ "$(id -u)" -eq 0 ]; then
-  if ! id lp >/dev/null 2>&1; then
-    echo "This machine has no user lp, whom the print scheduler runs its filters as when started by root, so the tests on a machine with a print queue are not run."
-    exit $SALTATO
-  fi
-  utente=lp
-  gruppo=lp
-  sistema=root
-  chown lp:lp "$lavoro/spool" "$lavoro/tmp"
-else
-  utente=$(id -un)
-  gruppo=$(id -gn)
-  sistema=$gruppo
+# The scheduler's configuration (server: it sets the modes there itself), state,
+# cache, spool, temporary files and logs; the folders of its socket (porta), of
+# its queue's file (stampe) and of the command's home, each the run's user's
+# alone. As root the filters, run as lp, pass through the run's folder to the
+# spool and the temporary files, which the scheduler gives to lp's group.
+mkdir -p "$lavoro/server/ppd" "$lavoro/stato" "$lavoro/cache" "$lavoro/spool" "$lavoro/tmp" "$lavoro/log" &&
+  mkdir -m 700 "$lavoro/porta" "$lavoro/stampe" "$lavoro/home" || exit 1
+if [ "$utente" = lp ]; then
+  chgrp lp "$lavoro" && chmod 710 "$lavoro" && chown lp:lp "$lavoro/tmp" || exit 1
 fi
 dispositivo=file://$lavoro/stampe/lavoro
-cat >"$lavoro/cupsd.conf" <<EOF
-Listen $lavoro/cups.sock
+
+# The queue, as lpadmin leaves one that is enabled, accepts jobs and is the
+# default: the generic PostScript printer, A4 its default paper.
+sed -E 's/^\*Default(PageSize|PageRegion|ImageableArea|PaperDimension): .*/*Default\1: A4/' "$ppd" \
+  >"$lavoro/server/ppd/$coda.ppd" || exit 1
+cat >"$lavoro/server/printers.conf" <<FINE
+<DefaultPrinter $coda>
+Info $coda
+DeviceURI $dispositivo
+State Idle
+Accepting Yes
+Shared No
+JobSheets none none
+ErrorPolicy stop-printer
+</DefaultPrinter>
+FINE
+# Everything else needs the owner of the job it is about, and a request about
+# queues, the scheduler's devices or its configuration is about no job: no one
+# may make it, whoever the client proves to be. (The scheduler lets every local
+# client past the hosts it allows or denies, so a Deny would not hold here.)
+nessuno="  AuthType Default
+  Require user @OWNER
+  Order allow,deny"
+# What a program that prints asks of the scheduler, answered for the run.
+operazioni="Get-Printer-Attributes CUPS-Get-Printers CUPS-Get-Default CUPS-Get-Classes CUPS-Get-PPD
+            Print-Job Validate-Job Create-Job Send-Document Close-Job Get-Job-Attributes Get-Jobs
+            Cancel-Job Cancel-My-Jobs Hold-Job Release-Job Set-Job-Attributes"
+cat >"$lavoro/server/cupsd.conf" <<FINE
+Listen $lavoro/porta/cups.sock
 LogLevel warn
 Browsing No
 BrowseLocalProtocols none
-DefaultAuthType None
+DefaultShared No
+DefaultAuthType Basic
 WebInterface No
-DefaultPolicy aperta
-<Policy aperta>
+DefaultPolicy della-prova
+<Policy della-prova>
   JobPrivateAccess all
   JobPrivateValues none
   SubscriptionPrivateAccess all
   SubscriptionPrivateValues none
-  <Limit All>
+  <Limit $(echo $operazioni)>
     Order allow,deny
     Allow all
+  </Limit>
+  <Limit All CUPS-Get-Document Cancel-Jobs>
+$nessuno
   </Limit>
 </Policy>
 <Location />
   Order allow,deny
   Allow all
 </Location>
-EOF
-cat >"$lavoro/cups-files.conf" <<EOF
-ServerRoot $lavoro
+<Location /admin>
+$nessuno
+</Location>
+FINE
+cat >"$lavoro/server/cups-files.conf" <<FINE
+ServerRoot $lavoro/server
 StateDir $lavoro/stato
 CacheDir $lavoro/cache
 RequestRoot $lavoro/spool
@@ -171,15 +236,15 @@ User $utente
 Group $gruppo
 SystemGroup $sistema
 Printcap $lavoro/printcap
-FileDevice Yes
-EOF
+FileDevice No
+FINE
 
-LD_LIBRARY_PATH=$librerie_cups "$cupsd" -f -c "$lavoro/cupsd.conf" -s "$lavoro/cups-files.conf" </dev/null >"$lavoro/cupsd.out" 2>&1 &
+LD_LIBRARY_PATH=$librerie_cups "$cupsd" -f -c "$lavoro/server/cupsd.conf" -s "$lavoro/server/cups-files.conf" </dev/null >"$lavoro/cupsd.out" 2>&1 &
 pid_server=$!
 ricorda server "$pid_server"
 sorveglia
 
-export CUPS_SERVER="$lavoro/cups.sock"
+export CUPS_SERVER="$lavoro/porta/cups.sock"
 # The default printer is the scheduler's, not one the user's environment names.
 unset LPDEST PRINTER
 export HOME="$lavoro/home"
@@ -191,10 +256,9 @@ for _ in $(seq $attesa); do
   sleep 0.1
 done
 [ $pronto -eq 1 ] || non_parte start
-
-LC_ALL=C cups "$lpadmin" -p "$coda" -E -v "$dispositivo" -P "$ppd" -o PageSize=A4 >"$lavoro/lpadmin.out" 2>&1 ||
-  non_parte "add the queue $coda"
-LC_ALL=C cups "$lpadmin" -d "$coda" >>"$lavoro/lpadmin.out" 2>&1 || non_parte "make $coda the default"
+# (lpstat names a file device without its "file:")
+LC_ALL=C cups "$lpstat" -v "$coda" 2>/dev/null | grep -qxF "device for $coda: ${dispositivo#file:}" ||
+  non_parte "take the queue $coda"
 LC_ALL=C cups "$lpstat" -d 2>/dev/null | grep -q ": $coda\$" || non_parte "make $coda the default"
 
 if [ $della_macchina -eq 1 ]; then

@@ -24,7 +24,10 @@
 # motivo) only in a folder that holds the mark, so a user's folder named by
 # mistake keeps whatever it holds: the script says so and changes nothing.
 #
-# Once done the folder is marked ready (<folder>/pronta) and a second run ends at once.
+# Once done the folder is marked ready (<folder>/pronta) and a second run ends at
+# once, unless its programs no longer run here (a library of the machine's that
+# they used has been removed since, or replaced by an older one): then it is
+# prepared again, and until it is the folder is not ready.
 # Where the packages cannot be had (no network, no package lists, a library no
 # package gives), it says why, leaves the reason in <folder>/motivo, and ends
 # with status 0: the tests of printing on a queue are then skipped with that
@@ -38,12 +41,14 @@ if [ $# -ne 1 ]; then
   exit 2
 fi
 cartella=$1
-[ -e "$cartella/pronta" ] && exit 0
+. "$(dirname "$0")/programmi_coda_di_stampa.sh"
+if [ -e "$cartella/pronta" ]; then
+  manca=$(cosa_manca_alla_coda "$cartella/radice")
+  [ -z "$manca" ] && exit 0
+  echo "The print scheduler prepared in $cartella no longer runs on this machine ($manca): it is prepared again." >&2
+fi
 
 PACCHETTI=(cups-daemon cups-client cups-core-drivers cups-common cups-ppdc)
-# The programs the queue's run uses, whose shared libraries must all be found.
-PROGRAMMI=(usr/sbin/cupsd usr/sbin/lpadmin usr/bin/lpstat usr/bin/ppdc usr/lib/cups/daemon/cups-exec
-           usr/lib/cups/filter/gziptoany usr/lib/cups/filter/pstops)
 attesa=${ATTESA_RETE:-30}
 
 SEGNO=.strova-coda-di-stampa
@@ -60,7 +65,8 @@ if [ ! -f "$cartella/$SEGNO" ] || [ "$(cat "$cartella/$SEGNO")" != "$SEGNO_TESTO
   fi
   printf '%s\n' "$SEGNO_TESTO" >"$cartella/$SEGNO" || exit 1
 fi
-rm -f "$cartella/motivo"
+# Not ready until it is made again, and the reason is the new one.
+rm -f "$cartella/pronta" "$cartella/motivo"
 nuova=$(mktemp -d "$cartella/.in-preparazione-XXXXXX") || exit 1
 trap 'rm -rf "$nuova"' EXIT
 
@@ -139,13 +145,9 @@ for deb in "$nuova"/scaricati/*.deb; do
 done
 radice=$nuova/radice
 
-# The tree's library folders, as tools/coda_di_stampa.sh finds them.
-librerie=$(find "$radice" -name 'lib*.so*' -printf '%h\n' 2>/dev/null | sort -u | paste -sd:)
-for p in "${PROGRAMMI[@]}"; do
-  [ -x "$radice/$p" ] || rinuncia "the packages hold no $p."
-  mancanti=$(LD_LIBRARY_PATH=$librerie ldd "$radice/$p" 2>&1 | awk '/not found/ {print $1}' | paste -sd' ')
-  [ -z "$mancanti" ] || rinuncia "$p needs $mancanti, which neither the machine nor the packages fetched give."
-done
+manca=$(cosa_manca_alla_coda "$radice")
+[ -z "$manca" ] || rinuncia "$manca"
+librerie=$(librerie_dell_albero "$radice")
 
 # The scheduler complains of a missing folder of banner pages; none is used.
 mkdir -p "$radice/usr/share/cups/banners"
