@@ -428,16 +428,23 @@ void StampanteQt::ApriDocumento()
         d_->printer.setOutputFileName(d_->uscita->Temporaneo());
     }
     if (!d_->painter.begin(&d_->printer)) {
+        const QString file = d_->fileScelto;
         d_->RipristinaFile();
         d_->uscita.reset();
+        // A file's failure is the file's, never a printer's.
+        if (!file.isEmpty())
+            throw ErroreFileDiStampa(file, QStringLiteral("il documento non si è potuto cominciare nel file"));
         throw ErroreStampante("the printer cannot start the document");
     }
 }
 
 void StampanteQt::NuovoFoglio()
 {
-    if (!d_->painter.isActive() || !d_->printer.newPage())
+    if (!d_->painter.isActive() || !d_->printer.newPage()) {
+        if (!d_->fileScelto.isEmpty())
+            throw ErroreFileDiStampa(d_->fileScelto, QStringLiteral("una pagina nuova non si è potuta scrivere"));
         throw ErroreStampante("a new page failed");
+    }
 }
 
 void StampanteQt::ChiudiDocumento()
@@ -448,10 +455,11 @@ void StampanteQt::ChiudiDocumento()
     const QString scelto = d_->fileScelto;
     d_->RipristinaFile();
     const std::unique_ptr<FileDiStampa> uscita = std::move(d_->uscita);
-    if (!finito)
-        throw ErroreStampante("the document could not be finished");
-    if (d_->printer.printerState() == QPrinter::Error)
-        throw ErroreStampante("the printer reported an error");
+    if (!finito || d_->printer.printerState() == QPrinter::Error) {
+        if (uscita)
+            throw ErroreFileDiStampa(scelto, QStringLiteral("il documento non si è potuto finire nel file"));
+        throw ErroreStampante(!finito ? "the document could not be finished" : "the printer reported an error");
+    }
     // Qt does not tell a write that failed (a full disk): the file is checked
     // whole before it takes the chosen file's place.
     if (uscita)
