@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -669,6 +670,37 @@ TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
     EXPECT_TRUE(dell_altro.motivo.contains(QStringLiteral("in uso"))) << dell_altro.motivo.toStdString();
     EXPECT_EQ(Leggi(scelto), PdfDiQt());
     EXPECT_EQ(Leggi(secondo), PdfDiQt());
+    EXPECT_EQ(Copie(cartella.path()), QStringList());
+}
+
+// A program that takes no lock and writes into the file while it is
+// rewritten (an editor, a copy): the rewrite is not told done, since the file
+// does not hold exactly the new bytes; the old bytes go back.
+TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
+{
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
+    Scrivi(scelto, kVecchio);
+    ASSERT_TRUE(Collega(scelto, secondo));
+    DiscoDiProva disco;
+    disco.Osserva(scelto);
+    bool scritto = false;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        // Once the file is cut to the document's size, before it is synced.
+        if (osservato && chiamata == Chiamata::SuDisco && !scritto && !disco.registro.empty() &&
+            std::any_of(disco.registro.begin(), disco.registro.end(),
+                        [](const auto& v) { return v.chiamata == Chiamata::Accorcia; })) {
+            scritto = true;
+            const int fd = ::open(QFile::encodeName(secondo).constData(), O_WRONLY | O_CLOEXEC);
+            EXPECT_EQ(::pwrite(fd, "altro", 5, 100), 5);
+            ::close(fd);
+        }
+        return 0;
+    };
+    const EsitoSostituzione esito = Stampa(scelto, PdfDiQt());
+    ASSERT_TRUE(scritto);
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.motivo.contains(QStringLiteral("altro programma"))) << esito.motivo.toStdString();
+    EXPECT_EQ(Leggi(scelto), kVecchio) << "the old bytes back";
     EXPECT_EQ(Copie(cartella.path()), QStringList());
 }
 
