@@ -13,10 +13,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // A whole PDF document as Qt writes one. One document for the whole program:
@@ -101,67 +104,96 @@ inline QStringList Temporanei(const QString& cartella)
     return nomi;
 }
 
-// While it lives, the system's temporary folder (TMPDIR) is a folder of the
-// test's own; the one before is given back at its end.
-class TemporaneaDiProva {
+// While it lives, the environment variable `nome` names a folder of the
+// test's own, made in the system's temporary folder as it was; the value
+// before is given back at its end.
+class CartellaNellAmbiente {
 public:
-    TemporaneaDiProva() : prima_(qgetenv("TMPDIR")), vuota_(!qEnvironmentVariableIsSet("TMPDIR"))
+    explicit CartellaNellAmbiente(const char* nome)
+        : nome_(nome), prima_(qgetenv(nome)), vuota_(!qEnvironmentVariableIsSet(nome))
     {
-        if (cartella_.isValid()) qputenv("TMPDIR", QFile::encodeName(cartella_.path()));
+        if (cartella_.isValid()) qputenv(nome_, QFile::encodeName(cartella_.path()));
     }
-    ~TemporaneaDiProva()
+    ~CartellaNellAmbiente()
     {
         if (vuota_)
-            qunsetenv("TMPDIR");
+            qunsetenv(nome_);
         else
-            qputenv("TMPDIR", prima_);
+            qputenv(nome_, prima_);
     }
-    TemporaneaDiProva(const TemporaneaDiProva&) = delete;
-    TemporaneaDiProva& operator=(const TemporaneaDiProva&) = delete;
+    CartellaNellAmbiente(const CartellaNellAmbiente&) = delete;
+    CartellaNellAmbiente& operator=(const CartellaNellAmbiente&) = delete;
     bool isValid() const { return cartella_.isValid(); }
     QString path() const { return cartella_.path(); }
     QString filePath(const QString& nome) const { return cartella_.filePath(nome); }
 
 private:
-    QTemporaryDir cartella_;  // made in the folder before, removed with what it holds
+    QTemporaryDir cartella_;  // removed with what it holds
+    const char* nome_;
     QByteArray prima_;
     bool vuota_;
 };
 
-// While it lives, the user's folder of the program's state (XDG_STATE_HOME:
-// the notes of rewrites in place, the copies that cannot stay beside their
-// file) is a folder of the test's own; the one before is given back at its end.
-class StatoDiProva {
+// The system's temporary folder (TMPDIR).
+class TemporaneaDiProva : public CartellaNellAmbiente {
 public:
-    StatoDiProva() : prima_(qgetenv("XDG_STATE_HOME")), vuota_(!qEnvironmentVariableIsSet("XDG_STATE_HOME"))
-    {
-        if (cartella_.isValid()) qputenv("XDG_STATE_HOME", QFile::encodeName(cartella_.path()));
-    }
-    ~StatoDiProva()
-    {
-        if (vuota_)
-            qunsetenv("XDG_STATE_HOME");
-        else
-            qputenv("XDG_STATE_HOME", prima_);
-    }
-    StatoDiProva(const StatoDiProva&) = delete;
-    StatoDiProva& operator=(const StatoDiProva&) = delete;
-    bool isValid() const { return cartella_.isValid(); }
-    QString path() const { return cartella_.path(); }
+    TemporaneaDiProva() : CartellaNellAmbiente("TMPDIR") {}
+};
+
+// The user's folder of the program's state (XDG_STATE_HOME: the notes of
+// rewrites in place, the copies that cannot stay beside their file).
+class StatoDiProva : public CartellaNellAmbiente {
+public:
+    StatoDiProva() : CartellaNellAmbiente("XDG_STATE_HOME") {}
     // The notes of rewrites in place left there.
     QStringList Note() const
     {
-        QStringList nomi = QDir(cartella_.path() + QStringLiteral("/strova/riscritture"))
+        QStringList nomi = QDir(path() + QStringLiteral("/strova/riscritture"))
                                .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
         nomi.sort();
         return nomi;
     }
-
-private:
-    QTemporaryDir cartella_;
-    QByteArray prima_;
-    bool vuota_;
 };
+
+// An ACL as the system keeps it (system.posix_acl_access): its owner, the
+// user nobody and the mask may read and write, its group read, others nothing.
+inline QByteArray AclPerNessuno()
+{
+    QByteArray acl;
+    const auto numero = [&](auto n) {
+        for (std::size_t i = 0; i < sizeof n; ++i) acl.append(char((std::uint64_t(n) >> (8 * i)) & 0xff));
+    };
+    const auto voce = [&](std::uint16_t tipo, std::uint16_t permessi, std::uint32_t chi) {
+        numero(tipo);
+        numero(permessi);
+        numero(chi);
+    };
+    numero(std::uint32_t{2});
+    voce(0x01, 6, 0xffffffffu);  // the owner
+    voce(0x02, 6, 65534);        // nobody
+    voce(0x04, 4, 0xffffffffu);  // the group
+    voce(0x10, 6, 0xffffffffu);  // the mask
+    voce(0x20, 0, 0xffffffffu);  // others
+    return acl;
+}
+
+// A file's extended attributes, names and values, its link not followed.
+inline std::map<std::string, std::string> Attributi(const QString& percorso)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    std::map<std::string, std::string> attributi;
+    std::string nomi(65536, '\0');
+    const ssize_t n = ::llistxattr(nome.constData(), nomi.data(), nomi.size());
+    for (ssize_t da = 0; da < n;) {
+        const std::string chiave = nomi.c_str() + da;
+        da += ssize_t(chiave.size()) + 1;
+        std::string valore(65536, '\0');
+        const ssize_t v = ::lgetxattr(nome.constData(), chiave.c_str(), valore.data(), valore.size());
+        valore.resize(std::size_t(std::max<ssize_t>(v, 0)));
+        attributi[chiave] = valore;
+    }
+    return attributi;
+}
 
 // The copies of old bytes in a folder ("<name>.strova-copia-XXXXXX", and those
 // never finished), in the order of QStringList::sort.

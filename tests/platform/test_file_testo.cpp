@@ -42,23 +42,6 @@ QByteArray Byte(const char (&s)[N])
     return QByteArray(s, N - 1);
 }
 
-// A file's extended attributes, names and values.
-std::map<std::string, std::string> Attributi(const QByteArray& nome)
-{
-    std::map<std::string, std::string> attributi;
-    std::string nomi(65536, '\0');
-    const ssize_t n = ::listxattr(nome.constData(), nomi.data(), nomi.size());
-    for (ssize_t da = 0; da < n;) {
-        const std::string chiave = nomi.c_str() + da;
-        da += ssize_t(chiave.size()) + 1;
-        std::string valore(65536, '\0');
-        const ssize_t v = ::getxattr(nome.constData(), chiave.c_str(), valore.data(), valore.size());
-        valore.resize(std::size_t(std::max<ssize_t>(v, 0)));
-        attributi[chiave] = valore;
-    }
-    return attributi;
-}
-
 class FileTestoTest : public InCartellaTemporanea {
 protected:
     // The lines read, an unusable one shown as "<unusable>".
@@ -183,15 +166,7 @@ TEST_F(FileTestoTest, IlFileRestaQuelloCheEra)
          "CoordPla.txt", true, "copia-di-bordo.txt"},
         {"an ACL",
          [&] {
-             QByteArray acl;
-             for (const auto& [tipo, permessi, chi] : {std::tuple{1u, 6u, 0xffffffffu}, std::tuple{2u, 6u, 65534u},
-                                                       std::tuple{4u, 4u, 0xffffffffu}, std::tuple{0x10u, 6u, 0xffffffffu},
-                                                       std::tuple{0x20u, 0u, 0xffffffffu}}) {
-                 if (acl.isEmpty()) acl.append("\x02\x00\x00\x00", 4);
-                 const std::uint16_t t = std::uint16_t(tipo), p = std::uint16_t(permessi);
-                 acl.append(reinterpret_cast<const char*>(&t), 2).append(reinterpret_cast<const char*>(&p), 2);
-                 acl.append(reinterpret_cast<const char*>(&chi), 4);
-             }
+             const QByteArray acl = AclPerNessuno();
              return ::setxattr("CoordPla.txt", "system.posix_acl_access", acl.constData(), std::size_t(acl.size()),
                                0) == 0
                         ? std::string()
@@ -226,7 +201,7 @@ TEST_F(FileTestoTest, IlFileRestaQuelloCheEra)
         } else {
             struct stat prima {}, dopo {};
             const bool cera = ::stat(nome(c.scritto).constData(), &prima) == 0;
-            const std::map<std::string, std::string> attributiPrima = Attributi(nome(c.scritto));
+            const auto attributiPrima = Attributi(QString::fromLatin1(c.scritto));
             const QStringList nomiPrima = QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             const EsitoScrittura esito = disco.ScriviRighe("CoordPla.txt", {"12", "30"});
             EXPECT_TRUE(esito.Riuscita) << esito.Motivo.toStdString();
@@ -241,7 +216,7 @@ TEST_F(FileTestoTest, IlFileRestaQuelloCheEra)
                 EXPECT_EQ(dopo.st_uid, prima.st_uid);
                 EXPECT_EQ(dopo.st_gid, prima.st_gid);
                 EXPECT_EQ(dopo.st_mode & 07777, prima.st_mode & 07777);
-                EXPECT_TRUE(Attributi(nome(c.scritto)) == attributiPrima) << "its extended attributes";
+                EXPECT_TRUE(Attributi(QString::fromLatin1(c.scritto)) == attributiPrima) << "its extended attributes";
             }
             if (QString::fromLatin1(c.scritto) != QStringLiteral("CoordPla.txt")) {
                 EXPECT_TRUE(QFileInfo(QStringLiteral("CoordPla.txt")).isSymLink()) << "the link stays a link";

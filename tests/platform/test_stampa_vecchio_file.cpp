@@ -126,46 +126,6 @@ TEST(ComeSostituire, UnaRinominaSoloDoveLasciaIlFileComEra)
 
 // --- real files ---
 
-// An ACL as the system keeps it (system.posix_acl_access): its owner, the
-// user nobody and the mask may read and write, its group read, others nothing.
-QByteArray AclPerNessuno()
-{
-    QByteArray acl;
-    const auto numero = [&](auto n) {
-        for (std::size_t i = 0; i < sizeof n; ++i) acl.append(char((std::uint64_t(n) >> (8 * i)) & 0xff));
-    };
-    const auto voce = [&](std::uint16_t tipo, std::uint16_t permessi, std::uint32_t chi) {
-        numero(tipo);
-        numero(permessi);
-        numero(chi);
-    };
-    numero(std::uint32_t{2});
-    voce(0x01, 6, 0xffffffffu);  // the owner
-    voce(0x02, 6, 65534);        // nobody
-    voce(0x04, 4, 0xffffffffu);  // the group
-    voce(0x10, 6, 0xffffffffu);  // the mask
-    voce(0x20, 0, 0xffffffffu);  // others
-    return acl;
-}
-
-// A file's extended attributes, names and values, its link not followed.
-std::map<std::string, std::string> Attributi(const QString& percorso)
-{
-    const QByteArray nome = QFile::encodeName(percorso);
-    std::map<std::string, std::string> attributi;
-    std::string nomi(65536, '\0');
-    const ssize_t n = ::llistxattr(nome.constData(), nomi.data(), nomi.size());
-    for (ssize_t da = 0; da < n;) {
-        const std::string chiave = nomi.c_str() + da;
-        da += ssize_t(chiave.size()) + 1;
-        std::string valore(65536, '\0');
-        const ssize_t v = ::lgetxattr(nome.constData(), chiave.c_str(), valore.data(), valore.size());
-        valore.resize(std::size_t(std::max<ssize_t>(v, 0)));
-        attributi[chiave] = valore;
-    }
-    return attributi;
-}
-
 ino_t Inode(const QString& percorso)
 {
     struct stat st {};
@@ -214,10 +174,24 @@ protected:
         ASSERT_TRUE(stato.isValid());
     }
     QString Percorso(const char* nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
+    // The file printed over holds `vecchio`, under two names (a hard link):
+    // it is rewritten in place.
+    void DueNomi(const QByteArray& vecchio)
+    {
+        Scrivi(scelto, vecchio);
+        ASSERT_TRUE(Collega(scelto, secondo));
+    }
+    // Both names gone, for the next case.
+    void Togli()
+    {
+        QFile::remove(scelto);
+        QFile::remove(secondo);
+    }
 
     QTemporaryDir cartella;
     StatoDiProva stato;            // the user's folder of notes and copies
     TemporaneaDiProva temporanea;  // the system's temporary folder: a rewrite keeps nothing there
+    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
 };
 
 // In a child process: `documento` printed over the old file `scelto`, which is
@@ -243,7 +217,6 @@ const QByteArray kVecchioLungo = QByteArray("lungo e vecchio ").repeated(18750);
 // printout's own is left anywhere.
 TEST_F(VecchioFile, RestaQuelloCheEra)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     const auto collega = [&]() -> std::string {
         return Collega(scelto, secondo) ? std::string() : std::string("no hard link: ") + std::strerror(errno);
     };
@@ -314,8 +287,7 @@ TEST_F(VecchioFile, RestaQuelloCheEra)
                 EXPECT_EQ(Nomi(temporanea.path()), "");
                 EXPECT_EQ(stato.Note(), QStringList()) << "no note of a rewrite left";
             }
-            QFile::remove(scelto);
-            QFile::remove(secondo);
+            Togli();
         }
     }
     if (!saltati.empty()) GTEST_SKIP() << "cases not made here: " << saltati;
@@ -341,7 +313,6 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
         {"ramfs", long(RAMFS_MAGIC), true, true, false},
         {"NFS", long(NFS_SUPER_MAGIC), true, true, true},
     };
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     for (const Disco& d : dischi) {
         for (const bool collegato : {false, true}) {
             SCOPED_TRACE(std::string(d.nome) + (collegato ? ", a second hard link" : ", a user's attribute"));
@@ -380,8 +351,7 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
             EXPECT_EQ(Inode(scelto), prima);
             EXPECT_EQ(Copie(cartella.path()), QStringList());
             EXPECT_EQ(stato.Note(), QStringList());
-            QFile::remove(scelto);
-            QFile::remove(secondo);
+            Togli();
         }
     }
 }
@@ -395,7 +365,6 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
 // beside the file, whole, and the failure names it.
 TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     struct Caso {
         const char* nome;
         long tipo;
@@ -413,8 +382,7 @@ TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
     for (const Caso& c : casi) {
         for (const QByteArray& vecchio : {kVecchio, kVecchioLungo}) {
             SCOPED_TRACE(std::string(c.nome) + (vecchio.size() > PdfDiQt().size() ? ", a longer old file" : ""));
-            Scrivi(scelto, vecchio);
-            ASSERT_TRUE(Collega(scelto, secondo));
+            DueNomi(vecchio);
             const ino_t prima = Inode(scelto);
             DiscoDiProva disco;
             disco.tipo = c.tipo;
@@ -445,8 +413,7 @@ TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
                 EXPECT_TRUE(esito.copia.isEmpty());
             }
             EXPECT_EQ(stato.Note(), QStringList()) << "told now, not at the next start";
-            QFile::remove(scelto);
-            QFile::remove(secondo);
+            Togli();
         }
     }
 }
@@ -458,9 +425,7 @@ TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
 // their size; the cut on the disk too.
 TEST_F(VecchioFile, LaRiscritturaTagliaSoloDopoCheINuoviByteSonoSulDisco)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
-    Scrivi(scelto, kVecchioLungo);
-    ASSERT_TRUE(Collega(scelto, secondo));
+    DueNomi(kVecchioLungo);
     DiscoDiProva disco;
     disco.Osserva(scelto);
     bool copiaIntera = false;
@@ -507,21 +472,21 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
     const QByteArray documento = PdfDiQt();  // made before the child, which only writes
     for (const QString& nome : {QStringLiteral("tabella.pdf"), lungo}) {
         SCOPED_TRACE(nome.size() > 100 ? "a long name" : "a short name");
-        const QString scelto = cartella.filePath(nome), secondo = Percorso("secondo.pdf");
-        Scrivi(scelto, kVecchioLungo);
-        ASSERT_TRUE(Collega(scelto, secondo));
+        const QString lui = cartella.filePath(nome);
+        Scrivi(lui, kVecchioLungo);
+        ASSERT_TRUE(Collega(lui, secondo));
         const int stato_ = InUnFiglio([&] {
             DiscoDiProva disco;
-            disco.Osserva(scelto);
+            disco.Osserva(lui);
             disco.prima = [](Chiamata chiamata, int, bool osservato) {
                 if (osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
                 return 0;
             };
-            return StampaInPosto(scelto, documento);
+            return StampaInPosto(lui, documento);
         });
         ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL)
             << "the child was not killed mid-rewrite (status " << stato_ << ")";
-        const QByteArray ora = Leggi(scelto);
+        const QByteArray ora = Leggi(lui);
         EXPECT_TRUE(ora != kVecchioLungo && ora != documento) << "the file was left part new, part old";
         const QStringList copie = Copie(cartella.path());
         ASSERT_EQ(copie.size(), 1) << copie.join(' ').toStdString();
@@ -538,12 +503,12 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
         // The next start.
         const std::vector<RiscritturaInterrotta> interrotte = RiscrittureInterrotte();
         ASSERT_EQ(interrotte.size(), 1u);
-        EXPECT_EQ(interrotte[0].file, scelto);
+        EXPECT_EQ(interrotte[0].file, lui);
         EXPECT_EQ(interrotte[0].copia, copia);
         EXPECT_TRUE(RiscrittureInterrotte().empty()) << "told once";
         EXPECT_EQ(Leggi(copia), kVecchioLungo) << "the copy stays for the user";
         QFile::remove(copia);
-        QFile::remove(scelto);
+        QFile::remove(lui);
         QFile::remove(secondo);
     }
 }
@@ -554,12 +519,10 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
 // was made and tells nothing.
 TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     const QByteArray documento = PdfDiQt();
     for (const bool conNome : {false, true}) {
         SCOPED_TRACE(conNome ? "a file system that makes no file without a name" : "a copy with no name");
-        Scrivi(scelto, kVecchioLungo);
-        ASSERT_TRUE(Collega(scelto, secondo));
+        DueNomi(kVecchioLungo);
         const int stato_ = InUnFiglio([&] {
             DiscoDiProva disco;
             disco.senzaFileSenzaNome = conNome;
@@ -579,8 +542,7 @@ TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
         EXPECT_TRUE(RiscrittureInterrotte().empty()) << "no copy to tell of";
         EXPECT_EQ(Copie(cartella.path()), QStringList()) << "what was made of it removed";
         EXPECT_EQ(stato.Note(), QStringList());
-        QFile::remove(scelto);
-        QFile::remove(secondo);
+        Togli();
     }
 }
 
@@ -589,20 +551,19 @@ TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
 // system's temporary folder; a rewrite that ends well leaves nothing there.
 TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     const QByteArray documento = PdfDiQt();
     const QString copie = stato.path() + QStringLiteral("/strova/copie");
     for (const bool uccisa : {false, true}) {
         SCOPED_TRACE(uccisa ? "killed mid-rewrite" : "ended well");
-        Scrivi(scelto, kVecchioLungo);
-        ASSERT_TRUE(Collega(scelto, secondo));
+        DueNomi(kVecchioLungo);
         ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0666), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 0755), 0);
         // The superuser may write in any folder: the child becomes nobody,
         // with a folder of state of its own to write in.
-        if (::geteuid() == 0)
+        if (::geteuid() == 0) {
             for (const QString& d : {stato.path(), temporanea.path()})
                 ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 01777), 0);
+        }
         const bool root = ::geteuid() == 0;
         const int stato_ = InUnFiglio([&] {
             if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) return 4;
@@ -635,8 +596,7 @@ TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
         }
         EXPECT_EQ(Copie(cartella.path()), QStringList());
         EXPECT_EQ(Nomi(temporanea.path()), "");
-        QFile::remove(scelto);
-        QFile::remove(secondo);
+        Togli();
     }
 }
 
@@ -646,9 +606,7 @@ TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
 // both names.
 TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
-    Scrivi(scelto, kVecchioLungo);
-    ASSERT_TRUE(Collega(scelto, secondo));
+    DueNomi(kVecchioLungo);
     Sostituzione::Scelte scelte;
     scelte.marca = QStringLiteral(".strova-stampa-");
     scelte.attesa = std::chrono::milliseconds(300);
@@ -678,9 +636,7 @@ TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
 // does not hold exactly the new bytes; the old bytes go back.
 TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
-    Scrivi(scelto, kVecchio);
-    ASSERT_TRUE(Collega(scelto, secondo));
+    DueNomi(kVecchio);
     DiscoDiProva disco;
     disco.Osserva(scelto);
     bool scritto = false;
@@ -710,12 +666,10 @@ TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
 // other one ended after it.
 TEST_F(VecchioFile, DueStampeInsiemeLascianoUnDocumentoIntero)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
     const QByteArray documenti[2] = {PdfDiQtLungo(), AltroPdf()};
     for (int coppia = 0; coppia < 20; ++coppia) {
         SCOPED_TRACE("pair " + std::to_string(coppia));
-        Scrivi(scelto, kVecchioLungo);
-        ASSERT_TRUE(Collega(scelto, secondo));
+        DueNomi(kVecchioLungo);
         int via[2];
         ASSERT_EQ(::pipe2(via, O_CLOEXEC), 0);
         pid_t figli[2];
@@ -745,8 +699,7 @@ TEST_F(VecchioFile, DueStampeInsiemeLascianoUnDocumentoIntero)
         EXPECT_EQ(Leggi(secondo), ora);
         EXPECT_GE(riuscite, 1);
         EXPECT_EQ(Copie(cartella.path()), QStringList());
-        QFile::remove(scelto);
-        QFile::remove(secondo);
+        Togli();
     }
     EXPECT_EQ(stato.Note(), QStringList());
 }
@@ -759,8 +712,7 @@ TEST_F(VecchioFile, DueStampeInsiemeLascianoUnDocumentoIntero)
 // has the name keeps its bytes.
 TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
 {
-    const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf"),
-                  altro = Percorso("altro.pdf");
+    const QString altro = Percorso("altro.pdf");
     enum class Cosa { SecondoNome, Spostato, SpostatoAlloScambio };
     struct Caso {
         const char* nome;
@@ -779,13 +731,19 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Scrivi(scelto, kVecchio);
-        if (c.collegatoPrima) ASSERT_TRUE(Collega(scelto, secondo));
+        if (c.collegatoPrima) {
+            ASSERT_TRUE(Collega(scelto, secondo));
+        }
         DiscoDiProva disco;
         auto f = FileDiStampa::Prepara(scelto);
         ASSERT_TRUE(f);
         Scrivi(f->Temporaneo(), PdfDiQt());
-        if (c.cosa == Cosa::SecondoNome) ASSERT_TRUE(Collega(scelto, secondo));
-        if (c.cosa == Cosa::Spostato) ASSERT_TRUE(sposta());
+        if (c.cosa == Cosa::SecondoNome) {
+            ASSERT_TRUE(Collega(scelto, secondo));
+        }
+        if (c.cosa == Cosa::Spostato) {
+            ASSERT_TRUE(sposta());
+        }
         bool spostato = false;
         if (c.cosa == Cosa::SpostatoAlloScambio)
             disco.prima = [&](Chiamata chiamata, int, bool) {
@@ -799,7 +757,9 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
             EXPECT_EQ(Leggi(scelto), PdfDiQt());
             EXPECT_EQ(Leggi(secondo), PdfDiQt()) << "the second name holds the new document too";
         } else {
-            if (c.cosa == Cosa::SpostatoAlloScambio) EXPECT_TRUE(spostato);
+            if (c.cosa == Cosa::SpostatoAlloScambio) {
+                EXPECT_TRUE(spostato);
+            }
             EXPECT_FALSE(esito);
             EXPECT_FALSE(esito.motivo.isEmpty());
             EXPECT_EQ(Leggi(scelto), QByteArray("altro")) << "the file moved there keeps its bytes";
@@ -809,8 +769,7 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
         }
         EXPECT_EQ(Temporanei(cartella.path()), QStringList());
         EXPECT_EQ(Copie(cartella.path()), QStringList());
-        QFile::remove(scelto);
-        QFile::remove(secondo);
+        Togli();
     }
 }
 
@@ -823,7 +782,6 @@ TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's file (ComeSostituire's table does)";
     for (const QString& d : {cartella.path(), temporanea.path(), stato.path()})
         ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 01777), 0);
-    const QString scelto = Percorso("tabella.pdf");
     Scrivi(scelto, kVecchio);
     ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0666), 0);
     struct stat prima {}, dopo {};
@@ -854,7 +812,7 @@ TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
 // an instant over an old file.
 TEST_F(VecchioFile, UnNomeTroppoLungoPerIlNomeNascosto)
 {
-    const QString scelto = cartella.filePath(QString(240, QLatin1Char('n')) + ".pdf");
+    const QString lungo = cartella.filePath(QString(240, QLatin1Char('n')) + ".pdf");
     struct Caso {
         const char* nome;
         bool conNome, vecchio;
@@ -867,8 +825,8 @@ TEST_F(VecchioFile, UnNomeTroppoLungoPerIlNomeNascosto)
         DiscoDiProva disco;
         disco.nomeMassimo = 1530;
         disco.senzaFileSenzaNome = c.conNome;
-        if (c.vecchio) Scrivi(scelto, kVecchio);
-        auto f = FileDiStampa::Prepara(scelto);
+        if (c.vecchio) Scrivi(lungo, kVecchio);
+        auto f = FileDiStampa::Prepara(lungo);
         ASSERT_TRUE(f) << "refused";
         if (c.conNome) {
             EXPECT_TRUE(QFileInfo(f->Temporaneo()).fileName().startsWith(".strova-stampa-"))
@@ -877,9 +835,9 @@ TEST_F(VecchioFile, UnNomeTroppoLungoPerIlNomeNascosto)
         Scrivi(f->Temporaneo(), PdfDiQt());
         EXPECT_TRUE(f->Conferma());
         f.reset();
-        EXPECT_EQ(Leggi(scelto), PdfDiQt());
-        EXPECT_EQ(Nomi(cartella.path()), QFileInfo(scelto).fileName().toStdString());
-        QFile::remove(scelto);
+        EXPECT_EQ(Leggi(lungo), PdfDiQt());
+        EXPECT_EQ(Nomi(cartella.path()), QFileInfo(lungo).fileName().toStdString());
+        QFile::remove(lungo);
     }
 }
 
