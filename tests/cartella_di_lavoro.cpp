@@ -23,6 +23,15 @@
 // tools/coda_di_stampa.sh is left on it: that script names its queue in
 // STROVA_CODA_DI_STAMPA and its socket in CUPS_SERVER.
 //
+// Nor does a test read or write the home folder of the user who runs it (Qt
+// keeps its file dialogs' settings in ~/.config/QtProject.conf, which the
+// user's own programs read afterwards), nor find there what an earlier run or
+// another program left: before anything runs, every test program makes a home
+// of its own, empty, under the system's temporary folder, and points HOME and
+// the XDG folders of settings, data, state and cache into it; the program that
+// made it removes it when it ends. A test that puts HOME elsewhere for a while
+// puts it back.
+//
 // Nor does a test depend on the machine's locales: the C library looks for a
 // locale (it_IT.UTF-8, which tests and the Italian pass set) in the build's
 // own folder of locales (STROVA_LOCALI, made by CMake), set as LOCPATH before
@@ -37,6 +46,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +118,40 @@ private:
     return true;
 }();
 #endif
+
+// The program's own home (above); removed at the end by the process that made
+// it, not by a child forked from it.
+class CasaPropria {
+public:
+    CasaPropria()
+    {
+        std::error_code errore;
+        std::string modello = (std::filesystem::temp_directory_path(errore) / "strova-casa-XXXXXX").string();
+        if (errore || !mkdtemp(modello.data())) {
+            std::fprintf(stderr, "no home folder could be made for the tests under %s\n", modello.c_str());
+            std::exit(1);
+        }
+        casa_ = modello;
+        setenv("HOME", casa_.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (casa_ / ".config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (casa_ / ".local" / "share").c_str(), 1);
+        setenv("XDG_STATE_HOME", (casa_ / ".local" / "state").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (casa_ / ".cache").c_str(), 1);
+    }
+    ~CasaPropria()
+    {
+        std::error_code errore;
+        if (getpid() == processo_) std::filesystem::remove_all(casa_, errore);
+    }
+    CasaPropria(const CasaPropria&) = delete;
+    CasaPropria& operator=(const CasaPropria&) = delete;
+
+private:
+    std::filesystem::path casa_;
+    pid_t processo_ = getpid();
+};
+
+const CasaPropria kCasaPropria;
 
 [[maybe_unused]] const bool kCartellaDiLavoro = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new CartellaDiLavoroPropria);

@@ -7,7 +7,9 @@
 # the package manager is busy (another installation, an automatic update, a
 # package window left open), apt waits a while for its lock and then gives up;
 # that case is told in plain words with the holder it names, and the run ends
-# with status 75 (try again later) instead of apt's raw lock error.
+# with status 75 (try again later) instead of apt's raw lock error. A user other
+# than root installs through sudo; where sudo is not installed, the script says
+# what to run as root, and fails.
 set -u
 
 mancanti=()
@@ -16,9 +18,20 @@ for p in "$@"; do
 done
 [ ${#mancanti[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${mancanti[*]}"
 SUDO=()
-[ "$(id -u)" -ne 0 ] && SUDO=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  # A user installs through sudo; where there is none, root must install them.
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "These Debian packages are missing: ${mancanti[*]}" >&2
+    echo "sudo is not installed, so they cannot be installed as $(id -un 2>/dev/null || id -u)." >&2
+    echo "As root (su -), run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${mancanti[*]}" >&2
+    echo "then run the same make command again." >&2
+    exit 1
+  fi
+  SUDO=(sudo)
+fi
+echo "Installing: ${mancanti[*]}"
 
 # How long apt waits for another package manager to let go, in seconds.
 ATTESA=${ATTESA_LOCK_APT:-60}

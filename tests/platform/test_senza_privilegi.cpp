@@ -1,7 +1,9 @@
 // The cases run as a user without privileges (tests/senza_privilegi.h) run in
-// a child process of the test: one that hands work to Qt's thread pool gets it
-// done, as in any process, whatever threads the pool had before the fork; one
-// that never ends is killed in its time and named, and the test goes on.
+// a process of their own, the test program started again: one that hands work
+// to a pool of threads gets it done, as in any process, whatever threads the
+// pools of this process had; one that never ends is killed in its time and
+// named, and the test goes on; one that leaves a program running ends when its
+// process does.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include "tests/platform/in_cartella_temporanea.h"
+#include "tests/processi_lasciati.h"
 #include "tests/senza_privilegi.h"
 
 namespace {
@@ -37,6 +40,42 @@ TEST_F(SenzaPrivilegiTest, IlFiglioUsaIlPoolDiQt)
         QThreadPool::globalInstance()->start([&nelFiglio] { nelFiglio.release(); });
         EXPECT_TRUE(nelFiglio.tryAcquire(1, 10000)) << "the pool's work was never done";
     });
+}
+
+// A pool of threads other than Qt's global one (Qt's drawing keeps one such),
+// left by what ran before the case with a thread idle, waiting for work: a copy
+// of this process would believe that thread there, and the work handed to it
+// would never be done.
+TEST_F(SenzaPrivilegiTest, IlCasoNonDipendeDaiThreadLasciatiPrima)
+{
+    static QThreadPool lasciato;
+    QSemaphore fatto;
+    lasciato.start([&fatto] { fatto.release(); });
+    ASSERT_TRUE(fatto.tryAcquire(1, 10000));
+    const QDeadlineTimer limite(10000);
+    while (lasciato.activeThreadCount() > 0 && !limite.hasExpired()) QThread::yieldCurrentThread();
+    ASSERT_EQ(lasciato.activeThreadCount(), 0) << "the pool's thread back to waiting for work";
+    SenzaPrivilegi(cartella.path(), [] {
+        QSemaphore nelCaso;
+        lasciato.start([&nelCaso] { nelCaso.release(); });
+        EXPECT_TRUE(nelCaso.tryAcquire(1, 10000)) << "the pool's work was never done";
+    });
+}
+
+// A program the case starts and leaves running holds no pipe of the case's:
+// the case is over when its process ends, not when that program does.
+TEST_F(SenzaPrivilegiTest, UnProgrammaLasciatoDalCasoNonLoTrattiene)
+{
+    RaccoltaDeiRimasti rimasti;
+    ::testing::TestPartResultArray risultati;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter intercetta(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &risultati);
+        SenzaPrivilegi(cartella.path(), [] { ASSERT_NE(LasciaUnProgramma(60), -1); },
+                       std::chrono::seconds(15));
+    }
+    for (int i = 0; i < risultati.size(); ++i) ADD_FAILURE() << risultati.GetTestPartResult(i).message();
+    EXPECT_EQ(rimasti.InVita().size(), 1u) << "the program the case left still runs";
 }
 
 TEST_F(SenzaPrivilegiTest, UnFiglioCheNonFinisceVieneUccisoEDetto)

@@ -9,6 +9,9 @@ the case. Nothing of the real system is asked or changed.
 """
 
 import os
+import shutil
+import stat
+import subprocess
 import unittest
 
 from comandi_finti import ConComandiFinti
@@ -92,6 +95,56 @@ class InstallaPacchetti(ConComandiFinti):
                 else:
                     self.assertNotIn("busy", esito.stderr)
                     self.assertIn((errore_update or errore_install).splitlines()[0], esito.stderr)
+
+
+# A user's id and name.
+ID_UTENTE = """#!/bin/sh
+case "$1" in -u) echo 1000;; -un) echo marinaio;; *) echo "uid=1000(marinaio)";; esac
+"""
+
+# sudo, logging how it was called, then running the command.
+SUDO = """#!/bin/sh
+echo "sudo $*" >> "$REGISTRO_APT"
+exec "$@"
+"""
+
+
+class InstallaPacchettiDaUtente(ConComandiFinti):
+    """As a user other than root: through sudo, and where there is no sudo, what to run as root."""
+    COMANDI = {"dpkg-query": DPKG_QUERY, "apt-get": APT_GET, "id": ID_UTENTE}
+
+    def esegui_con_path(self, pacchetti, con_sudo):
+        # Only the stand-ins and the few tools the script uses, so that a sudo
+        # of the machine's is not found.
+        strumenti = os.path.join(self.cartella.name, "strumenti")
+        os.mkdir(strumenti)
+        for nome in ("grep", "mktemp", "rm", "cat", "head", "env"):
+            os.symlink(shutil.which(nome), os.path.join(strumenti, nome))
+        if con_sudo:
+            with open(os.path.join(self.bin, "sudo"), "w") as f:
+                f.write(SUDO)
+            os.chmod(os.path.join(self.bin, "sudo"), stat.S_IRWXU)
+        return subprocess.run([shutil.which("bash"), SCRIPT, *pacchetti], capture_output=True, text=True,
+                              timeout=60, env=dict(os.environ, PATH=self.bin + os.pathsep + strumenti,
+                                                   REGISTRO_APT=self.registro, INSTALLATI="g++",
+                                                   ERRORE_UPDATE="", ERRORE_INSTALL=""))
+
+    def test_con_sudo_installa_attraverso_sudo(self):
+        esito = self.esegui_con_path(["g++", "make", "cmake"], con_sudo=True)
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        chiamate = self.chiamate_apt()
+        self.assertTrue(chiamate and all(c.startswith("sudo ") for c in chiamate[0::2]), chiamate)
+        self.assertIn("install -y -qq --no-install-recommends make cmake", chiamate[-1])
+
+    def test_senza_sudo_dice_cosa_eseguire_come_root(self):
+        esito = self.esegui_con_path(["g++", "make", "cmake"], con_sudo=False)
+        self.assertEqual(esito.returncode, 1, esito.stdout + esito.stderr)
+        self.assertEqual(self.chiamate_apt(), [], "apt was not run")
+        self.assertIn("sudo is not installed", esito.stderr)
+        self.assertIn("As root", esito.stderr)
+        self.assertIn("apt-get update && apt-get install --no-install-recommends make cmake\n", esito.stderr)
+        self.assertIn("run the same make command again", esito.stderr)
+        self.assertNotIn("command not found", esito.stderr)
 
 
 if __name__ == "__main__":
