@@ -253,9 +253,12 @@ TEST_F(FileTestoTest, UnFileNuovoSiApreAChiScriveNellaCartella)
     ASSERT_TRUE(QDir().mkdir(dentro));
     // As the superuser, a folder of another group: the file takes the folder's.
     const gid_t gruppo = root ? 65534 : ::getegid();
-    if (root) ASSERT_EQ(::chown(QFile::encodeName(dentro).constData(), uid_t(-1), gruppo), 0);
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(dentro).constData(), uid_t(-1), gruppo), 0);
+    }
     for (const Caso& c : casi) {
-        SCOPED_TRACE("folder " + std::to_string(c.cartella) + ", umask " + std::to_string(c.umask));
+        SCOPED_TRACE("folder " + QString::number(c.cartella, 8).toStdString() + ", umask " +
+                     QString::number(c.umask, 8).toStdString());
         ASSERT_EQ(::chmod(QFile::encodeName(dentro).constData(), c.cartella), 0);
         const mode_t prima = ::umask(c.umask);
         const EsitoScrittura esito = disco.ScriviRighe(QStringLiteral("viaggio/CoordSes.txt"), {"41"});
@@ -264,7 +267,9 @@ TEST_F(FileTestoTest, UnFileNuovoSiApreAChiScriveNellaCartella)
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(dentro + QStringLiteral("/CoordSes.txt")).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.file) << std::oct << (st.st_mode & 07777);
-        if (c.cartella & S_IWGRP) EXPECT_EQ(st.st_gid, gruppo);
+        if (c.cartella & S_IWGRP) {
+            EXPECT_EQ(st.st_gid, gruppo);
+        }
         ASSERT_TRUE(QFile::remove(dentro + QStringLiteral("/CoordSes.txt")));
     }
 }
