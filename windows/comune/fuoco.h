@@ -67,9 +67,10 @@
 // leaving it runs, whose own message comes first; when its window closes
 // (TerminaModificaIn, after the window's checks); or at the program's end
 // (DiciSalvataggiFalliti), before the program ends. Never inside a check, a
-// computation or a message box: an edit that ends meanwhile is told once they
-// are over, or at the next edit's end. The focus going to another window or to
-// a message box ends no edit, and a click in another window tells nothing.
+// computation or a message box: an edit that ends meanwhile is told once the
+// check or the computation is over (after a message of another kind, at the
+// next one's end, an access key or a close). The focus going to another window
+// or to a message box ends no edit, and a click in another window tells nothing.
 // Any other save's failure is told at once. Each failure is told once: until a
 // save of that file works again, its later failures say nothing. A save that
 // works drops a failure of that file not yet told (the file holds the value),
