@@ -1,15 +1,11 @@
 #include "platform/file_testo.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QWidget>
 
 #include <algorithm>
 
-#include "platform/messaggi.h"
 #include "platform/sostituzione.h"
 
 namespace {
@@ -73,63 +69,6 @@ QString TestoDellaRiga(const char* inizio, qsizetype lunghezza)
 }  // namespace
 
 FileTesto& FileTesto::Attuale() { return InUso<FileTestoDisco>(); }
-
-bool FileTesto::Salva(const QString& nome, const QStringList& righe)
-{
-    const EsitoScrittura esito = ScriviRighe(nome, righe);
-    const auto inAttesa = [&] {
-        return std::any_of(daDire_.begin(), daDire_.end(), [&](const DaDire& d) { return d.nome == nome; });
-    };
-    if (esito || avvisati_.contains(nome) || inAttesa())
-        return esito.Riuscita;
-    if (!SiDigita()) {
-        daDire_.push_back({nome, esito.Motivo, {}});
-        DiciSalvataggiFalliti();
-    } else {
-        // The edit's end tells it: the box left, or its window closed.
-        daDire_.push_back({nome, esito.Motivo, QApplication::focusWidget()->window()});
-    }
-    return false;
-}
-
-bool FileTesto::SiDigita()
-{
-    // The focus in a control that takes typed text: a box, an editable list.
-    const QWidget* fuoco = QApplication::focusWidget();
-    return fuoco && fuoco->testAttribute(Qt::WA_InputMethodEnabled);
-}
-
-bool FileTesto::DellaFinestra(const DaDire& d, const QWidget* finestra)
-{
-    return !finestra || d.finestra.data() == finestra;
-}
-
-bool FileTesto::SalvataggiFallitiDaDire(const QWidget* finestra) const
-{
-    return std::any_of(daDire_.begin(), daDire_.end(), [&](const DaDire& d) { return DellaFinestra(d, finestra); });
-}
-
-void FileTesto::DiciSalvataggiFalliti(const QWidget* finestra)
-{
-    // A save that fails while a message is open waits its turn in this loop.
-    if (dicendo_)
-        return;
-    dicendo_ = true;
-    for (;;) {
-        const auto d = std::find_if(daDire_.begin(), daDire_.end(),
-                                    [&](const DaDire& x) { return DellaFinestra(x, finestra); });
-        if (d == daDire_.end())
-            break;
-        const QString nome = d->nome, motivo = d->motivo;
-        daDire_.erase(d);
-        // Noted before the box shows: a save of the same file meanwhile says
-        // nothing more.
-        avvisati_.insert(nome);
-        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, motivo),
-                                   QStringLiteral("Strova"), IconaMessaggio::Esclamazione);
-    }
-    dicendo_ = false;
-}
 
 QByteArray CodificaRighe(const QStringList& righe)
 {

@@ -21,24 +21,24 @@
 // letters or digits), synced, and then take the old file's place, which stays
 // what it was: its links, owner, group, permissions and ACL, a link followed to
 // the file it names (a link to no file yet makes the file there). Any failure
-// (full disk, read-only folder or file, a folder with the file's name) leaves
+// (full disk, read-only file, a folder with the file's name) leaves
 // the old file byte for byte, or its old bytes whole in a copy the reason
 // names. A new file is made writable for whoever may write in the folder, as
 // the folder's lock is: in a folder shared by a group every user the lock lets
 // in may save. A named temporary file left by a kill is removed at the next
 // start: only a name of exactly that pattern, never a user's own copy such as
 // "<name>.backup".
+//
+// A write that fails says why, as the system words it, and nothing more: the
+// windows decide when the user is told (windows/comune/fuoco.h).
 #pragma once
 
 #include "platform/sostituibile.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 // The longest line that holds a value: as many characters as a text box takes.
@@ -67,40 +67,7 @@ public:
     // current directory, names of exactly the pattern above).
     virtual void RimuoviTemporanei(const QString& nome) = 0;
 
-    // A window's save: the lines written. When that fails the user is told
-    // "Impossibile salvare <file>: <reason>" (title "Strova"), once per file in
-    // this run, and the boxes keep what was typed. A save made while the user
-    // types into a box (the focus in a box that takes typed text: the box saved
-    // at every key, or anything saved meanwhile) is told when that edit ends,
-    // the box left, its window closed or the program's end
-    // (DiciSalvataggiFalliti): a message that opened at a keystroke would take
-    // the keys typed after it ("30" typed would leave "3"). Any other save's
-    // failure is told at once.
-    bool Salva(const QString& nome, const QStringList& righe);
-    // Tells the failed saves waiting for their edit's end, in the order they
-    // failed, each file once in the run: all of them, or those made while the
-    // user typed in the window `finestra`.
-    void DiciSalvataggiFalliti(const QWidget* finestra = nullptr);
-    // Whether a failed save waits to be told (one made while the user typed in
-    // `finestra`, when given).
-    bool SalvataggiFallitiDaDire(const QWidget* finestra = nullptr) const;
-    // Whether the user is typing: the focus in a box that takes typed text.
-    static bool SiDigita();
-
     static FileTesto& Attuale();
-
-private:
-    // A file whose save failed and is not told yet: the system's reason, and
-    // the window the user was typing in (none: told at once).
-    struct DaDire {
-        QString nome, motivo;
-        QPointer<QWidget> finestra;
-    };
-    static bool DellaFinestra(const DaDire& d, const QWidget* finestra);
-
-    std::set<QString> avvisati_;
-    std::vector<DaDire> daDire_;
-    bool dicendo_ = false;
 };
 
 // Files on disk, in the current directory.

@@ -11,7 +11,6 @@
 #include "engine/motore.h"
 #include "navigazione/file_stima.h"
 #include "navigazione/lettura_osservazione.h"
-#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/testo_qt.h"
@@ -319,7 +318,7 @@ void Distanze::SalvaCoordLun()
                             t(text36_),   t(text37_),   t(text38_),
                             t(text39_)};
     // A failed write leaves the old file whole; the boxes keep what was typed.
-    FileTesto::Attuale().Salva(QString::fromLatin1(kNomeCoordLun), righe);
+    SalvaFile(QString::fromLatin1(kNomeCoordLun), righe);
 }
 
 void Distanze::AzzeraOraEPunto()

@@ -4,7 +4,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/deltat.h"
@@ -129,5 +128,5 @@ bool CorniceDeltaT::SalvaDeltaT() const
     // box: no line break to take out).
     if (const QString tenuto = testiFile_->Testo(testo_); tenuto != testo_->text())
         righe.back() = S(tenuto);
-    return FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileDeltaT), Voci(righe));
+    return SalvaFile(QString::fromLatin1(NomeFileDeltaT), Voci(righe));
 }

@@ -50,7 +50,7 @@ public:
     void LeggiDeltaT();
     // Rewrites DeltaT.txt from the setting (through a temporary file renamed
     // over the old one); false when the write failed, which the user is told
-    // the first time in the run.
+    // as a failed save is (fuoco.h).
     bool SalvaDeltaT() const;
 
     // The range check of Textdt (ControllaTestoDeltaT), run when the user leaves

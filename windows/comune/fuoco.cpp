@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "platform/file_testo.h"
@@ -45,20 +47,116 @@ void FuocoAlPulsante(QAbstractButton* pulsante, const QShortcutEvent* tasto)
     FuocoComeDalClic(pulsante);
 }
 
+// ---- Failed saves ----
+
+// A save that failed and is not told yet: the box the user was typing into
+// (none: told at once) and its window.
+struct SalvataggioFallito {
+    QString nome, motivo;
+    QPointer<QWidget> casella, finestra;
+    bool finita = false;  // the user has left the box
+};
+// In the order they failed.
+std::vector<SalvataggioFallito> gFalliti;
+// The files whose failure has been told, no save of them having worked since.
+std::set<QString> gDetti;
+bool gDicendo = false;
+
+// Whether the edit the failure belongs to has ended: its box left, or gone.
+bool Finita(const SalvataggioFallito& s) { return s.finita || !s.casella; }
+
+bool AlcunaFinita() { return std::any_of(gFalliti.begin(), gFalliti.end(), Finita); }
+
+// The box the user is typing into: the focus in a control that takes typed
+// text (a box, an editable list).
+QWidget* CasellaInModifica()
+{
+    QWidget* fuoco = QApplication::focusWidget();
+    return fuoco && fuoco->testAttribute(Qt::WA_InputMethodEnabled) ? fuoco : nullptr;
+}
+
+// Tells the failed saves `scelto` picks, in the order they failed. Each is
+// noted as told before its box shows: a save of the same file meanwhile says
+// nothing more, and one of another file that fails meanwhile waits its turn
+// in this loop.
+void Dici(const std::function<bool(const SalvataggioFallito&)>& scelto)
+{
+    if (gDicendo)
+        return;
+    gDicendo = true;
+    for (;;) {
+        const auto s = std::find_if(gFalliti.begin(), gFalliti.end(), scelto);
+        if (s == gFalliti.end())
+            break;
+        const QString nome = s->nome, motivo = s->motivo;
+        gFalliti.erase(s);
+        gDetti.insert(nome);
+        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, motivo),
+                                   QStringLiteral("Strova"), IconaMessaggio::Esclamazione);
+    }
+    gDicendo = false;
+}
+
+// Tells the failures whose edit has ended, once nothing is under way: after
+// the checks that the same loss of focus queued, never inside a check, a
+// computation or a message box (whose end asks again).
+void DiciAppenaPossibile()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (!AlcunaFinita() || gControlloInCorso || gCalcoloInCorso || Messaggi::Aperti() > 0)
+                return;
+            if (PerditaFuoco::InSospeso() > 0)
+                DiciAppenaPossibile();
+            else
+                Dici(Finita);
+        },
+        Qt::QueuedConnection);
+}
+
+// Watches the box of a failure waiting to be told: the user leaving it ends
+// the edit. The focus going to a message box or to another window does not.
+class FineDellaCasella : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut &&
+            PerditaFuoco::DaUtente(static_cast<QFocusEvent*>(evento)->reason())) {
+            oggetto->removeEventFilter(this);
+            bool finita = false;
+            for (SalvataggioFallito& s : gFalliti)
+                if (s.casella == oggetto)
+                    s.finita = finita = true;
+            if (finita)
+                DiciAppenaPossibile();
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+void SeguiLaCasella(QWidget* casella)
+{
+    static QPointer<FineDellaCasella> filtro;
+    if (!filtro)
+        filtro = new FineDellaCasella(QCoreApplication::instance());
+    casella->installEventFilter(filtro);
+}
+
 // An access key that took the focus from the box being typed into has ended
 // that edit: a save that failed meanwhile is told now, before the button's
-// work, as a waiting check is. Left to the queue (FileTesto::Salva), it would
-// open after the key had pressed the button, and Qt's click, which comes on a
-// timer, would run the button's work inside the message. Whether it was told.
+// work, as a waiting check is. Left to the queue, it would open after the key
+// had pressed the button, and Qt's click, which comes on a timer, would run
+// the button's work inside the message. Whether it was told.
 bool DiciSalvataggiFallitiSeFinita()
 {
-    FileTesto& file = FileTesto::Attuale();
-    if (!file.SalvataggiFallitiDaDire() || gControlloInCorso || gCalcoloInCorso || Messaggi::Aperti() > 0)
+    if (!AlcunaFinita() || gControlloInCorso || gCalcoloInCorso || Messaggi::Aperti() > 0)
         return false;
-    if (FileTesto::SiDigita())
-        return false;  // the focus still in the box (an ambiguous key): the edit goes on
     const int mostrati = Messaggi::Mostrati();
-    file.DiciSalvataggiFalliti();
+    Dici(Finita);
     return Messaggi::Mostrati() != mostrati;
 }
 
@@ -254,7 +352,13 @@ void PerditaFuoco::Esegui()
     gControlloInCorso = true;
     modificato_ = false;
     struct Fine {
-        ~Fine() { gControlloInCorso = false; }
+        ~Fine()
+        {
+            gControlloInCorso = false;
+            // An edit that ended while the check ran is told once it is over.
+            if (AlcunaFinita())
+                DiciAppenaPossibile();
+        }
     } fine;
     controllo_();
 }
@@ -272,8 +376,12 @@ GuardiaCalcolo::GuardiaCalcolo() : attiva_(!gCalcoloInCorso)
 
 GuardiaCalcolo::~GuardiaCalcolo()
 {
-    if (attiva_)
-        gCalcoloInCorso = false;
+    if (!attiva_)
+        return;
+    gCalcoloInCorso = false;
+    // An edit that ended while the computation ran is told once it is over.
+    if (AlcunaFinita())
+        DiciAppenaPossibile();
 }
 
 bool GuardiaCalcolo::InCorso() { return gCalcoloInCorso; }
@@ -322,7 +430,9 @@ bool PerditaFuoco::ModificaInCorsoIn(QWidget* finestra)
     for (const QPointer<PerditaFuoco>& p : gInSospeso)
         if (p && p->inSospeso_ && p->modificato_ && static_cast<QWidget*>(p->parent())->window() == finestra)
             return true;
-    return Modificato(finestra->focusWidget());
+    return Modificato(finestra->focusWidget()) ||
+           std::any_of(gFalliti.begin(), gFalliti.end(),
+                       [finestra](const SalvataggioFallito& s) { return s.finestra == finestra; });
 }
 
 bool PerditaFuoco::TerminaModificaIn(QWidget* finestra)
@@ -339,7 +449,12 @@ bool PerditaFuoco::TerminaModificaIn(QWidget* finestra)
     QPointer<PerditaFuoco> p = Della(finestra->focusWidget());
     if (p && p->modificato_ && !p->inSospeso_)
         p->Esegui();
-    return Messaggi::Mostrati() != mostrati;
+    if (Messaggi::Mostrati() != mostrati)
+        return true;
+    // Every edit of the window has ended, and the saves that failed in it are
+    // told; their message does not spend the close.
+    Dici([finestra](const SalvataggioFallito& s) { return s.finestra == finestra || Finita(s); });
+    return false;
 }
 
 void SegnaViaDUscita(QAbstractButton* pulsante)
@@ -351,4 +466,38 @@ void SegnaViaDUscita(QAbstractButton* pulsante)
 bool ViaDUscita(const QAbstractButton* pulsante)
 {
     return pulsante && pulsante->property("viaDUscita").toBool();
+}
+
+bool SalvaFile(const QString& nome, const QStringList& righe)
+{
+    const auto delFile = [&nome](const SalvataggioFallito& s) { return s.nome == nome; };
+    const EsitoScrittura esito = FileTesto::Attuale().ScriviRighe(nome, righe);
+    if (esito) {
+        // The file holds the value: nothing to tell, and its next failure is told.
+        std::erase_if(gFalliti, delFile);
+        gDetti.erase(nome);
+        return true;
+    }
+    if (gDetti.contains(nome) || std::any_of(gFalliti.begin(), gFalliti.end(), delFile))
+        return false;
+    QWidget* casella = CasellaInModifica();
+    gFalliti.push_back({nome, esito.Motivo, casella, casella ? casella->window() : nullptr});
+    if (casella)
+        SeguiLaCasella(casella);
+    else
+        Dici(Finita);
+    return false;
+}
+
+void DiciSalvataggiFalliti()
+{
+    Dici([](const SalvataggioFallito&) { return true; });
+}
+
+bool SalvataggiFallitiInAttesa() { return !gFalliti.empty(); }
+
+void DimenticaSalvataggiFalliti()
+{
+    gFalliti.clear();
+    gDetti.clear();
 }

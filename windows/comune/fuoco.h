@@ -40,9 +40,9 @@
 // key whose waiting check showed a message presses nothing (as a click whose
 // button the message box took the focus from), and the user presses again on
 // the value the check left. A save that failed while the user typed, told when
-// the edit ends (FileTesto::Salva), spends an access key that ends the edit
-// the same way: it is told before the button's work, which Qt would otherwise
-// run from a timer inside the message.
+// the edit ends (below), spends an access key that ends the edit the same way:
+// it is told before the button's work, which Qt would otherwise run from a
+// timer inside the message.
 //
 // A letter two controls of a window share ("Imposta &eclisse" and "&Esci" in the
 // planetarium, "S&tampa" and "La&titud." in the route window) only moves the
@@ -54,9 +54,32 @@
 // (typed, pasted, dropped, undone, an entry picked): the check's verdict on the
 // text it has already seen stands, so a check spends a way out at most once for
 // the same text, and a close with nothing edited goes out at once.
+//
+// The windows save their files (the position files, DeltaT.txt) at every edit
+// through SalvaFile: the writer only returns a failure, and the edit state kept
+// here decides when the user is told "Impossibile salvare <file>: <reason>"
+// (title "Strova"); the boxes keep what was typed. A save that fails while the
+// user types into a box (the focus in a box that takes typed text: the box
+// saved at every key, or anything saved meanwhile) belongs to that edit, and
+// is told when it ends: a message that opened at a keystroke would take the
+// keys typed after it ("30" typed would leave "3"). The edit ends when the
+// user leaves that box (Tab, a click, an access key), after the checks that
+// leaving it runs, whose own message comes first; when its window closes
+// (TerminaModificaIn, after the window's checks); or at the program's end
+// (DiciSalvataggiFalliti), before the program ends. Never inside a check, a
+// computation or a message box: an edit that ends meanwhile is told once the
+// check or the computation is over (after a message of another kind, at the
+// next one's end, an access key or a close). The focus going to another window
+// or to a message box ends no edit, and a click in another window tells nothing.
+// Any other save's failure is told at once. Each failure is told once: until a
+// save of that file works again, its later failures say nothing. A save that
+// works drops a failure of that file not yet told (the file holds the value),
+// and the next failure is told again.
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAbstractButton;
@@ -89,15 +112,18 @@ public:
     // it again until the user edits it anew.
     static void SegnaControllato(QWidget* controllo);
     // Whether the window holds an edit a way out must end first: a check waiting
-    // for one of its boxes edited since, or the box that has the window's focus
-    // edited since its last check.
+    // for one of its boxes edited since, the box that has the window's focus
+    // edited since its last check, or a save that failed while the user typed
+    // there, not yet told.
     static bool ModificaInCorsoIn(QWidget* finestra);
     // The window is going away (the window manager closes it, or the program
     // ends): the edit in progress there ends as leaving its box would, the
     // checks still waiting first, then the check of the box that has the
     // window's focus, with the computation it asks for; a box not edited since
     // its last check is not checked again. Whether they showed a message: the
-    // close (or the end) is then spent, as a press is.
+    // close (or the end) is then spent, as a press is. When none did, the
+    // saves that failed while the user typed there are told, and the close
+    // goes on.
     static bool TerminaModificaIn(QWidget* finestra);
 
 protected:
@@ -135,6 +161,17 @@ bool ViaDUscita(const QAbstractButton* pulsante);
 
 // Runs controllo() after every real loss of focus of the control.
 PerditaFuoco* AllaPerditaFuoco(QWidget* controllo, std::function<void()> controlloAllaPerdita);
+
+// A window's save of one of its files: the lines written (FileTesto). Whether
+// it worked; when it failed, the user is told as the header says.
+bool SalvaFile(const QString& nome, const QStringList& righe);
+// The program's end, every window's edit ended: every failed save not yet
+// told is told now, before the program ends.
+void DiciSalvataggiFalliti();
+// Whether a failed save waits for its edit's end to be told.
+bool SalvataggiFallitiInAttesa();
+// A new run of the windows: no failure told, none waiting.
+void DimenticaSalvataggiFalliti();
 
 // The guard of one computation. Every computation runs to its end inside the
 // handler that starts it; a message box it shows runs a nested event loop, in

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/deltat.h"
@@ -34,6 +33,8 @@ GestoreFinestre::GestoreFinestre(ImpostazioneDeltaT& impostazioneDeltaT)
 {
     iscrizioneDidascalie_ = impostazioneDeltaT_.Didascalie.Iscrivi(
         [this](const std::string& testo) { ScriviDidascaliaDeltaT(Q(testo)); });
+    // A new run: no failed save told yet.
+    DimenticaSalvataggiFalliti();
 }
 
 GestoreFinestre::~GestoreFinestre()
@@ -117,15 +118,16 @@ bool GestoreFinestre::TerminaModifiche(IdFinestra da)
         if (f && PerditaFuoco::ModificaInCorsoIn(f) && PerditaFuoco::TerminaModificaIn(f))
             return true;
     }
-    // Every edit has ended: a save that failed while the user typed is told
-    // now, and the end goes on.
-    FileTesto::Attuale().DiciSalvataggiFalliti();
+    // Every edit has ended: a save that failed while the user typed (in a
+    // window gone since) is told now, before the program ends, and the end
+    // goes on.
+    DiciSalvataggiFalliti();
     return false;
 }
 
 bool GestoreFinestre::ModificaInCorso() const
 {
-    if (FileTesto::Attuale().SalvataggiFallitiDaDire())
+    if (SalvataggiFallitiInAttesa())
         return true;  // the edit that made it has not ended
     for (const auto& f : finestre_)
         if (f && PerditaFuoco::ModificaInCorsoIn(f))

@@ -1,77 +1,15 @@
 #include "windows/comune/testi_del_file.h"
 
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 
-#include "platform/file_testo.h"
-#include "platform/messaggi.h"
 #include "platform/testo_qt.h"
 #include "services/ingresso.h"
 #include "windows/comune/fuoco.h"
 
-namespace {
-
-// Tells the failed saves (all, or those made while the user typed in
-// `finestra`) once the edit that made them has ended: after the checks still
-// waiting (queued by the same loss of focus), never inside a check, a
-// computation or a message box. Only compared, never used: `finestra` may be
-// gone by then.
-void DiciDopoIControlli(const QWidget* finestra = nullptr)
-{
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [finestra] {
-            FileTesto& file = FileTesto::Attuale();
-            if (!file.SalvataggiFallitiDaDire(finestra) || Messaggi::Aperti() > 0 || GuardiaCalcolo::InCorso())
-                return;
-            if (PerditaFuoco::InSospeso() > 0)
-                DiciDopoIControlli(finestra);
-            else
-                file.DiciSalvataggiFalliti(finestra);
-        },
-        Qt::QueuedConnection);
-}
-
-// Watches the application for the edit's end while a failed save waits to be
-// told: the user leaving a box, or the window typed in going away (the window
-// manager's close, once its checks have run; a minimized window is no window
-// gone, and its hide is the window system's).
-class FineDellaModifica : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::FocusOut &&
-            PerditaFuoco::DaUtente(static_cast<QFocusEvent*>(evento)->reason()) &&
-            FileTesto::Attuale().SalvataggiFallitiDaDire())
-            DiciDopoIControlli();
-        if (evento->type() == QEvent::Hide && !evento->spontaneous() && oggetto->isWidgetType() &&
-            static_cast<QWidget*>(oggetto)->isWindow() &&
-            FileTesto::Attuale().SalvataggiFallitiDaDire(static_cast<QWidget*>(oggetto)))
-            DiciDopoIControlli(static_cast<QWidget*>(oggetto));
-        return QObject::eventFilter(oggetto, evento);
-    }
-};
-
-void InstallaFineDellaModifica()
-{
-    static QPointer<FineDellaModifica> filtro;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (filtro || !app)
-        return;
-    filtro = new FineDellaModifica(app);
-    app->installEventFilter(filtro);
-}
-
-}  // namespace
-
-TestiDelFile::TestiDelFile(QObject* genitore) : QObject(genitore) { InstallaFineDellaModifica(); }
+TestiDelFile::TestiDelFile(QObject* genitore) : QObject(genitore) {}
 
 void TestiDelFile::Segui(const std::vector<QLineEdit*>& caselle, Ammissione ammessa)
 {

@@ -27,13 +27,8 @@
 // group is refused, each box the user is editing keeps its text of the edit's
 // beginning; once it is taken, every box of the group is kept as it stands.
 //
-// A save that fails while the user types is told when the edit ends (see
-// FileTesto::Salva): when the user leaves the box (Tab, a click, an access
-// key), after the checks that leaving it runs (which may save again, and whose
-// own message comes first); when the window typed in closes (the window
-// manager's close of a window that is not the last one, its checks run: only
-// that window's failed saves); or at the program's end (GestoreFinestre). A
-// check whose message is open meanwhile leaves it to the next edit's end.
+// A save that fails while the user types is told when the edit ends: the
+// rule, and its state, are the focus checks' (fuoco.h).
 #pragma once
 
 #include <QObject>

@@ -11,7 +11,6 @@
 
 #include "navigazione/file_stima.h"
 #include "navigazione/lettura_osservazione.h"
-#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/testo_qt.h"
@@ -275,7 +274,7 @@ void frmSestante::SalvaCoordSes()
     const auto t = [this](int i) { return testiFile_->Testo(stima_[i]); };
     const QStringList righe{t(0), t(1), combo1_->currentText(), t(2), t(3), combo2_->currentText(),
                             t(4), t(5), t(6), t(7)};
-    FileTesto::Attuale().Salva(QString::fromLatin1(kNomeCoordSes), righe);
+    SalvaFile(QString::fromLatin1(kNomeCoordSes), righe);
 }
 
 void frmSestante::PreimpostaOrario()

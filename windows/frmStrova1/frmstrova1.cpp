@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "engine/motore.h"
-#include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/orologio.h"
 #include "platform/stampante.h"
@@ -643,7 +642,7 @@ void frmStrova1::SalvaCoordPla()
     luogo.LatMinuti = S(testiFile_->Testo(txtLatmn_));
     luogo.LonGradi = S(testiFile_->Testo(txtLgtgr_));
     luogo.LonMinuti = S(testiFile_->Testo(txtLgtmn_));
-    FileTesto::Attuale().Salva(QString::fromLatin1(NomeFileCoordPla), Voci(RigheCoordPla(luogo)));
+    SalvaFile(QString::fromLatin1(NomeFileCoordPla), Voci(RigheCoordPla(luogo)));
 }
 
 IngressiPlanetario frmStrova1::Ingressi() const

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -345,9 +346,11 @@ TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
 // the user types (a message box opened at the first key would take the next
 // ones), and the failure is told once when the edit ends: the box left (Tab,
 // an access key), its window closed by the window manager, or the program's
-// end (Esci, the window manager closing the last window shown). Once per file
-// in the run, however many keys and edits rewrite it. A save that no typing
-// makes (the Delta T mode chosen) is told at once.
+// end (Esci, Esc, the window manager closing the last window shown), before
+// the window goes or the program ends: a message left for later would never
+// be read. Once per file while its saves keep failing, however many keys and
+// edits rewrite it. A save that no typing makes (the Delta T mode chosen) is
+// told at once.
 TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
 {
     struct Casella {
@@ -360,12 +363,25 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
         {"CoordPla.txt", IdFinestra::Planetario, "txtLatgr"},
         {"DeltaT.txt", IdFinestra::Planetario, "Textdt"},
     };
+    // How many messages had been shown when the program's exit was called,
+    // once it was.
+    std::optional<std::size_t> dettiAllUscita;
     struct Fine {
         const char* nome;
         std::function<void(IdFinestra, QLineEdit*)> fai;
     } fini[] = {
         {"the box left by Tab", [](IdFinestra, QLineEdit* c) { QTest::keyClick(c, Qt::Key_Tab); }},
-        {"the program's end by Esci", [this](IdFinestra id, QLineEdit*) { gestore->EsciProgramma(id); }},
+        {"the program's end by Esci",
+         [&](IdFinestra id, QLineEdit*) {
+             gestore->EsciProgramma(id);
+             EXPECT_TRUE(dettiAllUscita) << "the program ended";
+         }},
+        {"the program's end by Esc",
+         [&](IdFinestra, QLineEdit* c) {
+             QTest::keyClick(c->window()->windowHandle(), Qt::Key_Escape);
+             Elabora();
+             EXPECT_TRUE(dettiAllUscita) << "the program ended";
+         }},
         // Qt clicks a button by its access key on a timer: the message comes
         // before the button's work, not in the middle of it, and spends the
         // key as a check's message does (as it spends a click, whose release
@@ -421,7 +437,12 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
             SCOPED_TRACE(std::string(c.nome) + ", " + fine.nome);
             ScriviIQuattroFile();
             Avvia();
+            dettiAllUscita.reset();
+            gestore->termina = [&] { dettiAllUscita = messaggi.voci.size(); };
             auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.nome);
+            // Whether the window was still shown when the message opened.
+            bool mostrataAlMessaggio = false;
+            messaggi.duranteIlMessaggio = [&] { mostrataAlMessaggio = !casella->window()->isHidden(); };
             QTest::mouseClick(casella, Qt::LeftButton);
             Elabora();
             // The file cannot be written from now on.
@@ -438,11 +459,16 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
 
             fine.fai(c.finestra, casella);
             Elabora();
+            messaggi.duranteIlMessaggio = nullptr;
             ASSERT_EQ(messaggi.voci.size(), 1u);
             EXPECT_EQ(messaggi.voci[0].testo, detto(c.file));
             EXPECT_EQ(messaggi.voci[0].titolo, "Strova");
             EXPECT_EQ(messaggi.voci[0].icona, IconaMessaggio::Esclamazione);
             EXPECT_EQ(casella->text(), "30");
+            EXPECT_TRUE(mostrataAlMessaggio) << "told over its window, before the window goes";
+            if (dettiAllUscita) {
+                EXPECT_EQ(*dettiAllUscita, 1u) << "told before the program ends";
+            }
 
             if (!casella->window()->isHidden()) {
                 // Another edit of the same file, in the same run: nothing more.
@@ -470,6 +496,99 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceUnaVoltaAllaFineDellaModifica)
     QTest::mouseClick(Controllo<QAbstractButton>(p, "Option1dt"), Qt::LeftButton);
     ASSERT_EQ(messaggi.voci.size(), 1u);
     EXPECT_EQ(messaggi.voci[0].testo, detto("DeltaT.txt"));
+}
+
+// Between a failed save and its edit's end. A save of that file that works
+// again drops the failure: the file holds what was typed, and the edit's end
+// says nothing; a failure after it is a new one, told again. The user going to
+// another window, clicking from box to box and typing there, is no end of the
+// edit: nothing is said until its box is left.
+TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceSeIlFileNonTieneIlValore)
+{
+    struct Casella {
+        const char* file;
+        IdFinestra finestra;
+        const char* nome;
+        IdFinestra altra;             // another window
+        const char* altreCaselle[2];  // two of its boxes, whose checks take what is typed
+    } caselle[] = {
+        {"CoordSes.txt", IdFinestra::Sestante, "Text13", IdFinestra::Distanze, {"txtLgtgr", "txtLgtmn"}},
+        {"CoordLun.txt", IdFinestra::Distanze, "txtLgtmn", IdFinestra::Sestante, {"Text15", "Text16"}},
+        {"CoordPla.txt", IdFinestra::Planetario, "txtLatgr", IdFinestra::Sestante, {"Text15", "Text16"}},
+        {"DeltaT.txt", IdFinestra::Planetario, "Textdt", IdFinestra::Distanze, {"txtLgtgr", "txtLgtmn"}},
+    };
+    // The file made unwritable (a folder in its place), or given back.
+    const auto blocca = [](const char* file) {
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QDir().mkdir(file));
+    };
+    const auto sblocca = [](const char* file) { ASSERT_TRUE(QDir(file).removeRecursively()); };
+    const auto digita = [](QLineEdit* casella, const char* tasti) {
+        for (const char* t = tasti; *t; ++t) {
+            QTest::keyClick(casella, *t);
+            Elabora();
+        }
+    };
+    const auto lascia = [](QLineEdit* casella) {
+        QTest::keyClick(casella, Qt::Key_Tab);
+        Elabora();
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(const Casella&, QLineEdit*)> fai;
+    } casi[] = {
+        {"the next key's save works, then a later one fails",
+         [&](const Casella& c, QLineEdit* casella) {
+             blocca(c.file);
+             digita(casella, "3");
+             sblocca(c.file);
+             digita(casella, "0");
+             lascia(casella);
+             EXPECT_TRUE(messaggi.voci.empty()) << "the file holds the value: " << Detti().join("; ").toStdString();
+             EXPECT_TRUE(Contenuto(c.file).split('\n').contains("30\r")) << Contenuto(c.file).toStdString();
+             // A new failure, in a new edit of the box: told.
+             blocca(c.file);
+             QTest::mouseClick(casella, Qt::LeftButton);
+             casella->selectAll();
+             digita(casella, "1");
+             lascia(casella);
+             EXPECT_EQ(messaggi.voci.size(), 1u);
+         }},
+        {"the user goes to another window and back",
+         [&](const Casella& c, QLineEdit* casella) {
+             blocca(c.file);
+             digita(casella, "30");
+             FinestraStrova* altra = Attiva(c.altra);
+             for (const char* nome : c.altreCaselle) {
+                 auto* box = Controllo<QLineEdit>(altra, nome);
+                 QTest::mouseClick(box, Qt::LeftButton);
+                 Elabora();
+                 box->selectAll();
+                 digita(box, "1");
+             }
+             lascia(Controllo<QLineEdit>(altra, c.altreCaselle[1]));
+             EXPECT_TRUE(messaggi.voci.empty()) << "the edit goes on: " << Detti().join("; ").toStdString();
+             Attiva(c.finestra);
+             ASSERT_TRUE(casella->hasFocus());
+             lascia(casella);
+             EXPECT_EQ(messaggi.voci.size(), 1u) << "told when its box is left";
+         }},
+    };
+    for (const Casella& c : caselle) {
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + caso.nome);
+            ScriviIQuattroFile();
+            Avvia();
+            auto* casella = Controllo<QLineEdit>(Attiva(c.finestra), c.nome);
+            QTest::mouseClick(casella, Qt::LeftButton);
+            Elabora();
+            casella->selectAll();
+            caso.fai(c, casella);
+            for (const auto& v : messaggi.voci)
+                EXPECT_EQ(v.testo, QStringLiteral("Impossibile salvare %1: %2")
+                                       .arg(QString::fromLatin1(c.file), QString::fromLocal8Bit(std::strerror(EISDIR))));
+        }
+    }
 }
 
 // What a window saves the next start reads back: the Delta T setting (a value

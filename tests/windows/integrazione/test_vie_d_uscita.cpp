@@ -381,7 +381,9 @@ TEST_F(VieDUscita, LaFineDelProgrammaTerminaLaModificaDelleAltreFinestre)
 // A check spends a way out at most once for the same text: once it has spoken
 // (or taken the text), a close, Esc or "&Esci" with nothing typed since goes
 // out, even with the focus back in the box, or never gone from it when a
-// computation ran the check. A box entered and not edited closes at once.
+// computation ran the check. A box entered and not edited closes at once. The
+// close of the last window shown, which ends the edit in progress in another
+// window (here one its check takes), does not ask this window's check again.
 TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
 {
     // The wheel on the planetarium's hour bar, which takes no focus: the
@@ -413,11 +415,12 @@ TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
           "dopo il 2099."},
          rotellaSullOra},
     };
-    enum class Via { Chiusura, Esc, Esci };
-    for (Via via : {Via::Chiusura, Via::Esc, Via::Esci}) {
+    enum class Via { Chiusura, ChiusuraDellUltima, Esc, Esci };
+    const char* nomiVie[] = {", the window manager's close", ", the window manager's close of the last window shown",
+                             ", Esc", ", Esci"};
+    for (Via via : {Via::Chiusura, Via::ChiusuraDellUltima, Via::Esc, Via::Esci}) {
         for (const Caso& c : casi) {
-            SCOPED_TRACE(std::string(c.nome) +
-                         (via == Via::Chiusura ? ", the window manager's close" : via == Via::Esc ? ", Esc" : ", Esci"));
+            SCOPED_TRACE(std::string(c.nome) + nomiVie[static_cast<int>(via)]);
             FinestraStrova* f = Avvia(c.id);
             auto* casella = Controllo<QLineEdit>(f, c.casella);
             if (c.testo) {
@@ -432,6 +435,12 @@ TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
                 }
                 Elabora();
             }
+            // Another window's edit in progress, which its check takes.
+            const Id altra = c.id == Id::Planetario ? Id::Distanze : Id::Planetario;
+            if (via == Via::ChiusuraDellUltima) {
+                Digita(Controllo<QWidget>(Attiva(altra), altra == Id::Planetario ? "txtLatgr" : "Text11"), "45");
+                Attiva(c.id);
+            }
             // The user clicks back into the box, and leaves.
             casella->setFocus(Qt::MouseFocusReason);
             Elabora();
@@ -440,6 +449,14 @@ TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
             if (via == Via::Chiusura) {
                 ChiudeIlGestore(f);
                 EXPECT_TRUE(f->isHidden()) << "the window closes at once";
+            } else if (via == Via::ChiusuraDellUltima) {
+                for (Id id : {Id::Planetario, Id::Sestante, Id::Distanze})
+                    if (id != c.id) gestore->Esistente(id)->hide();
+                ASSERT_TRUE(gestore->UltimaVisibile(f));
+                ASSERT_TRUE(PerditaFuoco::ModificaInCorsoIn(gestore->Esistente(altra)));
+                ChiudeIlGestore(f);
+                EXPECT_TRUE(f->isHidden()) << "the window closes, and the program ends";
+                EXPECT_FALSE(PerditaFuoco::ModificaInCorsoIn(gestore->Esistente(altra))) << "the other edit ended";
             } else if (via == Via::Esc) {
                 Esc(f);
             } else {
@@ -448,7 +465,7 @@ TEST_F(VieDUscita, UnControlloSpendeUnaViaDUscitaUnaVoltaSola)
                 Elabora();
             }
             EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("; ").toStdString();
-            EXPECT_EQ(terminazioni, via == Via::Chiusura ? 0 : 1);
+            EXPECT_EQ(terminazioni, via == Via::Esc || via == Via::Esci ? 1 : 0);
             EXPECT_EQ(casella->text(), lasciato);
         }
     }
@@ -474,25 +491,44 @@ TEST_F(VieDUscita, LaChiusuraDellUltimaFinestraTerminaLeModificheDelleAltre)
 }
 
 // The window manager's close of a window that is not the last one shown ends
-// the edit of that window alone: the edits in progress in the other windows,
-// whose checks would speak, stay as typed and pending, with no message, and
-// the program goes on. They end when the user leaves them (here by Esc in the
-// planetarium, whose check then speaks).
+// the edit of that window alone (its box's check run, taking what was typed):
+// the edits in progress in the other windows, whose checks would speak, stay
+// as typed and pending, with no message, and the program goes on. They end
+// when the user leaves them (here by Esc in the planetarium, whose check then
+// speaks).
 TEST_F(VieDUscita, LaChiusuraDiUnaFinestraNonUltimaLasciaLeModificheDelleAltre)
 {
-    for (Id chiusa : {Id::Sestante, Id::Interpolazioni}) {
-        SCOPED_TRACE(NomeFinestra(chiusa).toStdString());
+    struct Caso {
+        const char* nome;
+        Id chiusa;
+        const char* casella = nullptr;  // typed into before the close; nullptr: nothing edited there
+        const char* testo = nullptr;
+    } casi[] = {
+        {"the sextant, nothing edited", Id::Sestante},
+        {"the route window, nothing edited", Id::Interpolazioni},
+        {"the sextant, the gnomon typed into a body list", Id::Sestante, "ComboI", "Lunghezza ombra gnomone"},
+        {"the route window, a first reading typed", Id::Interpolazioni, "Text1", "12"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
         FinestraStrova* p = Avvia(Id::Planetario);
         auto* latitudine = Controllo<QLineEdit>(p, "txtLatgr");
         Digita(latitudine, "95");
         FinestraStrova* d = Attiva(Id::Distanze);
         auto* distanza = Controllo<QLineEdit>(d, "Text11");
         Digita(distanza, "10");
-        const QPointer<FinestraStrova> f = Attiva(chiusa);
+        const QPointer<FinestraStrova> f = Attiva(c.chiusa);
         ASSERT_FALSE(gestore->UltimaVisibile(f));
+        if (c.casella) {
+            Digita(Controllo<QWidget>(f, c.casella), c.testo);
+            ASSERT_TRUE(PerditaFuoco::ModificaInCorsoIn(f)) << "the close ends an edit of its own first";
+        }
         messaggi.Svuota();
         ChiudeIlGestore(f);
         EXPECT_TRUE(!f || f->isHidden()) << "the window closes";
+        if (f && c.casella) {
+            EXPECT_EQ(Controllo<QLabel>(f, "Label14")->text(), "Lunghezza ombra gnomone:") << "its check took the body";
+        }
         EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("; ").toStdString();
         EXPECT_EQ(terminazioni, 0);
         EXPECT_EQ(latitudine->text(), "95");
