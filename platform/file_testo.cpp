@@ -223,6 +223,8 @@ std::optional<RigheLette> FileTestoDisco::LeggiRighe(const QString& nome, int qu
     return DecodificaRighe(inizio, quante);
 }
 
+bool FileTestoDisco::Presente(const QString& nome) const { return QFileInfo(QDir::current().filePath(nome)).isFile(); }
+
 EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringList& righe)
 {
     QString percorso = QDir::current().filePath(nome);
