@@ -15,6 +15,7 @@
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
 #include "services/versione.h"
+#include "windows/comune/finestra.h"
 #include "windows/comune/gestore.h"
 #include "windows/comune/progetto.h"
 #include "windows/frmStrova1/calcoli/disposizione.h"
@@ -177,7 +178,11 @@ void frmSplash::ChiudiPresentazione()
     gestore_.Ottieni(IdFinestra::Planetario);  // hidden; its load computes
     gestore_.Mostra(IdFinestra::Sestante);
     finita_ = true;
+    GestoreFinestre& gestore = gestore_;
     close();
+    // A file the loads could not read is told now, over the main window in
+    // view, before the user types anything.
+    gestore.fileNonLetti.Dici(gestore.Esistente(IdFinestra::Sestante));
 }
 
 void frmSplash::closeEvent(QCloseEvent* evento)
