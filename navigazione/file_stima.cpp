@@ -57,21 +57,25 @@ std::optional<std::string> ParolaNominata(const std::string& testo, std::initial
 std::optional<std::string> EmisferoLatitudine(const std::string& t) { return ParolaNominata(t, {"Nord", "Sud"}); }
 std::optional<std::string> EmisferoLongitudine(const std::string& t) { return ParolaNominata(t, {"Est", "Ovest"}); }
 
-ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie)
+ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie, bool* illeggibile)
 {
     ValoriFileStima v = ValoriProgettoFileStima();
-    if (!righe) return v;
+    bool nonPresa = !righe;  // a line that is there and gave no value
     int casella = 0;  // the number box of the line, in the families' order
-    for (int i = 0; i < kRigheFileStima && i < static_cast<int>(righe->size()); ++i) {
+    for (int i = 0; righe && i < kRigheFileStima && i < static_cast<int>(righe->size()); ++i) {
         const bool emisfero = i == 2 || i == 5;
         const int numero = emisfero ? -1 : casella++;
-        if (!(*righe)[i]) continue;
-        const std::string& r = *(*righe)[i];
-        if (emisfero) {
-            if (const auto parola = i == 2 ? EmisferoLatitudine(r) : EmisferoLongitudine(r)) v[i] = *parola;
-        } else if (TestoDellaFamiglia(famiglie[numero], r)) {
-            v[i] = r;
-        }
+        const std::optional<std::string>& r = (*righe)[i];
+        std::optional<std::string> valore;
+        if (r && emisfero)
+            valore = i == 2 ? EmisferoLatitudine(*r) : EmisferoLongitudine(*r);
+        else if (r && TestoDellaFamiglia(famiglie[numero], *r))
+            valore = *r;
+        if (valore)
+            v[i] = *valore;
+        else
+            nonPresa = true;
     }
+    if (illeggibile) *illeggibile = nonPresa;
     return v;
 }

@@ -41,8 +41,12 @@ using FamiglieFileStima = std::array<FamigliaFiltro, kCaselleNumeroFileStima>;
 // does: a number line must hold only the characters its box's key filter lets
 // through, a hemisphere line must name one of its two words (the blanks around
 // it and letter case aside: "sud", "Sud " or " SUD\t" gives "Sud", as the list
-// box takes it). Lines beyond the tenth are not read.
-ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie);
+// box takes it). Lines beyond the tenth are not read. `illeggibile`, when
+// given, tells whether a line that is there gave its design value (a line
+// that is not there, in a short or empty file, does not count; no lines at
+// all, nullopt, does).
+ValoriFileStima ValoriDaFileStima(const RigheFile& righe, const FamiglieFileStima& famiglie,
+                                  bool* illeggibile = nullptr);
 
 // The word of the hemisphere box of line 3 ("Nord", "Sud") or of line 6 ("Est",
 // "Ovest") that a text names, letter case and the blanks around it (spaces,

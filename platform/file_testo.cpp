@@ -142,6 +142,8 @@ std::optional<RigheLette> FileTestoDisco::LeggiRighe(const QString& nome, int qu
     return DecodificaRighe(inizio, quante);
 }
 
+bool FileTestoDisco::Presente(const QString& nome) const { return QFileInfo(QDir::current().filePath(nome)).isFile(); }
+
 EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringList& righe)
 {
     // By the program's one rule for replacing a file: the old file kept what

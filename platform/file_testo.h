@@ -61,6 +61,9 @@ public:
     // The first `quante` lines of the file (fewer when it has fewer); nullopt
     // when the file is missing or cannot be read.
     virtual std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const = 0;
+    // Whether the file is there: a plain file, or a link to one, whether or not
+    // it can be read (a missing file, a folder, a pipe or a device: false).
+    virtual bool Presente(const QString& nome) const = 0;
     // Replaces the file with the lines; when it fails the old file is unchanged.
     virtual EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) = 0;
     // Removes the temporary files of a save of `nome` that never ended (in the
@@ -74,6 +77,7 @@ public:
 class FileTestoDisco : public FileTesto {
 public:
     std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const override;
+    bool Presente(const QString& nome) const override;
     EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) override;
     void RimuoviTemporanei(const QString& nome) override;
 };
@@ -97,6 +101,7 @@ public:
             return std::nullopt;
         return RigheUtilizzabili(it->second, quante);
     }
+    bool Presente(const QString& nome) const override { return file.contains(nome); }
     EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) override
     {
         if (scritturaFallisce)

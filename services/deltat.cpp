@@ -142,3 +142,17 @@ bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const RigheFile& righe
     }
     return ApplicaRigheDeltaT(impostazione, &usabili);
 }
+
+bool DeltaTIlleggibile(const RigheFile& righe)
+{
+    if (!righe) return true;
+    if (righe->empty()) return false;
+    const std::optional<std::string>& modo = (*righe)[0];
+    if (!modo || !IniziaConNumero(*modo)) return true;
+    const double numero = LeggiNumero(*modo);
+    if (numero == 1) return false;
+    if (numero != 2) return true;
+    if (righe->size() < 2) return false;
+    const std::optional<std::string>& valore = (*righe)[1];
+    return !valore || !(TestoDellaCasellaDeltaT(*valore) && DeltaTAmmesso(*valore));
+}

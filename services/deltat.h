@@ -142,3 +142,14 @@ bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const std::vector<std:
 // (binary, over-long) ends the reading, and it and the lines after it count as
 // missing.
 bool ApplicaRigheDeltaT(ImpostazioneDeltaT& impostazione, const RigheFile& righe);
+
+// Whether the lines of a DeltaT.txt that is there (nullopt: it could not be
+// read at all) hold something the reader above could not take, so that the
+// setting it gives stands in for one it lost: a first line that is unusable
+// (binary, over-long) or names no mode (no number, or a number other than 1
+// and 2), or in the manual mode a value line that is unusable, that the box
+// could not hold as typed or that its range refuses. Lines that are not there
+// (an empty file, " 2" alone) lose nothing, as a missing file does not. In the
+// automatic mode the value line is not looked at: every computation writes it
+// anew.
+bool DeltaTIlleggibile(const RigheFile& righe);

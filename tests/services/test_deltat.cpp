@@ -370,4 +370,31 @@ TEST(RigheDeltaT, UnaRigaInusabileFinisceLaLettura)
     }
 }
 
+// Which lines of a DeltaT.txt that is there mean a setting the reader could not
+// take: those are kept as they are. A line missing at the end loses nothing, and
+// in the automatic mode the value line is the model's, never looked at.
+TEST(RigheDeltaT, QuandoIlFileNonELetto)
+{
+    const std::optional<std::string> inusabile;
+    struct Caso { const char* nome; RigheFile righe; bool illeggibile; } casi[] = {
+        {"no lines could be read", std::nullopt, true},
+        {"empty", RigheFile(std::in_place), false},
+        {"automatic", RigheFile{{" 1", " 69"}}, false},
+        {"automatic, the mode alone", RigheFile{{" 1"}}, false},
+        {"automatic, an unusable value", RigheFile{{" 1", inusabile}}, false},
+        {"automatic, letters for a value", RigheFile{{" 1", "abc"}}, false},
+        {"manual", RigheFile{{" 2", "-3"}}, false},
+        {"manual, an empty value", RigheFile{{" 2", ""}}, false},
+        {"manual, the mode alone", RigheFile{{" 2"}}, false},
+        {"an unusable mode", RigheFile{{inusabile, "-3"}}, true},
+        {"an empty mode line", RigheFile{{"", "-3"}}, true},
+        {"letters for a mode", RigheFile{{"\xEF\xBB\xBF 2", "70"}}, true},
+        {"mode 3", RigheFile{{" 3", "70"}}, true},
+        {"manual, an unusable value", RigheFile{{" 2", inusabile}}, true},
+        {"manual, a value the box could not hold", RigheFile{{" 2", "63,5"}}, true},
+        {"manual, a value past the range", RigheFile{{" 2", "-250000"}}, true},
+    };
+    for (const auto& c : casi) EXPECT_EQ(DeltaTIlleggibile(c.righe), c.illeggibile) << c.nome;
+}
+
 }  // namespace

@@ -289,8 +289,9 @@ void Distanze::PreparaDistanze()
     QLineEdit* caselle[kCaselleNumeroFileStima] = {txtLatgr_, txtLatmn_, txtLgtgr_, txtLgtmn_,
                                                    text36_,   text37_,   text38_,   text39_};
     // Each number line comes back if its box can hold it as typed.
+    bool illeggibile = false;
     const ValoriFileStima v =
-        ValoriDaFileStima(RigheDelFile(kNomeCoordLun, kRigheFileStima), FamiglieInstallate(caselle));
+        ValoriDaFileStima(RigheDelFile(kNomeCoordLun, kRigheFileStima), FamiglieInstallate(caselle), &illeggibile);
     const int righeCaselle[8] = {0, 1, 3, 4, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker blocco(caselle[i]);
@@ -301,6 +302,7 @@ void Distanze::PreparaDistanze()
         cboNS_->setCurrentText(Q(v[2]));
         cboEO_->setCurrentText(Q(v[5]));
     }
+    Gestore().fileNonLetti.Letto(QString::fromLatin1(kNomeCoordLun), illeggibile, RigheCoordLun());
 
     // Today's local calendar date: the date of the measurement is typed in UT,
     // and the navigator corrects it when the two differ.
@@ -310,15 +312,25 @@ void Distanze::PreparaDistanze()
     txtAnn_->setText(Q(TestoIntero(oggi.Anno)));
 }
 
-void Distanze::SalvaCoordLun()
+QStringList Distanze::RigheCoordLun() const
 {
     const auto t = [this](QLineEdit* c) { return testiFile_->Testo(c); };
-    const QStringList righe{t(txtLatgr_), t(txtLatmn_), cboNS_->currentText(),
-                            t(txtLgtgr_), t(txtLgtmn_), cboEO_->currentText(),
-                            t(text36_),   t(text37_),   t(text38_),
-                            t(text39_)};
+    return {t(txtLatgr_), t(txtLatmn_), cboNS_->currentText(),
+            t(txtLgtgr_), t(txtLgtmn_), cboEO_->currentText(),
+            t(text36_),   t(text37_),   t(text38_),
+            t(text39_)};
+}
+
+void Distanze::SalvaCoordLun()
+{
+    const QStringList righe = RigheCoordLun();
+    const QString nome = QString::fromLatin1(kNomeCoordLun);
+    // A hemisphere list left with nothing changed writes nothing over a file
+    // not read.
+    if (Gestore().fileNonLetti.DaTenere(nome, righe))
+        return;
     // A failed write leaves the old file whole; the boxes keep what was typed.
-    SalvaFile(QString::fromLatin1(kNomeCoordLun), righe);
+    SalvaFile(nome, righe);
 }
 
 void Distanze::AzzeraOraEPunto()

@@ -47,6 +47,8 @@ public:
     void AzzeraPunto();
     // Rewrites CoordLun.txt from the ten dead-reckoning and run controls.
     void SalvaCoordLun();
+    // The ten lines of CoordLun.txt for the dead-reckoning controls.
+    QStringList RigheCoordLun() const;
 
     // What the last computation gave (passes, fixes, records of the sights).
     const RisultatoDistanze& Risultato() const { return risultato_; }

@@ -13,7 +13,8 @@
 #include "windows/comune/testi_del_file.h"
 
 CorniceDeltaT::CorniceDeltaT(QWidget* genitore, GestoreFinestre& gestore)
-    : QGroupBox(QStringLiteral("Delta T"), genitore), impostazione_(gestore.ImpostazioneDT())
+    : QGroupBox(QStringLiteral("Delta T"), genitore), impostazione_(gestore.ImpostazioneDT()),
+      nonLetti_(gestore.fileNonLetti)
 {
     setObjectName(QStringLiteral("Framedt"));
     opzioneAut_ = Opzione(this, "Option1dt", QStringLiteral("Aut."), 120, 240, 735, 255);
@@ -118,15 +119,35 @@ bool CorniceDeltaT::ControllaSeModificato(QWidget* genitore)
 void CorniceDeltaT::LeggiDeltaT()
 {
     // The mode and the value.
-    ApplicaRigheDeltaT(impostazione_, RigheDelFile(NomeFileDeltaT, 2));
+    const RigheFile righe = RigheDelFile(NomeFileDeltaT, 2);
+    ApplicaRigheDeltaT(impostazione_, righe);
+    nonLetti_.Letto(QString::fromLatin1(NomeFileDeltaT), DeltaTIlleggibile(righe), Impostazione(RigheDaSalvare()));
 }
 
-bool CorniceDeltaT::SalvaDeltaT() const
+QStringList CorniceDeltaT::RigheDaSalvare() const
 {
     std::vector<std::string> righe = RigheDeltaT(impostazione_);
     // The box's text as the file keeps it while a value is typed (a one-line
     // box: no line break to take out).
     if (const QString tenuto = testiFile_->Testo(testo_); tenuto != testo_->text())
         righe.back() = S(tenuto);
-    return SalvaFile(QString::fromLatin1(NomeFileDeltaT), Voci(righe));
+    return Voci(righe);
+}
+
+QStringList CorniceDeltaT::Impostazione(const QStringList& righe)
+{
+    // The automatic mode's value is the model's, which every computation
+    // writes anew: no part of what the user set.
+    return righe.value(0) == QLatin1String(" 1") ? righe.mid(0, 1) : righe;
+}
+
+bool CorniceDeltaT::SalvaDeltaT() const
+{
+    const QStringList righe = RigheDaSalvare();
+    const QString nome = QString::fromLatin1(NomeFileDeltaT);
+    // A file that could not be read stays as it is until the user changes
+    // the setting (FileNonLetti).
+    if (nonLetti_.DaTenere(nome, Impostazione(righe)))
+        return true;
+    return SalvaFile(nome, righe);
 }

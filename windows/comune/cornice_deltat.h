@@ -24,7 +24,9 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStringList>
 
+class FileNonLetti;
 class GestoreFinestre;
 class ImpostazioneDeltaT;
 class QLineEdit;
@@ -46,11 +48,15 @@ public:
     // line 2 in Textdt, " 1" the automatic mode, another number leaves the
     // setting as it is; a missing, short or unreadable file, a first line
     // without a number, or an unusable line (binary, over-long) gives the
-    // automatic mode, without a message.
+    // automatic mode. A file that is there and was not read
+    // (DeltaTIlleggibile) is kept as it is until the user changes the mode or
+    // the manual value, and is told once at the end of the start-up
+    // (FileNonLetti).
     void LeggiDeltaT();
-    // Rewrites DeltaT.txt from the setting (through a temporary file renamed
-    // over the old one); false when the write failed, which the user is told
-    // as a failed save is (fuoco.h).
+    // Rewrites DeltaT.txt from the setting (platform/sostituzione.h: the file
+    // kept what it was); false when the write failed, which the user is told
+    // as a failed save is (fuoco.h). A file not read and not changed since is
+    // left alone (true).
     bool SalvaDeltaT() const;
 
     // The range check of Textdt (ControllaTestoDeltaT), run when the user leaves
@@ -73,8 +79,13 @@ private:
     void Aggiorna();
     // "Aut." chosen or left: Textdt shows the last Delta T to a tenth of a second.
     void MostraUltimoDeltaT();
+    // The two lines a save writes.
+    QStringList RigheDaSalvare() const;
+    // What of those lines the user sets: the mode, and in the manual mode the value.
+    static QStringList Impostazione(const QStringList& righe);
 
     ImpostazioneDeltaT& impostazione_;
+    FileNonLetti& nonLetti_;
     int iscrizione_ = 0;
     QRadioButton* opzioneAut_;
     QRadioButton* opzioneMan_;

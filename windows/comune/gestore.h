@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "windows/comune/calcoli/disposizione_finestre.h"
+#include "windows/comune/file_non_letti.h"
 
 class FinestraStrova;
 class CorniceDeltaT;
@@ -51,6 +52,9 @@ public:
     // area (pixels) into which every window's origin is moved.
     DisposizioneFinestre disposizione;
     QRect areaDisponibile;
+    // The windows' files that their loads found and could not read, kept as
+    // they are until the user changes what they keep.
+    FileNonLetti fileNonLetti;
 
     // The window if it exists, else nullptr.
     FinestraStrova* Esistente(IdFinestra id) const;

@@ -254,8 +254,9 @@ void frmSestante::Carica()
 void frmSestante::LeggiCoordSes()
 {
     // Each number line comes back if its box can hold it as typed.
+    bool illeggibile = false;
     const ValoriFileStima v =
-        ValoriDaFileStima(RigheDelFile(kNomeCoordSes, kRigheFileStima), FamiglieInstallate(stima_));
+        ValoriDaFileStima(RigheDelFile(kNomeCoordSes, kRigheFileStima), FamiglieInstallate(stima_), &illeggibile);
     stima_[0]->setText(Q(v[0]));
     stima_[1]->setText(Q(v[1]));
     combo1_->setCurrentText(Q(v[2]));
@@ -266,15 +267,23 @@ void frmSestante::LeggiCoordSes()
     stima_[5]->setText(Q(v[7]));
     stima_[6]->setText(Q(v[8]));
     stima_[7]->setText(Q(v[9]));
+    Gestore().fileNonLetti.Letto(QString::fromLatin1(kNomeCoordSes), illeggibile, RigheCoordSes());
+}
+
+QStringList frmSestante::RigheCoordSes() const
+{
+    const auto t = [this](int i) { return testiFile_->Testo(stima_[i]); };
+    return {t(0), t(1), combo1_->currentText(), t(2), t(3), combo2_->currentText(), t(4), t(5), t(6), t(7)};
 }
 
 void frmSestante::SalvaCoordSes()
 {
     if (caricamento_) return;  // the set-up never writes the file
-    const auto t = [this](int i) { return testiFile_->Testo(stima_[i]); };
-    const QStringList righe{t(0), t(1), combo1_->currentText(), t(2), t(3), combo2_->currentText(),
-                            t(4), t(5), t(6), t(7)};
-    SalvaFile(QString::fromLatin1(kNomeCoordSes), righe);
+    const QStringList righe = RigheCoordSes();
+    const QString nome = QString::fromLatin1(kNomeCoordSes);
+    // Nor does a save with nothing changed write over a file not read.
+    if (!Gestore().fileNonLetti.DaTenere(nome, righe))
+        SalvaFile(nome, righe);
 }
 
 void frmSestante::PreimpostaOrario()

@@ -40,6 +40,8 @@ public:
     void AzzeraRisultati();
     // Rewrites CoordSes.txt from the ten dead-reckoning boxes.
     void SalvaCoordSes();
+    // The ten lines of CoordSes.txt for the dead-reckoning controls.
+    QStringList RigheCoordSes() const;
 
     // The working values of the three sights after the last "&Calcola".
     const SchedaOsservazione& Scheda(int n) const { return schede_[n]; }

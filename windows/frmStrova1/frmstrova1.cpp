@@ -624,8 +624,10 @@ void frmStrova1::Carica()
 void frmStrova1::LeggiCoordPla()
 {
     // A missing, short or unusable file gives the design place for what it
-    // lacks; the load never rewrites it.
-    const TestiLuogo luogo = LuogoDaRigheCoordPla(RigheDelFile(NomeFileCoordPla, 6));
+    // lacks; the load never rewrites it, nor does a save a file not read
+    // until the place changes.
+    bool illeggibile = false;
+    const TestiLuogo luogo = LuogoDaRigheCoordPla(RigheDelFile(NomeFileCoordPla, 6), &illeggibile);
     const QSignalBlocker b1(txtLatgr_), b2(txtLatmn_), b3(cboNS_), b4(txtLgtgr_), b5(txtLgtmn_), b6(cboEO_);
     txtLatgr_->setText(Q(luogo.LatGradi));
     txtLatmn_->setText(Q(luogo.LatMinuti));
@@ -633,16 +635,27 @@ void frmStrova1::LeggiCoordPla()
     txtLgtgr_->setText(Q(luogo.LonGradi));
     txtLgtmn_->setText(Q(luogo.LonMinuti));
     cboEO_->setCurrentIndex(std::max(0, cboEO_->findText(Q(luogo.EstOvest))));
+    Gestore().fileNonLetti.Letto(QString::fromLatin1(NomeFileCoordPla), illeggibile, RigheCoordPlaDaSalvare());
 }
 
-void frmStrova1::SalvaCoordPla()
+QStringList frmStrova1::RigheCoordPlaDaSalvare() const
 {
     TestiLuogo luogo = Ingressi().Luogo();
     luogo.LatGradi = S(testiFile_->Testo(txtLatgr_));
     luogo.LatMinuti = S(testiFile_->Testo(txtLatmn_));
     luogo.LonGradi = S(testiFile_->Testo(txtLgtgr_));
     luogo.LonMinuti = S(testiFile_->Testo(txtLgtmn_));
-    SalvaFile(QString::fromLatin1(NomeFileCoordPla), Voci(RigheCoordPla(luogo)));
+    return Voci(RigheCoordPla(luogo));
+}
+
+void frmStrova1::SalvaCoordPla()
+{
+    const QStringList righe = RigheCoordPlaDaSalvare();
+    const QString nome = QString::fromLatin1(NomeFileCoordPla);
+    // A hemisphere list left with the place as the load showed it writes
+    // nothing over a file that could not be read.
+    if (!Gestore().fileNonLetti.DaTenere(nome, righe))
+        SalvaFile(nome, righe);
 }
 
 IngressiPlanetario frmStrova1::Ingressi() const

@@ -85,6 +85,8 @@ private:
     void CreaAltriControlli();
     void Collega();
     void LeggiCoordPla();
+    // The six lines of CoordPla.txt for the place controls.
+    QStringList RigheCoordPlaDaSalvare() const;
     void SvuotaNascoste();
     void ControllaAllaPerdita(QLineEdit* casella);
     void OraAllaPerdita(QLineEdit* casella, QScrollBar* barra);

@@ -16,6 +16,7 @@
 #include "platform/schermo.h"
 #include "platform/sostituzione.h"
 #include "services/versione.h"
+#include "windows/comune/finestra.h"
 #include "windows/comune/gestore.h"
 #include "windows/comune/progetto.h"
 #include "windows/frmStrova1/calcoli/disposizione.h"
@@ -183,7 +184,11 @@ void frmSplash::ChiudiPresentazione()
         Messaggi::Attuali().Mostra(TestoRiscritturaInterrotta(r), QStringLiteral("Strova"),
                                    IconaMessaggio::Esclamazione);
     finita_ = true;
+    GestoreFinestre& gestore = gestore_;
     close();
+    // A file the loads could not read is told now, over the main window in
+    // view, before the user types anything.
+    gestore.fileNonLetti.Dici(gestore.Esistente(IdFinestra::Sestante));
 }
 
 void frmSplash::closeEvent(QCloseEvent* evento)

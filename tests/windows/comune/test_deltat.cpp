@@ -126,16 +126,17 @@ TEST_F(CorniceDT, FileMancanteCortoOStranoLasciaAutomatico)
     struct Caso {
         const char* nome;
         std::optional<QStringList> righe;
+        bool nonLetto = false;  // a line there gave nothing: the file is kept
     } casi[] = {
         {"missing", std::nullopt},
         {"empty", QStringList{}},
-        {"mode 3", QStringList{" 3", "12"}},
-        {"not a number", QStringList{"abc", "12"}},
+        {"mode 3", QStringList{" 3", "12"}, true},
+        {"not a number", QStringList{"abc", "12"}, true},
         {"mode 2 without a value", QStringList{" 2"}},
         {"mode 2, empty second line", QStringList{" 2", ""}},
-        // A manual value the Delta T box would refuse is no value: as a short file.
-        {"mode 2, a value of 28 digits", QStringList{" 2", "1000000000000000000000000000"}},
-        {"mode 2, a value past the range", QStringList{" 2", "-250000"}},
+        // A manual value the Delta T box would refuse is no value.
+        {"mode 2, a value of 28 digits", QStringList{" 2", "1000000000000000000000000000"}, true},
+        {"mode 2, a value past the range", QStringList{" 2", "-250000"}, true},
     };
     for (const auto& c : casi) {
         NuovoGestore();
@@ -153,9 +154,13 @@ TEST_F(CorniceDT, FileMancanteCortoOStranoLasciaAutomatico)
             // A short file is a damaged one: the automatic mode, start-up goes on.
             EXPECT_TRUE(cornice->Automatico()) << c.nome;
             EXPECT_FALSE(Textdt()->isEnabled()) << c.nome;
-            // The load's computation rewrote the file with the automatic mode.
-            EXPECT_EQ(file.file["DeltaT.txt"].value(0), " 1") << c.nome;
+            if (c.nonLetto)
+                EXPECT_EQ(file.file["DeltaT.txt"], *c.righe) << c.nome << ": the file as it was";
+            else
+                EXPECT_EQ(file.file["DeltaT.txt"].value(0), " 1") << c.nome << ": the load's computation wrote it";
         }
+        EXPECT_EQ(gestore->fileNonLetti.Tenuto("DeltaT.txt"), c.nonLetto) << c.nome;
+        // Told at the end of the start-up, after the splash: none here.
         EXPECT_TRUE(messaggi.voci.empty()) << c.nome;
     }
 }

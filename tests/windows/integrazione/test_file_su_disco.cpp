@@ -1,16 +1,18 @@
 // The four files on disk, as the application meets them at start-up and while
 // it runs: corrupt or hostile contents give the design value of each unusable
-// line and are never written back, a save that fails keeps the old file and is
+// line, are told once and are never written back until the user changes them, a save that fails keeps the old file and is
 // told once per file, and the temporary files a killed save left behind go.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,7 @@
 #include "tests/platform/salvataggio_ucciso.h"
 #include "tests/windows/banco_finestra.h"
 #include "windows/comune/cornice_deltat.h"
+#include "windows/comune/file_non_letti.h"
 #include "windows/frmStrova1/splash.h"
 
 namespace {
@@ -99,6 +103,12 @@ protected:
         if (auto* e = qobject_cast<QAbstractButton*>(x)) return e->isChecked() ? "scelto" : "non scelto";
         return "<?>";
     }
+    // What the start says of the files it could not read, as Detti() gives
+    // it: one message naming them all, or nothing.
+    static QStringList NonLetti(const QStringList& nomi)
+    {
+        return nomi.isEmpty() ? QStringList() : QStringList{"Strova: " + FileNonLetti::Testo(nomi)};
+    }
     QStringList FileDellaCartella() const { return QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     // A fresh folder holding the four files, each with values of its own.
     void ScriviIQuattroFile()
@@ -153,102 +163,103 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
         IdFinestra finestra;
         Attesi attesi;
         QByteArray dopo;  // the file after start-up; empty: unchanged
+        bool nonLetto;    // a line there gave no value: told so, and the file kept
     } casi[] = {
         {"sextant: binary bytes, a NUL, letters in a number", "CoordSes.txt",
          Byte("\x01\x02\x7F\r\n3\x00" "5\r\nSud\r\n170\r\n59.9\r\nOvest\r\n45\r\nabc\r\n200\r\n1.5\r\n"),
          IdFinestra::Sestante,
          {{"Text13", "41"}, {"Text14", "50"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Text18", "59.9"},
-          {"Combo2", "Ovest"}, {"Text15", "45"}, {"Text16", "0"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}},
+          {"Combo2", "Ovest"}, {"Text15", "45"}, {"Text16", "0"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}, true},
         {"sextant: UTF-8 text in the 8-bit file, a number with a tail", "CoordSes.txt",
          "41\xC3\xA0\r\n12 5\r\nSud\r\n", IdFinestra::Sestante,
-         {{"Text13", "41"}, {"Text14", "50"}, {"Combo1", "Sud"}, {"Text17", "11"}}, {}},
+         {{"Text13", "41"}, {"Text14", "50"}, {"Combo1", "Sud"}, {"Text17", "11"}}, {}, true},
         {"sextant: an over-long line and what follows it", "CoordSes.txt",
          "12\r\n" + lunga + "\r\nSud\r\n170\r\n", IdFinestra::Sestante,
-         {{"Text13", "12"}, {"Text14", "50"}, {"Combo1", "Nord"}, {"Text17", "11"}}, {}},
+         {{"Text13", "12"}, {"Text14", "50"}, {"Combo1", "Nord"}, {"Text17", "11"}}, {}, true},
         {"sextant: CR-only line ends", "CoordSes.txt", "12\r3.5\rSud\r170\r59.9\rOvest\r45\r12.5\r200\r1.5\r",
          IdFinestra::Sestante,
          {{"Text13", "12"}, {"Text14", "3.5"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Text18", "59.9"},
-          {"Combo2", "Ovest"}, {"Text15", "45"}, {"Text16", "12.5"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}},
+          {"Combo2", "Ovest"}, {"Text15", "45"}, {"Text16", "12.5"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}, false},
         {"lunar distances: binary, two points (typed so, kept), a NUL in a hemisphere, a sign", "CoordLun.txt",
          Byte("\xFF\xFE\r\n12.5.3\r\nSud\x00\r\n170\r\n\r\nOvest\r\n45\r\n-3\r\n200\r\n1.5\r\n"),
          IdFinestra::Distanze,
          {{"txtLatgr", "41"}, {"txtLatmn", "12.5.3"}, {"cboNS", "Nord"}, {"txtLgtgr", "170"}, {"txtLgtmn", ""},
-          {"cboEO", "Ovest"}, {"Text36", "45"}, {"Text37", "0"}, {"Text38", "200"}, {"Text39", "1.5"}}, {}},
+          {"cboEO", "Ovest"}, {"Text36", "45"}, {"Text37", "0"}, {"Text38", "200"}, {"Text39", "1.5"}}, {}, true},
         {"lunar distances: an over-long hemisphere", "CoordLun.txt", "12\r\n30\r\nSud" + lunga + "\r\n",
-         IdFinestra::Distanze, {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Nord"}}, {}},
+         IdFinestra::Distanze, {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Nord"}}, {}, true},
         // After an unusable line each line keeps its own box's family: a point
         // passes in a decimal box, not in a whole-number one.
         {"sextant: a decimal line after a binary line, a whole-number line after a NUL", "CoordSes.txt",
          Byte("\x01\xFF\r\n3.5\r\nSud\r\n170\r\n\x00\r\nOvest\r\n4.5\r\n2.5\r\n200\r\n1.5\r\n"),
          IdFinestra::Sestante,
          {{"Text13", "41"}, {"Text14", "3.5"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Text18", "50"},
-          {"Combo2", "Ovest"}, {"Text15", "0"}, {"Text16", "2.5"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}},
+          {"Combo2", "Ovest"}, {"Text15", "0"}, {"Text16", "2.5"}, {"Text19", "200"}, {"Text20", "1.5"}}, {}, true},
         {"sextant: a point in a whole-number line after a NUL", "CoordSes.txt",
          Byte("12\r\n\x00\r\nSud\r\n17.5\r\n59.9\r\nOvest\r\n\x01\r\n2.5\r\n20.5\r\n1.5\r\n"),
          IdFinestra::Sestante,
          {{"Text13", "12"}, {"Text14", "50"}, {"Combo1", "Sud"}, {"Text17", "11"}, {"Text18", "59.9"},
-          {"Combo2", "Ovest"}, {"Text15", "0"}, {"Text16", "2.5"}, {"Text19", "0"}, {"Text20", "1.5"}}, {}},
+          {"Combo2", "Ovest"}, {"Text15", "0"}, {"Text16", "2.5"}, {"Text19", "0"}, {"Text20", "1.5"}}, {}, true},
         {"lunar distances: decimal and whole-number lines after a NUL", "CoordLun.txt",
          Byte("12.5\r\n3.5\r\nNord\r\n170.5\r\n59.9\r\nEst\r\n6\x00\r\n2.5\r\n4.5\r\n1.5\r\n"),
          IdFinestra::Distanze,
          {{"txtLatgr", "12.5"}, {"txtLatmn", "3.5"}, {"cboNS", "Nord"}, {"txtLgtgr", "170.5"}, {"txtLgtmn", "59.9"},
-          {"cboEO", "Est"}, {"Text36", "0"}, {"Text37", "2.5"}, {"Text38", "0"}, {"Text39", "1.5"}}, {}},
+          {"cboEO", "Est"}, {"Text36", "0"}, {"Text37", "2.5"}, {"Text38", "0"}, {"Text39", "1.5"}}, {}, true},
         {"planetarium: minutes after a binary line keep their own range", "CoordPla.txt",
          Byte("\x01\xFF\r\n75\r\nSud\r\n\x00\r\n75\r\nOvest\r\n"), IdFinestra::Planetario,
          {{"txtLatgr", "41"}, {"txtLatmn", "50"}, {"cboNS", "Sud"}, {"txtLgtgr", "11"}, {"txtLgtmn", "50"},
-          {"cboEO", "Ovest"}}, {}},
+          {"cboEO", "Ovest"}}, {}, true},
         {"planetarium: values after unusable lines in their own ranges", "CoordPla.txt",
          Byte("\x01\xFF\r\n59.5\r\n\x00\r\n120\r\n\x02\r\nOvest\r\n"), IdFinestra::Planetario,
          {{"txtLatgr", "41"}, {"txtLatmn", "59.5"}, {"cboNS", "Nord"}, {"txtLgtgr", "120"}, {"txtLgtmn", "50"},
-          {"cboEO", "Ovest"}}, {}},
+          {"cboEO", "Ovest"}}, {}, true},
         {"planetarium: beyond the boxes' own ranges, a control byte", "CoordPla.txt",
          "95\r\n75\r\nSud\r\n181\r\n12\x01\r\nOvest\r\n", IdFinestra::Planetario,
          {{"txtLatgr", "41"}, {"txtLatmn", "50"}, {"cboNS", "Sud"}, {"txtLgtgr", "11"}, {"txtLgtmn", "50"},
-          {"cboEO", "Ovest"}}, {}},
+          {"cboEO", "Ovest"}}, {}, true},
         {"planetarium: the ranges' own bounds", "CoordPla.txt", "90\r\n59.999\r\nSud\r\n180\r\n0\r\nOvest\r\n",
          IdFinestra::Planetario,
          {{"txtLatgr", "90"}, {"txtLatmn", "59.999"}, {"cboNS", "Sud"}, {"txtLgtgr", "180"}, {"txtLgtmn", "0"},
-          {"cboEO", "Ovest"}}, {}},
+          {"cboEO", "Ovest"}}, {}, false},
         // The blanks around a hemisphere word (spaces, tabs, no-break spaces)
         // are no part of it, as around its list's text.
         {"sextant: hemispheres with blanks around", "CoordSes.txt", "12\r\n30\r\n sud\t\r\n170\r\n5\r\nOvest \r\n",
-         IdFinestra::Sestante, {{"Combo1", "Sud"}, {"Combo2", "Ovest"}}, {}},
+         IdFinestra::Sestante, {{"Combo1", "Sud"}, {"Combo2", "Ovest"}}, {}, false},
         {"lunar distances: hemispheres with blanks around", "CoordLun.txt",
          "12\r\n30\r\nSud \r\n170\r\n5\r\n\xA0ovest\t\r\n", IdFinestra::Distanze,
-         {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
+         {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}, false},
         {"planetarium: hemispheres with blanks around", "CoordPla.txt", "12\r\n30\r\n\tSUD\r\n170\r\n5\r\novest \r\n",
-         IdFinestra::Planetario, {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}},
+         IdFinestra::Planetario, {{"cboNS", "Sud"}, {"cboEO", "Ovest"}}, {}, false},
         // A file an editor saved as UTF-8 (its usual default): the byte order
         // mark is no part of the first line, and a no-break space is a blank as
         // the Latin-1 one is.
         {"sextant: saved as UTF-8, a byte order mark and no-break spaces", "CoordSes.txt",
          "\xEF\xBB\xBF" "12\r\n30\r\nSud\xC2\xA0\r\n170\r\n5\r\n\xC2\xA0Ovest\r\n", IdFinestra::Sestante,
-         {{"Text13", "12"}, {"Text14", "30"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Combo2", "Ovest"}}, {}},
+         {{"Text13", "12"}, {"Text14", "30"}, {"Combo1", "Sud"}, {"Text17", "170"}, {"Combo2", "Ovest"}}, {}, false},
         {"lunar distances: saved as UTF-8, a byte order mark and no-break spaces", "CoordLun.txt",
          "\xEF\xBB\xBF" "12\r\n30\r\n\xC2\xA0sud\xC2\xA0\r\n170\r\n5\r\nOvest\xC2\xA0\r\n", IdFinestra::Distanze,
-         {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Sud"}, {"txtLgtgr", "170"}, {"cboEO", "Ovest"}}, {}},
+         {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Sud"}, {"txtLgtgr", "170"}, {"cboEO", "Ovest"}}, {}, false},
         {"planetarium: saved as UTF-8, a byte order mark and no-break spaces", "CoordPla.txt",
          "\xEF\xBB\xBF" "12\r\n30\r\nSud\xC2\xA0\r\n120\r\n5\r\n\xC2\xA0Ovest\r\n", IdFinestra::Planetario,
          {{"txtLatgr", "12"}, {"txtLatmn", "30"}, {"cboNS", "Sud"}, {"txtLgtgr", "120"}, {"txtLgtmn", "5"},
-          {"cboEO", "Ovest"}}, {}},
+          {"cboEO", "Ovest"}}, {}, false},
         {"Delta T: saved as UTF-8 with a byte order mark", "DeltaT.txt", "\xEF\xBB\xBF 2\r\n-3\r\n",
-         IdFinestra::Planetario, {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n"},
+         IdFinestra::Planetario, {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n", false},
         {"planetarium: a number of 400 digits", "CoordPla.txt", QByteArray(400, '9') + "\r\n10\r\n",
-         IdFinestra::Planetario, {{"txtLatgr", "41"}, {"txtLatmn", "10"}}, {}},
+         IdFinestra::Planetario, {{"txtLatgr", "41"}, {"txtLatmn", "10"}}, {}, true},
         {"Delta T: CR-only line ends keep the manual mode", "DeltaT.txt", " 2\r-3\r", IdFinestra::Planetario,
-         {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n"},
+         {{"Option2dt", "scelto"}, {"Textdt", "-3"}}, " 2\r\n-3\r\n", false},
         {"Delta T: LF line ends keep the manual mode", "DeltaT.txt", " 2\n 61.5\n", IdFinestra::Planetario,
-         {{"Option2dt", "scelto"}, {"Textdt", " 61.5"}}, " 2\r\n 61.5\r\n"},
+         {{"Option2dt", "scelto"}, {"Textdt", " 61.5"}}, " 2\r\n 61.5\r\n", false},
         {"Delta T: the automatic mode", "DeltaT.txt", " 1\r\n 50\r\n", IdFinestra::Planetario,
-         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n", false},
         {"Delta T: only the mode, without a line end", "DeltaT.txt", " 2", IdFinestra::Planetario,
-         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n", false},
         {"Delta T: binary garbage gives the automatic mode", "DeltaT.txt", Byte("\x01\xff\xfe\x00\x02"),
-         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, {}, true},
         {"Delta T: an over-long value gives the automatic mode", "DeltaT.txt", " 2\r\n" + lunga + "\r\n",
-         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, {}, true},
         {"Delta T: a NUL in the value gives the automatic mode", "DeltaT.txt", Byte(" 2\r\n-3\x00\r\n"),
-         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, " 1\r\n 69\r\n"},
+         IdFinestra::Planetario, {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, {}, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -258,7 +269,7 @@ TEST_F(FileSuDisco, ContenutiOstiliDannoIValoriDiProgetto)
         for (const auto& [controllo, testo] : c.attesi)
             EXPECT_EQ(Mostrato(c.finestra, controllo), testo) << controllo;
         EXPECT_EQ(Contenuto(c.file), c.dopo.isEmpty() ? c.contenuto : c.dopo) << "the file after start-up";
-        EXPECT_TRUE(messaggi.voci.empty());
+        EXPECT_EQ(Detti(), NonLetti(c.nonLetto ? QStringList{c.file} : QStringList()));
     }
 }
 
@@ -322,6 +333,7 @@ TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
 
             NuovoGestore();  // the next start, in the same folder
             Avvia();
+            bool nonLetto = false;
             for (const Casella& c : f.caselle) {
                 const bool cifre = !testo.isEmpty() &&
                                    std::all_of(testo.begin(), testo.end(), [&](QChar x) {
@@ -331,11 +343,13 @@ TEST_F(FileSuDisco, CioCheUnaCasellaTieneTornaDalSuoFile)
                 if (tenuto && c.massimo > 0) tenuto = LeggiNumero(testo.toStdString()) <= c.massimo;
                 EXPECT_EQ(Mostrato(f.finestra, c.nome), tenuto ? testo : QString::fromLatin1(c.progetto))
                     << c.nome;
+                nonLetto = nonLetto || !tenuto;
             }
             for (const auto& [nome, testoEmisfero] : f.emisferi)
                 EXPECT_EQ(Mostrato(f.finestra, nome), QString::fromLatin1(testoEmisfero));
             EXPECT_EQ(Contenuto(f.nome), scritto) << "the start never rewrites the file";
-            EXPECT_TRUE(messaggi.voci.empty());
+            // A line its box could not take is told, as a file an editor spoiled.
+            EXPECT_EQ(Detti(), NonLetti(nonLetto ? QStringList{f.nome} : QStringList()));
         }
     }
 }
@@ -620,19 +634,21 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
         std::function<void()> salva;
         QByteArray byte;
         Attesi attesi;  // in the planetarium window at the next start
+        bool nonLetto = false;  // the next start tells it was not read
     } casi[] = {
         {"Delta T, manual", "DeltaT.txt", manuale("-3"), " 2\r\n-3\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", "-3"}}},
         // Texts no key types into the box are written as they stand; the
-        // next start takes no such value and chooses the automatic mode.
+        // next start takes no such value, chooses the automatic mode and
+        // tells it.
         {"Delta T, a character beyond ASCII", "DeltaT.txt", manuale("65°"), " 2\r\n65\xB0\r\n",
-         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, true},
         {"Delta T, a blank before the number", "DeltaT.txt", manuale(" 63.5"), " 2\r\n 63.5\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", " 63.5"}}},
         {"Delta T, with line breaks", "DeltaT.txt", manuale("7\r\n5"), " 2\r\n75\r\n",
          {{"Option2dt", "scelto"}, {"Textdt", "75"}}},
         {"Delta T, a comma", "DeltaT.txt", manuale("12,5"), " 2\r\n12,5\r\n",
-         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}, true},
         {"the planetarium's place", "CoordPla.txt", luogo, "30\r\n54\r\nSud\r\n60\r\n29\r\nOvest\r\n",
          {{"txtLatgr", "30"}, {"txtLatmn", "54"}, {"cboNS", "Sud"}, {"txtLgtgr", "60"}, {"txtLgtmn", "29"},
           {"cboEO", "Ovest"}}},
@@ -649,7 +665,7 @@ TEST_F(FileSuDisco, SalvatoERilettoAlProssimoAvvio)
         Avvia();
         for (const auto& [controllo, testo] : c.attesi)
             EXPECT_EQ(Mostrato(IdFinestra::Planetario, controllo), testo) << controllo;
-        EXPECT_TRUE(messaggi.voci.empty());
+        EXPECT_EQ(Detti(), NonLetti(c.nonLetto ? QStringList{c.file} : QStringList()));
     }
 }
 
@@ -1013,8 +1029,8 @@ TEST_F(FileSuDisco, UnaRiscritturaUccisaSiDiceAllAvvioSuccessivo)
 // Delta T box's key filter could give (digits, points, minus signs, around the
 // one blank the program writes before a number that is not negative, wherever
 // typing left it) comes back as it was, and the captions show the number it
-// reads; any other line gives the automatic mode, as an unusable one does. No
-// window ever shows "nan".
+// reads; any other line gives the automatic mode, as an unusable one does,
+// and is told, the file kept as it was. No window ever shows "nan".
 TEST_F(FileSuDisco, IlValoreDiDeltaTTornaSeLaCasellaLoTiene)
 {
     const QByteArray lunga(40000, '7');
@@ -1067,10 +1083,150 @@ TEST_F(FileSuDisco, IlValoreDiDeltaTTornaSeLaCasellaLoTiene)
         EXPECT_EQ(Controllo<QLabel>(gestore->Esistente(IdFinestra::Distanze), "Labeldtdis")->text(), c.didascalia);
         for (IdFinestra id : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze})
             EXPECT_EQ(banco_finestra::TestiNonNumerici(gestore->Esistente(id)), QStringList()) << NomeFinestra(id).toStdString();
-        EXPECT_EQ(Contenuto("DeltaT.txt"), manuale ? " 2\r\n" + QByteArray(c.testo) + "\r\n" : QByteArray(" 1\r\n 69\r\n"))
-            << "the load's computation rewrote the file";
-        EXPECT_TRUE(messaggi.voci.empty());
+        // A value not taken is told, and the file stays as it was.
+        EXPECT_EQ(Contenuto("DeltaT.txt"), " 2\r\n" + c.riga + "\r\n");
+        EXPECT_EQ(Detti(), NonLetti(manuale ? QStringList() : QStringList{"DeltaT.txt"}));
     }
+}
+
+// The bytes an editor or a damaged disk may leave of a file the program wrote.
+QByteArray Utf16(const QByteArray& testo, bool grandeIndiano)
+{
+    QByteArray b = grandeIndiano ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (char c : testo) {
+        const char coppia[2] = {grandeIndiano ? '\0' : c, grandeIndiano ? c : '\0'};
+        b.append(coppia, 2);
+    }
+    return b;
+}
+
+// Bytes of no encoding, the same at every run: the standard fixes every number
+// mt19937 gives for a seed.
+QByteArray ByteCasuali()
+{
+    std::mt19937 generatore(37);
+    QByteArray b;
+    for (int i = 0; i < 96; ++i) b.append(char(generatore() & 0xFF));
+    return b;
+}
+
+// A file the program could not read (an editor's UTF-16, a NUL, a doubled byte
+// order mark, random bytes) stays byte for byte through a start and an end
+// with nothing changed, whatever writes that file meanwhile: the start's
+// computation, a computation of its window and of another one, a choice made
+// again, a hemisphere list left, the program's end. The start says so once.
+// The next run says so again; a change of what the file keeps then writes it.
+TEST_F(FileSuDisco, UnFileNonLettoRestaFinoAUnCambiamento)
+{
+    struct File {
+        const char* nome;
+        IdFinestra finestra;
+        QByteArray testo;  // what the program itself would have written
+        const char* cambiato;  // the change: "Man." clicked, or "12" typed into the box
+        QByteArray dopo;       // how the file starts once changed
+    } files[] = {
+        {"DeltaT.txt", IdFinestra::Planetario, " 2\r\n70\r\n", "Option2dt", " 2\r\n 69\r\n"},
+        {"CoordPla.txt", IdFinestra::Planetario, "14\r\n30\r\nNord\r\n12\r\n30\r\nEst\r\n", "txtLatgr", "12\r\n"},
+        {"CoordSes.txt", IdFinestra::Sestante, "13\r\n40\r\nSud\r\n11\r\n50\r\nEst\r\n5\r\n6\r\n7\r\n8\r\n", "Text13",
+         "12\r\n"},
+        {"CoordLun.txt", IdFinestra::Distanze, "13\r\n40\r\nSud\r\n11\r\n50\r\nEst\r\n5\r\n6\r\n7\r\n8\r\n", "txtLatgr",
+         "12\r\n"},
+    };
+    struct Guasto {
+        const char* nome;
+        std::function<QByteArray(const QByteArray&)> guasta;
+    } guasti[] = {
+        {"UTF-16 with its byte order mark", [](const QByteArray& t) { return Utf16(t, false); }},
+        {"UTF-16, big-endian", [](const QByteArray& t) { return Utf16(t, true); }},
+        {"a NUL in the first line", [](const QByteArray& t) { return QByteArray(t).insert(1, '\0'); }},
+        {"a doubled UTF-8 byte order mark", [](const QByteArray& t) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + t; }},
+        {"random bytes", [](const QByteArray&) { return ByteCasuali(); }},
+    };
+    const auto liste = [](IdFinestra id) -> std::vector<const char*> {
+        if (id == IdFinestra::Sestante) return {"Combo1", "Combo2"};
+        return {"cboNS", "cboEO"};
+    };
+    for (const File& f : files) {
+        for (const Guasto& g : guasti) {
+            SCOPED_TRACE(std::string(f.nome) + ", " + g.nome);
+            const QByteArray guasto = g.guasta(f.testo);
+            NuovaCartella();
+            Scrivi(f.nome, guasto);
+            Avvia();
+            EXPECT_EQ(Contenuto(f.nome), guasto) << "after the start";
+            EXPECT_EQ(Detti(), NonLetti({f.nome})) << "told once, at the start";
+
+            // What writes the file without changing it.
+            FinestraStrova* p = Attiva(IdFinestra::Planetario);
+            QTest::mouseClick(Controllo<QAbstractButton>(p, "cmdCal"), Qt::LeftButton);
+            QTest::mouseClick(Controllo<QAbstractButton>(p, "Option1dt"), Qt::LeftButton);
+            QTest::keyClick(Controllo<QWidget>(p, "Option1dt"), Qt::Key_Tab);
+            for (IdFinestra id : {IdFinestra::Planetario, IdFinestra::Sestante, IdFinestra::Distanze}) {
+                FinestraStrova* w = Attiva(id);
+                for (const char* lista : liste(id)) {
+                    Controllo<QWidget>(w, lista)->setFocus(Qt::TabFocusReason);
+                    Elabora();
+                    QTest::keyClick(Controllo<QWidget>(w, lista), Qt::Key_Tab);
+                    Elabora();
+                }
+                // A latitude its check refuses pasted over the one shown, then
+                // that one pasted back: meanwhile the file keeps the value the
+                // edit began from.
+                QLineEdit* latitudine = Controllo(w, id == IdFinestra::Sestante ? "Text13" : "txtLatgr");
+                const QString mostrata = latitudine->text();
+                latitudine->setFocus(Qt::MouseFocusReason);
+                for (const QString& incollata : {QStringLiteral("95"), mostrata}) {
+                    latitudine->selectAll();
+                    QGuiApplication::clipboard()->setText(incollata);
+                    QTest::keyClick(latitudine, Qt::Key_V, Qt::ControlModifier);
+                    EXPECT_EQ(latitudine->text(), incollata);
+                }
+                Elabora();
+            }
+            PuntoNaveDalSole();
+            gestore->EsciProgramma(IdFinestra::Sestante);
+            Elabora();
+            EXPECT_EQ(Contenuto(f.nome), guasto) << "after the program's end";
+            EXPECT_EQ(Detti().count(NonLetti({f.nome}).front()), 1) << Detti().join("\n").toStdString();
+
+            NuovoGestore();  // the next run, in the same folder
+            messaggi.Svuota();
+            Avvia();
+            EXPECT_EQ(Detti(), NonLetti({f.nome})) << "told again in the next run";
+            QWidget* cambiato = Controllo<QWidget>(Attiva(f.finestra), f.cambiato);
+            if (auto* opzione = qobject_cast<QAbstractButton*>(cambiato))
+                QTest::mouseClick(opzione, Qt::LeftButton);
+            else
+                Digita(cambiato, "12");
+            Elabora();
+            EXPECT_TRUE(Contenuto(f.nome).startsWith(f.dopo)) << "a change writes it: " << Contenuto(f.nome).toStdString();
+            EXPECT_EQ(Detti(), NonLetti({f.nome})) << "nothing more said";
+        }
+    }
+}
+
+// One message names every file the start could not read, once; a missing,
+// empty or short file holds nothing to lose: it is written as at the first
+// run, and nothing is said.
+TEST_F(FileSuDisco, UnSoloMessaggioPerIFileNonLetti)
+{
+    Scrivi("DeltaT.txt", Utf16(" 2\r\n70\r\n", false));
+    Scrivi("CoordLun.txt", "\xEF\xBB\xBF\xEF\xBB\xBF" "13\r\n40\r\n");
+    Scrivi("CoordSes.txt", "");
+    Scrivi("CoordPla.txt", "12\r\n30\r\n");
+    Avvia();
+    EXPECT_EQ(Detti(), NonLetti({"DeltaT.txt", "CoordLun.txt"}));
+    for (IdFinestra id : {IdFinestra::Distanze, IdFinestra::Planetario, IdFinestra::Sestante}) Attiva(id);
+    QTest::mouseClick(Controllo<QAbstractButton>(gestore->Esistente(IdFinestra::Planetario), "cmdCal"),
+                      Qt::LeftButton);
+    EXPECT_EQ(Detti(), NonLetti({"DeltaT.txt", "CoordLun.txt"})) << "said once in the run";
+    Digita(Controllo(gestore->Esistente(IdFinestra::Sestante), "Text13"), "12");
+    EXPECT_EQ(Contenuto("CoordSes.txt"), "12\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n");
+
+    NuovaCartella();
+    Avvia();
+    EXPECT_EQ(Contenuto("DeltaT.txt"), " 1\r\n 69\r\n") << "the first run writes it";
+    EXPECT_TRUE(messaggi.voci.empty());
 }
 
 }  // namespace

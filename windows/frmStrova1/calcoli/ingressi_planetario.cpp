@@ -1,6 +1,7 @@
 #include "windows/frmStrova1/calcoli/ingressi_planetario.h"
 
 #include <cmath>
+#include <functional>
 
 #include "navigazione/file_stima.h"
 #include "navigazione/osservazione.h"
@@ -78,34 +79,40 @@ int ValoreBarra(std::string_view testo)
 
 TestiLuogo LuogoDiProgetto() { return {"41", "50", "Nord", "11", "50", "Est"}; }
 
-TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe)
+TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe, bool* illeggibile)
 {
     TestiLuogo luogo = LuogoDiProgetto();
-    if (!righe) return luogo;
-    const auto riga = [&](std::size_t i) -> const std::string* {
-        return i < righe->size() && (*righe)[i] ? &*(*righe)[i] : nullptr;
+    bool nonPresa = !righe;  // a line that is there and gave no value
+    // A line that is not there keeps the design value; one that is gives the
+    // value `valore` takes from it, or else keeps it too and is noted.
+    const auto prendi = [&](std::size_t i, std::string& campo,
+                            const std::function<std::optional<std::string>(const std::string&)>& valore) {
+        if (!righe || i >= righe->size()) return;
+        const std::optional<std::string>& r = (*righe)[i];
+        if (const auto v = r ? valore(*r) : std::nullopt)
+            campo = *v;
+        else
+            nonPresa = true;
     };
     // A number line is usable when its box could hold it as typed (the four
     // place boxes are decimal boxes: digits and points, or empty) and the box's
     // range check would let the number it reads stand; a hemisphere line only
     // when it names one of its list's two items, the blanks around it and
     // letter case aside ("sud", "Sud " and " SUD\t" are "Sud").
-    const auto numero = [&](std::size_t i, CampoPlanetario c, std::string& campo) {
-        if (const std::string* r = riga(i); r && TestoDellaFamiglia(FamigliaFiltro::FiltroDecimali, *r) &&
-                                             ControllaCampo(c, *r).Messaggi.empty())
-            campo = *r;
+    const auto numero = [](CampoPlanetario c) {
+        return [c](const std::string& r) -> std::optional<std::string> {
+            if (TestoDellaFamiglia(FamigliaFiltro::FiltroDecimali, r) && ControllaCampo(c, r).Messaggi.empty())
+                return r;
+            return std::nullopt;
+        };
     };
-    const auto scelta = [&](std::size_t i, std::string& campo,
-                            std::optional<std::string> (*parola)(const std::string&)) {
-        if (const std::string* r = riga(i))
-            if (const auto p = parola(*r)) campo = *p;
-    };
-    numero(0, CampoPlanetario::Latgr, luogo.LatGradi);
-    numero(1, CampoPlanetario::Latmn, luogo.LatMinuti);
-    scelta(2, luogo.NordSud, EmisferoLatitudine);
-    numero(3, CampoPlanetario::Lgtgr, luogo.LonGradi);
-    numero(4, CampoPlanetario::Lgtmn, luogo.LonMinuti);
-    scelta(5, luogo.EstOvest, EmisferoLongitudine);
+    prendi(0, luogo.LatGradi, numero(CampoPlanetario::Latgr));
+    prendi(1, luogo.LatMinuti, numero(CampoPlanetario::Latmn));
+    prendi(2, luogo.NordSud, EmisferoLatitudine);
+    prendi(3, luogo.LonGradi, numero(CampoPlanetario::Lgtgr));
+    prendi(4, luogo.LonMinuti, numero(CampoPlanetario::Lgtmn));
+    prendi(5, luogo.EstOvest, EmisferoLongitudine);
+    if (illeggibile) *illeggibile = nonPresa;
     return luogo;
 }
 

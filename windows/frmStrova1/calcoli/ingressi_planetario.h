@@ -51,8 +51,10 @@ TestiLuogo LuogoDiProgetto();
 // that line: a number line must hold only what its decimal box lets a user type
 // (digits and points, or nothing: "12.5.3" comes back as it was) and read as a
 // number that the box's own range check on focus loss accepts; a hemisphere
-// line one of the two words of its list.
-TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe);
+// line one of the two words of its list. `illeggibile`, when given, tells
+// whether a line that is there gave its design value (a line that is not
+// there does not count; no lines at all, nullopt, does).
+TestiLuogo LuogoDaRigheCoordPla(const RigheFile& righe, bool* illeggibile = nullptr);
 // The six lines of the file for a place, in order.
 std::vector<std::string> RigheCoordPla(const TestiLuogo& luogo);
 
