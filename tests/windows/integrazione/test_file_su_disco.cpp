@@ -1011,17 +1011,22 @@ TEST_F(FileSuDisco, UnaRiscritturaUccisaSiDiceAllAvvioSuccessivo)
     const QString copia = QDir::current().absoluteFilePath(copie[0]);
     EXPECT_EQ(Contenuto(copia), vecchio);
 
+    // The file, part new and part old, may also be one the start cannot read,
+    // and say so: that is another message.
+    const QString detto = TestoRiscritturaInterrotta({QDir::current().absoluteFilePath("CoordSes.txt"), copia});
+    const auto volte = [&] {
+        return std::count_if(messaggi.voci.begin(), messaggi.voci.end(),
+                             [&](const auto& v) { return v.testo == detto; });
+    };
     Avvia();
-    ASSERT_EQ(messaggi.voci.size(), 1u);
-    EXPECT_EQ(messaggi.voci[0].testo,
-              TestoRiscritturaInterrotta({QDir::current().absoluteFilePath("CoordSes.txt"), copia}));
-    EXPECT_TRUE(messaggi.voci[0].testo.contains(copia));
+    EXPECT_EQ(volte(), 1);
+    EXPECT_TRUE(detto.contains(copia));
 
     gestore.reset();
     messaggi.Svuota();
     NuovoGestore();
     Avvia();
-    EXPECT_TRUE(messaggi.voci.empty()) << "told once";
+    EXPECT_EQ(volte(), 0) << "told once";
     EXPECT_EQ(Contenuto(copia), vecchio);
 }
 
