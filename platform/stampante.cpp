@@ -571,7 +571,9 @@ QString TitoloStampanteNonPronta() { return QStringLiteral("La stampante non è 
 
 QString TestoFileNonScritto(const QString& file, const QString& motivo, const QString& copia)
 {
-    QString testo = QStringLiteral("Impossibile scrivere il file di output:\n%1\n\n%2.").arg(file, motivo);
+    // The reason on a line of its own, as a sentence.
+    const QString frase = motivo.left(1).toUpper() + motivo.mid(1);
+    QString testo = QStringLiteral("Impossibile scrivere il file di output:\n%1\n\n%2.").arg(file, frase);
     if (copia.isEmpty())
         testo += QStringLiteral("\n\nIl file è rimasto com'era (o non è stato creato). Si può riprovare, o "
                                 "scegliere un altro nome: un file nuovo.");

@@ -194,7 +194,13 @@ TEST_F(SuPdf, StampanteCheNonParteDaIlMessaggio)
         EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), [](StampanteCaratteri& p) { p.StampaRiga("x"); });
     EXPECT_EQ(esito, EsitoStampa::Fallita);
     ASSERT_EQ(messaggi.voci.size(), 1u);
-    EXPECT_EQ(messaggi.voci[0].titolo, TitoloFileNonScritto()) << "a file, not a printer, failed";
+    EXPECT_EQ(messaggi.voci[0].titolo, QStringLiteral("File di output non scritto")) << "a file, not a printer, failed";
+    EXPECT_TRUE(messaggi.voci[0].testo.startsWith(
+        QStringLiteral("Impossibile scrivere il file di output:\n/nonexistent-folder/x/tabella.pdf\n\n")))
+        << messaggi.voci[0].testo.toStdString();
+    EXPECT_TRUE(messaggi.voci[0].testo.endsWith(QStringLiteral(
+        "Il file è rimasto com'era (o non è stato creato). Si può riprovare, o scegliere un altro nome: un file "
+        "nuovo.")));
     EXPECT_EQ(messaggi.voci[0].testo, TestoFileNonScritto(QStringLiteral("/nonexistent-folder/x/tabella.pdf"),
                                                           QString::fromLocal8Bit(std::strerror(ENOENT)), QString()));
 }
