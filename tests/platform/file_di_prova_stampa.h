@@ -22,41 +22,39 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+// A whole PDF document as Qt writes it, drawn by `disegna`.
+inline QByteArray PdfDisegnato(const std::function<void(QPdfWriter&, QPainter&)>& disegna)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        QPainter painter(&pdf);
+        disegna(pdf, painter);
+    }
+    return buffer.data();
+}
+
 // A whole PDF document as Qt writes one. One document for the whole program:
 // Qt stamps a PDF with the second it was made, so two made a second apart
 // differ.
 inline QByteArray PdfDiQt()
 {
-    static const QByteArray documento = [] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter pdf(&buffer);
-            QPainter painter(&pdf);
-            painter.drawText(100, 100, QStringLiteral("Strova"));
-        }
-        return buffer.data();
-    }();
+    static const QByteArray documento =
+        PdfDisegnato([](QPdfWriter&, QPainter& painter) { painter.drawText(100, 100, QStringLiteral("Strova")); });
     return documento;
 }
 
 // A whole PDF document of many pages (some hundred kilobytes), long to write.
 inline QByteArray PdfDiQtLungo()
 {
-    static const QByteArray documento = [] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter pdf(&buffer);
-            QPainter painter(&pdf);
-            for (int pagina = 0; pagina < 60; ++pagina) {
-                if (pagina > 0) pdf.newPage();
-                for (int riga = 0; riga < 60; ++riga)
-                    painter.drawText(100, 200 + 200 * riga, QStringLiteral("Strova %1 %2").arg(pagina).arg(riga));
-            }
+    static const QByteArray documento = PdfDisegnato([](QPdfWriter& pdf, QPainter& painter) {
+        for (int pagina = 0; pagina < 60; ++pagina) {
+            if (pagina > 0) pdf.newPage();
+            for (int riga = 0; riga < 60; ++riga)
+                painter.drawText(100, 200 + 200 * riga, QStringLiteral("Strova %1 %2").arg(pagina).arg(riga));
         }
-        return buffer.data();
-    }();
+    });
     return documento;
 }
 
