@@ -91,16 +91,18 @@ inline std::string Nomi(const QString& cartella)
     return nomi.join(QLatin1Char(' ')).toStdString();
 }
 
-// The names in a folder that a printout's own file would have, in the order
-// of QStringList::sort.
-inline QStringList Temporanei(const QString& cartella)
+// The files in a folder whose names hold `segno`, in the order of
+// QStringList::sort.
+inline QStringList FileCon(const QString& cartella, const QString& segno)
 {
-    QStringList nomi = QDir(cartella)
-                           .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)
-                           .filter(QStringLiteral("strova-stampa"));
+    QStringList nomi =
+        QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort).filter(segno);
     nomi.sort();
     return nomi;
 }
+
+// The names in a folder that a printout's own file would have.
+inline QStringList Temporanei(const QString& cartella) { return FileCon(cartella, QStringLiteral("strova-stampa")); }
 
 // While it lives, the environment variable `nome` names a folder of the
 // test's own, made in the system's temporary folder as it was; the value
@@ -195,14 +197,7 @@ inline std::map<std::string, std::string> Attributi(const QString& percorso)
 
 // The copies of old bytes in a folder ("<name>.strova-copia-XXXXXX", and those
 // never finished), in the order of QStringList::sort.
-inline QStringList Copie(const QString& cartella)
-{
-    QStringList nomi = QDir(cartella)
-                           .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)
-                           .filter(QStringLiteral("strova-copia"));
-    nomi.sort();
-    return nomi;
-}
+inline QStringList Copie(const QString& cartella) { return FileCon(cartella, QStringLiteral("strova-copia")); }
 
 // Runs `azione` in a child process, with no core dump, ended by SIGALRM
 // should it last a minute; the child's wait status (its exit status is what

@@ -278,13 +278,7 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
     const QString secondo = Percorso("secondo.pdf");
     // The files of the program's own in the chosen file's folder, in the
     // order of QStringList::sort.
-    const auto propri = [&] {
-        QStringList nomi = QDir(cartella.path())
-                               .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)
-                               .filter(QStringLiteral("strova-"));
-        nomi.sort();
-        return nomi;
-    };
+    const auto propri = [&] { return FileCon(cartella.path(), QStringLiteral("strova-")); };
     struct Caso {
         const char* nome;
         QString scelto;
