@@ -12,8 +12,7 @@ std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto, QStri
 {
     Sostituzione::Scelte scelte;
     scelte.marca = QStringLiteral(".strova-stampa-");
-    if (EsaminaUscita(scelto).destinazione.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        scelte.fine = QStringLiteral(".pdf");
+    scelte.estensione = QStringLiteral(".pdf");
     std::unique_ptr<Sostituzione> s = Sostituzione::Prepara(scelto, scelte, motivo);
     if (!s) return nullptr;
     return std::unique_ptr<FileDiStampa>(new FileDiStampa(std::move(s)));

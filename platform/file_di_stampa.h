@@ -29,7 +29,7 @@ public:
     const QString& Temporaneo() const { return sostituzione_->Temporaneo(); }
     // Whether the temporary file has a name of its own in a folder.
     bool HaNome() const { return sostituzione_->HaNome(); }
-    // The way chosen as the printout begins (asked again at the end).
+    // The way the document would take the file's place now (asked again at the end).
     Sostituzione::Via Come() const { return sostituzione_->Come(); }
     // The finished document takes the chosen file's place. A failure (a
     // document not whole, a full disk, a name taken by another file meanwhile)

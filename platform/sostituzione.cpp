@@ -136,9 +136,10 @@ QString FaiConNomeProprio(const QString& cartella, const QString& inizio, const 
     return {};
 }
 
-// Removes `percorso` only while the name still leads to the very file open on
-// `fd`: a file put under that name meanwhile, a user's or another program's,
-// stays.
+// Removes `percorso`, a name of the program's own (a temporary file, a copy,
+// a note; the hidden name an old file took for an instant), only while it
+// still leads to the very file open on `fd`: a file put under that name
+// meanwhile, a user's or another program's, stays.
 void TogliSeEQuello(const QString& percorso, int fd)
 {
     if (NomeDelFile(percorso, fd)) ::unlink(Nativo(percorso).constData());
@@ -237,9 +238,9 @@ std::map<std::string, std::string> AttributiEstesi(int fd)
     return attributi;
 }
 
-// `da` takes the name `a` only where no file has it (false, errno EEXIST,
-// nothing changed, where one has): a file that took the name meanwhile is not
-// replaced.
+// `da`, a name of the program's own, takes the name `a` only where no file
+// has it (false, errno EEXIST, nothing changed, where one has): a file that
+// took the name meanwhile is not replaced.
 bool RinominaSenzaSostituire(const QByteArray& da, const QByteArray& a)
 {
     if (Disco().Rinomina(da.constData(), a.constData(), RENAME_NOREPLACE) == 0) return true;
@@ -247,7 +248,10 @@ bool RinominaSenzaSostituire(const QByteArray& da, const QByteArray& a)
     // A file system that takes no such rename (NFS): a second name, which
     // never replaces a file, and the first one removed.
     if (::link(da.constData(), a.constData()) == 0) {
-        ::unlink(da.constData());
+        struct stat primo {}, secondo {};
+        if (::lstat(da.constData(), &primo) == 0 && ::lstat(a.constData(), &secondo) == 0 &&
+            primo.st_dev == secondo.st_dev && primo.st_ino == secondo.st_ino)
+            ::unlink(da.constData());
         return true;
     }
     if (errno == EEXIST) return false;
@@ -441,9 +445,8 @@ struct CopiaDeiVecchi {
 
     // The first `quanti` bytes of the file open on `vecchio` (the file
     // `file`) copied: beside the file where its folder may be written, else
-    // in the user's folder of copies. The copy takes its name only once whole
-    // and on the disk. False, with the system's reason, where no copy can be
-    // made.
+    // in the user's folder of copies. False, with the system's reason, where
+    // no copy can be made.
     bool Fai(const QString& file, int vecchio, off_t quanti, QString& motivo)
     {
         QStringList cartelle;
@@ -455,37 +458,51 @@ struct CopiaDeiVecchi {
                 errore = errno;
                 continue;
             }
-            bool conNome = false;
-            const QString fatta =
-                CreaTemporaneo(cartella, kCopiaInCorso, kCopiaInCorso, QString(), 0600, fd, conNome);
-            if (fatta.isEmpty()) {
-                errore = errno;
-                continue;
-            }
-            const QString parziale = conNome ? fatta : QString();
-            for (int tentativo = 0; tentativo < 100 && nome.isEmpty(); ++tentativo) {
-                const QString finale = NomeDellaCopia(cartella, NomeDi(file));
-                nota.Scrivi(file, finale, parziale);
-                if (tentativo == 0 && !(Copia(vecchio, fd, quanti) && Disco().SuDisco(fd) == 0)) {
-                    errore = errno;
-                    break;
-                }
-                if (conNome ? RinominaSenzaSostituire(Nativo(fatta), Nativo(finale)) : DaiNome(fatta, Nativo(finale)))
-                    nome = finale;
-                else if ((errore = errno) != EEXIST)
-                    break;
-                if (nome.isEmpty()) nota.Togli();
-            }
-            if (!nome.isEmpty()) {
-                CartellaSuDisco(cartella);
-                return true;
-            }
-            if (conNome) TogliSeEQuello(fatta, fd);
-            ::close(fd);
-            fd = -1;
-            nota.Togli();
+            if (FaiIn(cartella, file, vecchio, quanti, errore)) return true;
         }
         motivo = MotivoDi(errore);
+        return false;
+    }
+
+private:
+    // The copy made in `cartella`: its note written before its bytes, and its
+    // final name given only once it is whole and on the disk (another name,
+    // and the note again, where a file took that one meanwhile). False, with
+    // `errore` set and nothing left, where it cannot be.
+    bool FaiIn(const QString& cartella, const QString& file, int vecchio, off_t quanti, int& errore)
+    {
+        bool conNome = false;
+        const QString fatta = CreaTemporaneo(cartella, kCopiaInCorso, kCopiaInCorso, QString(), 0600, fd, conNome);
+        if (fatta.isEmpty()) {
+            errore = errno;
+            return false;
+        }
+        const auto annota = [&] {
+            const QString finale = NomeDellaCopia(cartella, NomeDi(file));
+            nota.Scrivi(file, finale, conNome ? fatta : QString());
+            return finale;
+        };
+        QString finale = annota();
+        bool riuscita = Copia(vecchio, fd, quanti) && Disco().SuDisco(fd) == 0;
+        for (int tentativo = 0; riuscita && nome.isEmpty() && tentativo < 100; ++tentativo) {
+            if (tentativo > 0) {
+                nota.Togli();
+                finale = annota();
+            }
+            if (conNome ? RinominaSenzaSostituire(Nativo(fatta), Nativo(finale)) : DaiNome(fatta, Nativo(finale)))
+                nome = finale;
+            else
+                riuscita = errno == EEXIST;
+        }
+        if (!nome.isEmpty()) {
+            CartellaSuDisco(cartella);
+            return true;
+        }
+        errore = riuscita ? EEXIST : errno;
+        if (conNome) TogliSeEQuello(fatta, fd);
+        ::close(fd);
+        fd = -1;
+        nota.Togli();
         return false;
     }
 };
@@ -642,6 +659,8 @@ std::unique_ptr<Sostituzione> Sostituzione::Prepara(const QString& nome, const S
     const QString nomeFile = NomeDi(uscita.destinazione);
     const QString cartella = CartellaDi(uscita.destinazione);
     s->inizio_ = QLatin1Char('.') + nomeFile + scelte.marca;
+    if (!scelte.estensione.isEmpty() && nomeFile.endsWith(scelte.estensione, Qt::CaseInsensitive))
+        s->fine_ = scelte.estensione;
     const bool vecchio = uscita.genere == Genere::File;
     if (vecchio) {
         // Looked at before it is opened for writing: on overlayfs that open
@@ -662,14 +681,14 @@ std::unique_ptr<Sostituzione> Sostituzione::Prepara(const QString& nome, const S
 
     const QString corto = scelte.marca.startsWith(QLatin1Char('.')) ? scelte.marca : QLatin1Char('.') + scelte.marca;
     s->temporaneo_ =
-        CreaTemporaneo(cartella, s->inizio_, corto, scelte.fine, vecchio ? 0600 : 0666, s->fd_, s->conNome_);
+        CreaTemporaneo(cartella, s->inizio_, corto, s->fine_, vecchio ? 0600 : 0666, s->fd_, s->conNome_);
     s->accanto_ = !s->temporaneo_.isEmpty();
     if (!s->accanto_) {
         // A new file in a folder that takes none cannot be made at all; an
         // old one is rewritten in place from the system's temporary folder.
         if (!vecchio) return rifiuta(MotivoDi(errno));
         const QString proprio = corto.mid(1);
-        s->temporaneo_ = CreaTemporaneo(QDir::tempPath(), proprio, proprio, scelte.fine, 0600, s->fd_, s->conNome_);
+        s->temporaneo_ = CreaTemporaneo(QDir::tempPath(), proprio, proprio, s->fine_, 0600, s->fd_, s->conNome_);
         if (s->temporaneo_.isEmpty()) return rifiuta(MotivoDi(errno));
     }
     if (!vecchio && scelte.perChiScriveNellaCartella) {
@@ -679,9 +698,10 @@ std::unique_ptr<Sostituzione> Sostituzione::Prepara(const QString& nome, const S
             ::close(fdCartella);
         }
     }
-    s->via_ = vecchio ? s->Decidi() : Via::Accanto;
     return s;
 }
+
+Sostituzione::Via Sostituzione::Come() { return vecchio_ < 0 ? Via::Accanto : Decidi(); }
 
 Sostituzione::Via Sostituzione::Decidi()
 {
@@ -738,8 +758,7 @@ EsitoSostituzione Sostituzione::Conferma()
                                        "preparava: il file che ora porta quel nome non è stato toccato"));
     } else {
         // The old file as it is now (a second name given it meanwhile counts).
-        via_ = Decidi();
-        esito = via_ == Via::Accanto ? ConfermaAccanto() : ConfermaAlPosto();
+        esito = Decidi() == Via::Accanto ? ConfermaAccanto() : ConfermaAlPosto();
     }
     Scarta();
     return esito;
@@ -771,7 +790,7 @@ EsitoSostituzione Sostituzione::ConfermaAccanto()
     if (!conNome_) {
         // A file with no name takes a hidden name beside the old file for an
         // instant (one that was free: linkat never replaces a file).
-        nascosto = FaiConNomeProprio(cartella, inizio_, scelte_.marca, scelte_.fine,
+        nascosto = FaiConNomeProprio(cartella, inizio_, scelte_.marca, fine_,
                                      [&](const QByteArray& nome) { return DaiNome(temporaneo_, nome); });
         if (nascosto.isEmpty()) return FallitaPer(errno);
     }
@@ -930,12 +949,18 @@ std::vector<RiscritturaInterrotta> RiscrittureInterrotte()
             if (campi.size() >= 3) {
                 const QString file = QFile::decodeName(campi[0]), copia = QFile::decodeName(campi[1]),
                               parziale = QFile::decodeName(campi[2]);
-                // A copy never finished is no copy: removed (only a name of its own pattern).
-                if (NomeDelloSchema(NomeDi(parziale), kCopiaInCorso, QString()))
-                    ::unlink(Nativo(parziale).constData());
                 struct stat st {};
-                if (!copia.isEmpty() && ::lstat(Nativo(copia).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                if (!copia.isEmpty() && ::lstat(Nativo(copia).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
                     interrotte.push_back({file, copia});
+                } else if (NomeDelloSchema(NomeDi(parziale), kCopiaInCorso, QString()) &&
+                           ::lstat(Nativo(parziale).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+                           st.st_uid == ::geteuid()) {
+                    // A copy never finished is no copy: the name the note
+                    // gave it, of the program's own pattern, still the
+                    // user's own file. A finished copy took its final name
+                    // from that one, which is then free for anyone's file.
+                    ::unlink(Nativo(parziale).constData());
+                }
             }
         }
         TogliSeEQuello(percorso, fd);

@@ -154,7 +154,9 @@ public:
     // The writer's choices.
     struct Scelte {
         QString marca = QStringLiteral(".strova-");  // of the hidden names beside the file
-        QString fine;  // at the end of those names (".pdf")
+        // At the end of those names where the file's own name ends with it,
+        // whatever its case (".pdf": a viewer knows the file for what it is).
+        QString estensione;
         // A new file is made writable for whoever may write in its folder.
         bool perChiScriveNellaCartella = false;
         // How long a second writer holding the old file is waited for.
@@ -177,8 +179,8 @@ public:
     const QString& Temporaneo() const { return temporaneo_; }
     // Whether the temporary file has a name of its own in a folder.
     bool HaNome() const { return conNome_; }
-    // The way chosen at the start (asked again at the end).
-    Via Come() const { return via_; }
+    // The way the file would take its place now (asked again at the end).
+    Via Come();
     // The file replaced or made (links followed).
     const QString& Destinazione() const { return destinazione_; }
 
@@ -198,8 +200,7 @@ private:
     Scelte scelte_;
     QString temporaneo_;
     QString destinazione_;
-    QString inizio_;  // the hidden names beside it: inizio_ + XXXXXX + scelte_.fine
-    Via via_ = Via::Accanto;
+    QString inizio_, fine_;  // the hidden names beside it: inizio_ + XXXXXX + fine_
     bool conNome_ = false;
     bool accanto_ = false;  // the temporary file is in the chosen file's folder
     int fd_ = -1;           // open on the temporary file made, which only it names

@@ -43,6 +43,7 @@ public:
     bool senzaFileSenzaNome = false;  // no file with no name (O_TMPFILE), as ramfs, vfat, NFS
     long nomeMassimo = 0;             // not 0: the longest name every folder reports
     bool senzaScambio = false;        // no rename that exchanges two files (NFS)
+    bool senzaEsclusiva = false;      // no rename that refuses to replace a file (NFS)
     bool senzaRiserva = false;        // no space reserved ahead (ext2, ext3, ramfs)
     // Runs before each call on a file descriptor: an error number makes the
     // call fail with it; 0 lets it be made. `osservato` tells whether the call
@@ -92,6 +93,7 @@ public:
     {
         if (int e = Prima(Chiamata::Rinomina, -1, long(flag))) return Fallisci(e);
         if (senzaScambio && (flag & RENAME_EXCHANGE)) return Fallisci(EINVAL);
+        if (senzaEsclusiva && (flag & RENAME_NOREPLACE)) return Fallisci(EINVAL);
         return ChiamateDelDiscoReali::Rinomina(da, a, flag);
     }
     int Blocca(int fd, int operazione) override

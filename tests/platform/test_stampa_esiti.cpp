@@ -297,80 +297,85 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
          {"tabella.pdf.strova-copia-Abc123", ".strova-copia-in-corso-Abc123"}},
     };
     for (const Caso& c : casi) {
-        for (const bool conferma : {false, true}) {
-            for (const bool sostituito : {false, true}) {
-                // A file put under the name of the printout's own file: the
-                // temporary file's where it has one, the copy's while the old
-                // file is rewritten (there is a copy only once the document ends).
-                if (sostituito && (c.alPosto ? !conferma : !c.conNome)) continue;
-                SCOPED_TRACE(std::string(c.nome) + (conferma ? ", the document ends" : ", the document is abandoned") +
-                             (sostituito ? ", a file put under its name meanwhile" : ""));
-                DiscoDiProva disco;
-                disco.senzaFileSenzaNome = c.conNome;
-                for (const QString& n : c.simili) Scrivi(cartella.filePath(n), "dell'utente");
-                if (c.vecchio) Scrivi(c.scelto, "vecchio");
-                if (c.alPosto) {
-                    ASSERT_EQ(
-                        ::link(QFile::encodeName(c.scelto).constData(), QFile::encodeName(secondo).constData()), 0);
+        // NFS takes no rename that refuses to replace a file: a second name,
+        // and the first one removed.
+        for (const bool nfs : {false, true}) {
+            for (const bool conferma : {false, true}) {
+                for (const bool sostituito : {false, true}) {
+                    // A file put under the name of the printout's own file: the
+                    // temporary file's where it has one, the copy's while the old
+                    // file is rewritten (there is a copy only once the document ends).
+                    if (sostituito && (c.alPosto ? !conferma : !c.conNome)) continue;
+                    SCOPED_TRACE(std::string(c.nome) + (conferma ? ", the document ends" : ", the document is abandoned") +
+                                 (sostituito ? ", a file put under its name meanwhile" : "") + (nfs ? ", on NFS" : ""));
+                    DiscoDiProva disco;
+                    disco.senzaFileSenzaNome = c.conNome || nfs;
+                    disco.senzaEsclusiva = disco.senzaScambio = nfs;
+                    for (const QString& n : c.simili) Scrivi(cartella.filePath(n), "dell'utente");
+                    if (c.vecchio) Scrivi(c.scelto, "vecchio");
+                    if (c.alPosto) {
+                        ASSERT_EQ(
+                            ::link(QFile::encodeName(c.scelto).constData(), QFile::encodeName(secondo).constData()), 0);
+                    }
+                    auto f = FileDiStampa::Prepara(c.scelto);
+                    ASSERT_TRUE(f);
+                    ASSERT_EQ(f->HaNome(), c.conNome || nfs);
+                    ASSERT_EQ(f->Come(), c.alPosto ? Sostituzione::Via::AlPosto : Sostituzione::Via::Accanto);
+                    const QString temporaneo = f->Temporaneo();
+                    if (f->HaNome()) {
+                        ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), cartella.path());
+                        ASSERT_FALSE(c.simili.contains(QFileInfo(temporaneo).fileName()));
+                        ASSERT_TRUE(QFileInfo(temporaneo).fileName().contains("strova-stampa-")) << temporaneo.toStdString();
+                    }
+                    QString altro;  // the file put under the name meanwhile
+                    if (sostituito && !c.alPosto) {
+                        ASSERT_TRUE(QFile::remove(temporaneo));
+                        Scrivi(temporaneo, "altro");
+                        altro = temporaneo;
+                    } else {
+                        Scrivi(temporaneo, PdfDiQt());
+                    }
+                    if (sostituito && c.alPosto) {
+                        // Once the new bytes begin to go over the old ones, the
+                        // copy's name is given to another file.
+                        disco.Osserva(c.scelto);
+                        disco.prima = [&](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
+                            if (!osservato || chiamata != DiscoDiProva::Chiamata::Scrivi || !altro.isEmpty()) return 0;
+                            for (const QString& n : propri()) {
+                                if (c.simili.contains(n) || !n.contains("strova-copia-")) continue;
+                                altro = cartella.filePath(n);
+                                EXPECT_TRUE(QFile::remove(altro));
+                                Scrivi(altro, "altro");
+                            }
+                            return 0;
+                        };
+                    }
+                    if (conferma) {
+                        EXPECT_EQ(bool(f->Conferma()), !sostituito || c.alPosto)
+                            << "a whole document, unless another file took its name";
+                    } else {
+                        f->Scarta();
+                    }
+                    disco.prima = {};
+                    f.reset();
+                    QStringList attesi = c.simili;
+                    if (sostituito) {
+                        ASSERT_FALSE(altro.isEmpty());
+                        EXPECT_EQ(Leggi(altro), QByteArray("altro"));
+                        attesi << QFileInfo(altro).fileName();
+                    }
+                    for (const QString& n : c.simili)
+                        EXPECT_EQ(Leggi(cartella.filePath(n)), QByteArray("dell'utente")) << n.toStdString();
+                    attesi.sort();
+                    EXPECT_EQ(propri(), attesi);
+                    if (c.vecchio) {
+                        EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
+                    }
+                    EXPECT_EQ(Nomi(temporanea.path()), "");
+                    for (const QString& n : propri()) QFile::remove(cartella.filePath(n));
+                    QFile::remove(c.scelto);
+                    QFile::remove(secondo);
                 }
-                auto f = FileDiStampa::Prepara(c.scelto);
-                ASSERT_TRUE(f);
-                ASSERT_EQ(f->HaNome(), c.conNome);
-                ASSERT_EQ(f->Come(), c.alPosto ? Sostituzione::Via::AlPosto : Sostituzione::Via::Accanto);
-                const QString temporaneo = f->Temporaneo();
-                if (c.conNome) {
-                    ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), cartella.path());
-                    ASSERT_FALSE(c.simili.contains(QFileInfo(temporaneo).fileName()));
-                    ASSERT_TRUE(QFileInfo(temporaneo).fileName().contains("strova-stampa-")) << temporaneo.toStdString();
-                }
-                QString altro;  // the file put under the name meanwhile
-                if (sostituito && !c.alPosto) {
-                    ASSERT_TRUE(QFile::remove(temporaneo));
-                    Scrivi(temporaneo, "altro");
-                    altro = temporaneo;
-                } else {
-                    Scrivi(temporaneo, PdfDiQt());
-                }
-                if (sostituito && c.alPosto) {
-                    // Once the new bytes begin to go over the old ones, the
-                    // copy's name is given to another file.
-                    disco.Osserva(c.scelto);
-                    disco.prima = [&](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
-                        if (!osservato || chiamata != DiscoDiProva::Chiamata::Scrivi || !altro.isEmpty()) return 0;
-                        for (const QString& n : propri()) {
-                            if (c.simili.contains(n) || !n.contains("strova-copia-")) continue;
-                            altro = cartella.filePath(n);
-                            EXPECT_TRUE(QFile::remove(altro));
-                            Scrivi(altro, "altro");
-                        }
-                        return 0;
-                    };
-                }
-                if (conferma) {
-                    EXPECT_EQ(bool(f->Conferma()), !sostituito || c.alPosto)
-                        << "a whole document, unless another file took its name";
-                } else {
-                    f->Scarta();
-                }
-                disco.prima = {};
-                f.reset();
-                QStringList attesi = c.simili;
-                if (sostituito) {
-                    ASSERT_FALSE(altro.isEmpty());
-                    EXPECT_EQ(Leggi(altro), QByteArray("altro"));
-                    attesi << QFileInfo(altro).fileName();
-                }
-                for (const QString& n : c.simili)
-                    EXPECT_EQ(Leggi(cartella.filePath(n)), QByteArray("dell'utente")) << n.toStdString();
-                attesi.sort();
-                EXPECT_EQ(propri(), attesi);
-                if (c.vecchio) {
-                    EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
-                }
-                EXPECT_EQ(Nomi(temporanea.path()), "");
-                for (const QString& n : propri()) QFile::remove(cartella.filePath(n));
-                QFile::remove(c.scelto);
-                QFile::remove(secondo);
             }
         }
     }

@@ -516,13 +516,15 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
 // A printout killed while the copy of the old bytes is being made leaves no
 // file under a copy's final name (an empty or partial file there would pass
 // for the old bytes), and the old file as it was; the next start removes what
-// was made and tells nothing.
+// was made and tells nothing. A user's files of look-alike names stay.
 TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
 {
     const QByteArray documento = PdfDiQt();
+    const QStringList simili{".strova-copia-in-corso-Abc123", "tabella.pdf.strova-copia-Abc123"};
     for (const bool conNome : {false, true}) {
         SCOPED_TRACE(conNome ? "a file system that makes no file without a name" : "a copy with no name");
         DueNomi(kVecchioLungo);
+        for (const QString& n : simili) Scrivi(cartella.filePath(n), "dell'utente");
         const int stato_ = InUnFiglio([&] {
             DiscoDiProva disco;
             disco.senzaFileSenzaNome = conNome;
@@ -537,13 +539,56 @@ TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
         });
         ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
         EXPECT_EQ(Leggi(scelto), kVecchioLungo);
-        for (const QString& n : Copie(cartella.path()))
-            EXPECT_FALSE(NomeDelloSchema(n, "tabella.pdf.strova-copia-")) << n.toStdString();
+        for (const QString& n : Copie(cartella.path())) {
+            if (!simili.contains(n)) {
+                EXPECT_FALSE(NomeDelloSchema(n, "tabella.pdf.strova-copia-")) << n.toStdString();
+            }
+        }
         EXPECT_TRUE(RiscrittureInterrotte().empty()) << "no copy to tell of";
-        EXPECT_EQ(Copie(cartella.path()), QStringList()) << "what was made of it removed";
+        EXPECT_EQ(Copie(cartella.path()), simili) << "what was made of it removed, the user's files kept";
+        for (const QString& n : simili) EXPECT_EQ(Leggi(cartella.filePath(n)), QByteArray("dell'utente"));
         EXPECT_EQ(stato.Note(), QStringList());
+        for (const QString& n : simili) QFile::remove(cartella.filePath(n));
         Togli();
     }
+}
+
+// A copy whose note names the file it was made as: once the copy is whole it
+// takes its final name from that one, which is then free. A rewrite killed
+// after that, and a user's file put under the free name meanwhile: the next
+// start tells of the copy and leaves the user's file alone.
+TEST_F(VecchioFile, IlNomeLasciatoDaUnaCopiaFinitaNonSiTocca)
+{
+    const QByteArray documento = PdfDiQt();
+    DueNomi(kVecchioLungo);
+    const int stato_ = InUnFiglio([&] {
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = true;  // the copy is made under a name of its own
+        disco.Osserva(scelto);
+        disco.prima = [](Chiamata chiamata, int, bool osservato) {
+            if (osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
+            return 0;
+        };
+        return StampaInPosto(scelto, documento);
+    });
+    ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
+    // The name the note gave the copy while it was made.
+    const QStringList note = stato.Note();
+    ASSERT_EQ(note.size(), 1);
+    const QList<QByteArray> campi = Leggi(stato.path() + "/strova/riscritture/" + note[0]).split('\0');
+    ASSERT_GE(campi.size(), 3);
+    const QString parziale = QFile::decodeName(campi[2]);
+    ASSERT_TRUE(QFileInfo(parziale).fileName().startsWith(".strova-copia-in-corso-")) << parziale.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(parziale)) << "the finished copy took its final name from it";
+    Scrivi(parziale, "dell'utente");
+
+    const std::vector<RiscritturaInterrotta> interrotte = RiscrittureInterrotte();
+    ASSERT_EQ(interrotte.size(), 1u);
+    EXPECT_EQ(Leggi(interrotte[0].copia), kVecchioLungo);
+    EXPECT_EQ(Leggi(parziale), QByteArray("dell'utente")) << "the user's file under the free name stays";
+    QFile::remove(parziale);
+    QFile::remove(interrotte[0].copia);
+    Togli();
 }
 
 // Where the file's folder cannot be written, the copy of its old bytes waits
