@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -103,6 +105,23 @@ inline QStringList FileCon(const QString& cartella, const QString& segno)
 
 // The names in a folder that a printout's own file would have.
 inline QStringList Temporanei(const QString& cartella) { return FileCon(cartella, QStringLiteral("strova-stampa")); }
+
+// Why a file of two names (a hard link) cannot be rewritten in place in the
+// folder `cartella`: on overlayfs such a file is refused, since writing a file
+// of a lower layer splits its names, and the tests that rewrite one are not
+// run there (OgniDiscoRiscriveSulPosto plays the refusal); empty elsewhere.
+inline std::string SenzaDueNomiSulPosto(const QString& cartella)
+{
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(cartella).constData(), &fs) == 0 && fs.f_type == OVERLAYFS_SUPER_MAGIC)
+        return "the test folder is on overlayfs, where a file of two names is refused";
+    return {};
+}
+
+// Skips the test where the folder cannot hold a file of two names to rewrite.
+#define SALTA_SENZA_DUE_NOMI(cartella)                                                      \
+    if (const std::string senzaDueNomi = SenzaDueNomiSulPosto(cartella); !senzaDueNomi.empty()) \
+    GTEST_SKIP() << senzaDueNomi
 
 // While it lives, the environment variable `nome` names a folder of the
 // test's own, made in the system's temporary folder as it was; the value

@@ -162,7 +162,10 @@ TEST_F(FileTestoTest, IlFileRestaQuelloCheEra)
     } casi[] = {
         {"the user's own file, one name", [] { return std::string(); }, "CoordPla.txt", false},
         {"a second hard link",
-         [&] { return ::link("CoordPla.txt", "copia-di-bordo.txt") == 0 ? std::string() : std::string("no link"); },
+         [&] {
+             if (const std::string perche = SenzaDueNomiSulPosto(cartella.path()); !perche.empty()) return perche;
+             return ::link("CoordPla.txt", "copia-di-bordo.txt") == 0 ? std::string() : std::string("no link");
+         },
          "CoordPla.txt", true, "copia-di-bordo.txt"},
         {"an ACL",
          [&] {

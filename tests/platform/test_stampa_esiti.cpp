@@ -297,6 +297,7 @@ TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
          {"tabella.pdf.strova-copia-Abc123", ".strova-copia-in-corso-Abc123"}},
     };
     for (const Caso& c : casi) {
+        if (c.alPosto && !SenzaDueNomiSulPosto(cartella.path()).empty()) continue;  // refused there
         // NFS takes no rename that refuses to replace a file: a second name,
         // and the first one removed.
         for (const bool nfs : {false, true}) {

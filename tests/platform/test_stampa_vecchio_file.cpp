@@ -218,6 +218,7 @@ const QByteArray kVecchioLungo = QByteArray("lungo e vecchio ").repeated(18750);
 TEST_F(VecchioFile, RestaQuelloCheEra)
 {
     const auto collega = [&]() -> std::string {
+        if (const std::string perche = SenzaDueNomiSulPosto(cartella.path()); !perche.empty()) return perche;
         return Collega(scelto, secondo) ? std::string() : std::string("no hard link: ") + std::strerror(errno);
     };
     const auto attributo = [&](const char* nome, const QByteArray& valore) -> std::string {
@@ -321,6 +322,9 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
             disco.senzaRiserva = d.senzaRiserva;
             disco.senzaFileSenzaNome = d.senzaFileSenzaNome;
             disco.senzaScambio = d.senzaScambio;
+            // On a real overlayfs a file of two names would be copied up, its
+            // names split, whatever the disk played.
+            if (collegato && !SenzaDueNomiSulPosto(cartella.path()).empty()) continue;
             Scrivi(scelto, kVecchioLungo);
             if (collegato) {
                 ASSERT_TRUE(Collega(scelto, secondo));
@@ -365,6 +369,7 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
 // beside the file, whole, and the failure names it.
 TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     struct Caso {
         const char* nome;
         long tipo;
@@ -425,6 +430,7 @@ TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
 // their size; the cut on the disk too.
 TEST_F(VecchioFile, LaRiscritturaTagliaSoloDopoCheINuoviByteSonoSulDisco)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     DueNomi(kVecchioLungo);
     DiscoDiProva disco;
     disco.Osserva(scelto);
@@ -468,6 +474,7 @@ TEST_F(VecchioFile, LaRiscritturaTagliaSoloDopoCheINuoviByteSonoSulDisco)
 // The next start tells where it is, once.
 TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     const QString lungo = QString(240, QLatin1Char('t')) + ".pdf";
     const QByteArray documento = PdfDiQt();  // made before the child, which only writes
     for (const QString& nome : {QStringLiteral("tabella.pdf"), lungo}) {
@@ -519,6 +526,7 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
 // was made and tells nothing. A user's files of look-alike names stay.
 TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     const QByteArray documento = PdfDiQt();
     const QStringList simili{".strova-copia-in-corso-Abc123", "tabella.pdf.strova-copia-Abc123"};
     for (const bool conNome : {false, true}) {
@@ -559,6 +567,7 @@ TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
 // start tells of the copy and leaves the user's file alone.
 TEST_F(VecchioFile, IlNomeLasciatoDaUnaCopiaFinitaNonSiTocca)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     const QByteArray documento = PdfDiQt();
     DueNomi(kVecchioLungo);
     const int stato_ = InUnFiglio([&] {
@@ -596,6 +605,7 @@ TEST_F(VecchioFile, IlNomeLasciatoDaUnaCopiaFinitaNonSiTocca)
 // system's temporary folder; a rewrite that ends well leaves nothing there.
 TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     const QByteArray documento = PdfDiQt();
     const QString copie = stato.path() + QStringLiteral("/strova/copie");
     for (const bool uccisa : {false, true}) {
@@ -651,6 +661,7 @@ TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
 // both names.
 TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     DueNomi(kVecchioLungo);
     Sostituzione::Scelte scelte;
     scelte.marca = QStringLiteral(".strova-stampa-");
@@ -681,6 +692,7 @@ TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
 // does not hold exactly the new bytes; the old bytes go back.
 TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     DueNomi(kVecchio);
     DiscoDiProva disco;
     disco.Osserva(scelto);
@@ -711,6 +723,7 @@ TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
 // other one ended after it.
 TEST_F(VecchioFile, DueStampeInsiemeLascianoUnDocumentoIntero)
 {
+    SALTA_SENZA_DUE_NOMI(cartella.path());
     const QByteArray documenti[2] = {PdfDiQtLungo(), AltroPdf()};
     for (int coppia = 0; coppia < 20; ++coppia) {
         SCOPED_TRACE("pair " + std::to_string(coppia));
@@ -775,6 +788,8 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        if ((c.collegatoPrima || c.cosa == Cosa::SecondoNome) && !SenzaDueNomiSulPosto(cartella.path()).empty())
+            continue;  // a file of two names is refused there
         Scrivi(scelto, kVecchio);
         if (c.collegatoPrima) {
             ASSERT_TRUE(Collega(scelto, secondo));
