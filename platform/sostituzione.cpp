@@ -357,6 +357,19 @@ bool FaiCartellaPrivata(const QString& percorso)
     return true;
 }
 
+// Whether the folder `percorso` is there for the user to make files in, or
+// could be made (the nearest folder above it that is there may be written),
+// nothing made meanwhile.
+bool SiPuoFare(QString percorso)
+{
+    while (!QDir(percorso).exists()) {
+        const QString sopra = CartellaDi(percorso);
+        if (sopra == percorso) return false;
+        percorso = sopra;
+    }
+    return CartellaScrivibile(percorso);
+}
+
 // --- the notes of rewrites under way ---
 
 const QString kNota = QStringLiteral(".riscrittura");
@@ -515,7 +528,7 @@ QString OstacoloAlPosto(int fd, const QString& destinazione)
     if (::fstat(fd, &st) == 0 && st.st_nlink > 1 && Disco().TipoDelDisco(fd) == long(OVERLAYFS_SUPER_MAGIC))
         return QStringLiteral("il file ha più nomi (collegamenti fisici) e sta su un disco overlayfs, dove "
                               "riscriverlo ne farebbe due file distinti");
-    if (!CartellaScrivibile(CartellaDi(destinazione)) && !FaiCartellaPrivata(CartellaDelleCopie()))
+    if (!CartellaScrivibile(CartellaDi(destinazione)) && !SiPuoFare(CartellaDelleCopie()))
         return QStringLiteral("non c'è dove tenere una copia del suo contenuto di prima: non si può scrivere né "
                               "nella sua cartella né in %1")
             .arg(CartellaDelleCopie());
