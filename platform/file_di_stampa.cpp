@@ -8,12 +8,12 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto, QString* motivo)
+std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto, EsitoSostituzione* rifiuto)
 {
     Sostituzione::Scelte scelte;
     scelte.marca = QStringLiteral(".strova-stampa-");
     scelte.estensione = QStringLiteral(".pdf");
-    std::unique_ptr<Sostituzione> s = Sostituzione::Prepara(scelto, scelte, motivo);
+    std::unique_ptr<Sostituzione> s = Sostituzione::Prepara(scelto, scelte, rifiuto);
     if (!s) return nullptr;
     return std::unique_ptr<FileDiStampa>(new FileDiStampa(std::move(s)));
 }
@@ -26,10 +26,8 @@ EsitoSostituzione FileDiStampa::Conferma()
         const bool pieno = ::fstatvfs(sostituzione_->Descrittore(), &disco) == 0 &&
                            (::geteuid() == 0 ? disco.f_bfree : disco.f_bavail) == 0;
         sostituzione_->Scarta();
-        return {false,
-                pieno ? QString::fromLocal8Bit(std::strerror(ENOSPC))
-                      : QStringLiteral("il documento non è stato scritto per intero"),
-                {}};
+        return pieno ? EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, ENOSPC)
+                     : EsitoSostituzione::Di(EsitoSostituzione::Guasto::DocumentoNonIntero);
     }
     return sostituzione_->Conferma();
 }

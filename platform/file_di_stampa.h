@@ -20,10 +20,10 @@
 class FileDiStampa {
 public:
     // The temporary file for a printout into `scelto`; null, with the reason
-    // in `motivo`, when none can be made or the chosen name cannot be printed
+    // in `rifiuto`, when none can be made or the chosen name cannot be printed
     // into (not a regular file, a file made read-only, a missing folder, a
     // rewrite that cannot be done there).
-    static std::unique_ptr<FileDiStampa> Prepara(const QString& scelto, QString* motivo = nullptr);
+    static std::unique_ptr<FileDiStampa> Prepara(const QString& scelto, EsitoSostituzione* rifiuto = nullptr);
 
     // Where the document is written meanwhile.
     const QString& Temporaneo() const { return sostituzione_->Temporaneo(); }

@@ -156,8 +156,8 @@ EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringLis
         return {true, {}};
     // Old bytes that could not be put back wait in their copy: the reason names it.
     if (!esito.copia.isEmpty())
-        return {false, QStringLiteral("%1 (il contenuto di prima è intero in %2)").arg(esito.motivo, esito.copia)};
-    return {false, esito.motivo};
+        return {false, QStringLiteral("%1 (il contenuto di prima è intero in %2)").arg(esito.Motivo(), esito.copia)};
+    return {false, esito.Motivo()};
 }
 
 void FileTestoDisco::RimuoviTemporanei(const QString& nome)

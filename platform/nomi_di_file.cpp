@@ -90,7 +90,7 @@ QString RifiutoDellUscita(const QString& nome, const UscitaDelNome& uscita)
                altroNome;
     case Genere::File:
         // An old file that cannot be written over keeping it what it was.
-        if (const QString ostacolo = OstacoloAllaSostituzione(uscita.destinazione); !ostacolo.isEmpty())
+        if (const QString ostacolo = OstacoloAllaSostituzione(uscita.destinazione).Motivo(); !ostacolo.isEmpty())
             return QStringLiteral("Il file di output non si può riscrivere lasciandolo com'era:\n%1\n\n%2.\n\n"
                                   "Scegliere un altro nome: un file nuovo si può scrivere.")
                 .arg(dove, ostacolo.left(1).toUpper() + ostacolo.mid(1));

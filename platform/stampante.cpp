@@ -421,9 +421,9 @@ void StampanteQt::ApriDocumento()
     // chosen file's place once whole.
     const QString scelto = d_->printer.outputFileName();
     if (!scelto.isEmpty()) {
-        QString motivo;
-        d_->uscita = FileDiStampa::Prepara(scelto, &motivo);
-        if (!d_->uscita) throw ErroreFileDiStampa(scelto, motivo);
+        EsitoSostituzione rifiuto;
+        d_->uscita = FileDiStampa::Prepara(scelto, &rifiuto);
+        if (!d_->uscita) throw ErroreFileDiStampa(scelto, rifiuto.Motivo());
         d_->fileScelto = scelto;
         d_->printer.setOutputFileName(d_->uscita->Temporaneo());
     }
@@ -464,7 +464,7 @@ void StampanteQt::ChiudiDocumento()
     // whole before it takes the chosen file's place.
     if (uscita)
         if (const EsitoSostituzione esito = uscita->Conferma(); !esito)
-            throw ErroreFileDiStampa(scelto, esito.motivo, esito.copia);
+            throw ErroreFileDiStampa(scelto, esito.Motivo(), esito.copia);
 }
 
 void StampanteQt::AbbandonaDocumento()

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/file_di_stampa.h"
+#include "platform/avanzi_di_scrittura.h"
 #include "platform/sostituzione.h"
 #include "tests/platform/disco_di_prova.h"
 #include "tests/platform/file_di_prova_stampa.h"
@@ -154,13 +155,13 @@ QByteArray AltroPdf()
 // at the start (in `via`).
 EsitoSostituzione Stampa(const QString& scelto, const QByteArray& documento, Via* via = nullptr)
 {
-    QString motivo;
-    auto f = FileDiStampa::Prepara(scelto, &motivo);
-    if (!f) return {false, motivo, {}};
+    EsitoSostituzione rifiuto;
+    auto f = FileDiStampa::Prepara(scelto, &rifiuto);
+    if (!f) return rifiuto;
     if (via) *via = f->Come();
     QFile temporaneo(f->Temporaneo());
     if (!temporaneo.open(QIODevice::WriteOnly) || temporaneo.write(documento) != documento.size())
-        return {false, QStringLiteral("the test could not write the document"), {}};
+        return EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, EIO);  // the test's own write failed
     temporaneo.close();
     return f->Conferma();
 }
@@ -271,7 +272,7 @@ TEST_F(VecchioFile, RestaQuelloCheEra)
                 const std::string nomiPrima = Nomi(cartella.path());
                 Via via = Via::Accanto;
                 const EsitoSostituzione esito = Stampa(scelto, PdfDiQt(), &via);
-                EXPECT_TRUE(esito) << esito.motivo.toStdString();
+                EXPECT_TRUE(esito) << esito.Motivo().toStdString();
                 EXPECT_EQ(via, c.via);
                 EXPECT_EQ(Leggi(scelto), PdfDiQt()) << "the new document, exactly";
                 if (c.secondoNome) {
@@ -336,16 +337,16 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
             const ino_t prima = Inode(scelto);
             const bool rifiutato = collegato && d.tipo == long(OVERLAYFS_SUPER_MAGIC);
             // The print dialog asks before anything is drawn.
-            const QString ostacolo = OstacoloAllaSostituzione(scelto);
+            const QString ostacolo = OstacoloAllaSostituzione(scelto).Motivo();
             EXPECT_EQ(ostacolo.isEmpty(), !rifiutato) << ostacolo.toStdString();
             Via via = Via::Accanto;
             const EsitoSostituzione esito = Stampa(scelto, PdfDiQt(), &via);
             if (rifiutato) {
                 EXPECT_FALSE(esito);
-                EXPECT_TRUE(esito.motivo.contains(QStringLiteral("overlayfs"))) << esito.motivo.toStdString();
+                EXPECT_TRUE(esito.Motivo().contains(QStringLiteral("overlayfs"))) << esito.Motivo().toStdString();
                 EXPECT_EQ(Leggi(scelto), kVecchioLungo) << "not touched";
             } else {
-                EXPECT_TRUE(esito) << esito.motivo.toStdString();
+                EXPECT_TRUE(esito) << esito.Motivo().toStdString();
                 EXPECT_EQ(via, Via::AlPosto);
                 EXPECT_EQ(Leggi(scelto), PdfDiQt());
                 if (collegato) {
@@ -399,7 +400,7 @@ TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
             };
             const EsitoSostituzione esito = Stampa(scelto, PdfDiQt());
             EXPECT_FALSE(esito);
-            EXPECT_EQ(esito.motivo, MotivoDi(c.errore)) << "the system's reason";
+            EXPECT_EQ(esito.Motivo(), MotivoDi(c.errore)) << "the system's reason";
             EXPECT_EQ(Inode(scelto), prima);
             const bool scritto = std::any_of(disco.registro.begin(), disco.registro.end(),
                                              [](const auto& v) { return v.chiamata == Chiamata::Scrivi; });
@@ -679,9 +680,9 @@ TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
     };
     const EsitoSostituzione primo = SostituisciFile(scelto, PdfDiQt(), scelte);
     ASSERT_TRUE(arrivato);
-    EXPECT_TRUE(primo) << primo.motivo.toStdString();
+    EXPECT_TRUE(primo) << primo.Motivo().toStdString();
     EXPECT_FALSE(dell_altro);
-    EXPECT_TRUE(dell_altro.motivo.contains(QStringLiteral("in uso"))) << dell_altro.motivo.toStdString();
+    EXPECT_TRUE(dell_altro.Motivo().contains(QStringLiteral("in uso"))) << dell_altro.Motivo().toStdString();
     EXPECT_EQ(Leggi(scelto), PdfDiQt());
     EXPECT_EQ(Leggi(secondo), PdfDiQt());
     EXPECT_EQ(Copie(cartella.path()), QStringList());
@@ -712,7 +713,7 @@ TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
     const EsitoSostituzione esito = Stampa(scelto, PdfDiQt());
     ASSERT_TRUE(scritto);
     EXPECT_FALSE(esito);
-    EXPECT_TRUE(esito.motivo.contains(QStringLiteral("altro programma"))) << esito.motivo.toStdString();
+    EXPECT_TRUE(esito.Motivo().contains(QStringLiteral("altro programma"))) << esito.Motivo().toStdString();
     EXPECT_EQ(Leggi(scelto), kVecchio) << "the old bytes back";
     EXPECT_EQ(Copie(cartella.path()), QStringList());
 }
@@ -813,7 +814,7 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
         const EsitoSostituzione esito = f->Conferma();
         f.reset();
         if (c.cosa == Cosa::SecondoNome) {
-            EXPECT_TRUE(esito) << esito.motivo.toStdString();
+            EXPECT_TRUE(esito) << esito.Motivo().toStdString();
             EXPECT_EQ(Leggi(scelto), PdfDiQt());
             EXPECT_EQ(Leggi(secondo), PdfDiQt()) << "the second name holds the new document too";
         } else {
@@ -821,7 +822,7 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
                 EXPECT_TRUE(spostato);
             }
             EXPECT_FALSE(esito);
-            EXPECT_FALSE(esito.motivo.isEmpty());
+            EXPECT_FALSE(esito.Motivo().isEmpty());
             EXPECT_EQ(Leggi(scelto), QByteArray("altro")) << "the file moved there keeps its bytes";
             if (c.collegatoPrima) {
                 EXPECT_EQ(Leggi(secondo), kVecchio) << "the old file as it was";

@@ -14,7 +14,7 @@
 #include "platform/file_testo.h"
 #include "platform/messaggi.h"
 #include "platform/schermo.h"
-#include "platform/sostituzione.h"
+#include "platform/avanzi_di_scrittura.h"
 #include "services/versione.h"
 #include "windows/comune/finestra.h"
 #include "windows/comune/gestore.h"

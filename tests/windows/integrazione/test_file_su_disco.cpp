@@ -36,6 +36,7 @@
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
+#include "platform/avanzi_di_scrittura.h"
 #include "platform/sostituzione.h"
 #include "tests/platform/disco_di_prova.h"
 #include "tests/platform/file_di_prova_stampa.h"
