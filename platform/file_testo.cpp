@@ -151,6 +151,10 @@ EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringLis
     Sostituzione::Scelte scelte;
     scelte.marca = kMarcaTemporaneo;
     scelte.perChiScriveNellaCartella = true;
+    // Never a wait for another program holding the file: the windows save at
+    // every key, and the folder's lock already keeps every other Strova out.
+    // A file held is a failed save, told as any other; the next save tries again.
+    scelte.attesa = std::chrono::milliseconds(0);
     const EsitoSostituzione esito = SostituisciFile(QDir::current().filePath(nome), CodificaRighe(righe), scelte);
     if (esito)
         return {true, {}};

@@ -9,13 +9,13 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <linux/magic.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace file_propri;
@@ -25,18 +25,23 @@ namespace {
 
 EsitoSostituzione FallitaPer(int errore) { return EsitoSostituzione::Di(Guasto::Sistema, errore ? errore : EIO); }
 
-// The lock of a writer held on the file open on `fd`, waited for at most
-// `attesa`. A file system that keeps no locks (ENOLCK, EOPNOTSUPP) holds
-// none, and the writer goes on. False where another holds it still.
-bool AttendiBlocco(int fd, std::chrono::milliseconds attesa)
+// Whether the file open on `fd` holds exactly `dati`: its size first, then
+// its bytes, read.
+bool TieneGia(int fd, const QByteArray& dati)
 {
-    const auto limite = std::chrono::steady_clock::now() + attesa;
-    for (;;) {
-        if (Disco().Blocca(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EAGAIN && errno != EINTR) return true;
-        if (std::chrono::steady_clock::now() >= limite) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size != off_t(dati.size())) return false;
+    char blocco[65536];
+    qint64 dove = 0;
+    while (dove < dati.size()) {
+        const ssize_t letti = ::pread(fd, blocco, size_t(std::min<qint64>(qint64(sizeof blocco), dati.size() - dove)),
+                                      off_t(dove));
+        if (letti < 0 && errno == EINTR) continue;
+        if (letti <= 0 || std::memcmp(blocco, dati.constData() + dove, size_t(letti)) != 0) return false;
+        dove += letti;
     }
+    // Nothing after them (a file that grew meanwhile).
+    return ::pread(fd, blocco, 1, off_t(dove)) == 0;
 }
 
 // What stands in the way of rewriting in place the file open on `fd`
@@ -70,7 +75,12 @@ QString EsitoSostituzione::Motivo() const
         case Genere::Ignoto: return MotivoDi(EACCES);
         default: return QStringLiteral("non è un file regolare");
         }
-    case Guasto::InUso: return QStringLiteral("il file è in uso da un altro programma che lo sta scrivendo");
+    case Guasto::InUso:
+        return QStringLiteral("il file è in uso: un altro programma lo tiene bloccato. Non è stato toccato; il "
+                              "prossimo salvataggio riproverà");
+    case Guasto::InUsoOltreLAttesa:
+        return QStringLiteral("il file è in uso: un altro programma lo ha tenuto bloccato per tutta l'attesa");
+    case Guasto::Interrotta: return QStringLiteral("la scrittura è stata interrotta prima di toccare il file");
     case Guasto::SostituitoPrima:
         return QStringLiteral("un altro programma ha sostituito o spostato il file mentre lo si preparava: il file "
                               "che ora porta quel nome non è stato toccato");
@@ -186,6 +196,7 @@ void Sostituzione::Scarta()
     // The old file let go, and with it the lock held on it.
     if (vecchio_ >= 0) ::close(vecchio_);
     vecchio_ = -1;
+    bloccato_ = false;
 }
 
 EsitoSostituzione Sostituzione::Conferma()
@@ -195,7 +206,7 @@ EsitoSostituzione Sostituzione::Conferma()
         esito = FallitaPer(EBADF);
     } else if (vecchio_ < 0) {
         esito = ConfermaNuovo();
-    } else if (!AttendiBlocco(vecchio_, scelte_.attesa)) {
+    } else if (ProvaBlocco() == Blocco::Tenuto) {
         esito = EsitoSostituzione::Di(Guasto::InUso);
     } else if (!NomeDelFile(destinazione_, vecchio_)) {
         esito = EsitoSostituzione::Di(Guasto::SostituitoPrima);
@@ -205,6 +216,23 @@ EsitoSostituzione Sostituzione::Conferma()
     }
     Scarta();
     return esito;
+}
+
+Sostituzione::Blocco Sostituzione::ProvaBlocco()
+{
+    if (vecchio_ < 0 || bloccato_) return Blocco::Preso;
+    // One try, never waiting: another writer, or a reader's shared lock, holds
+    // the file (and a call cut short by a signal holds nothing yet).
+    if (Disco().Blocca(vecchio_, LOCK_EX | LOCK_NB) == 0) {
+        bloccato_ = true;
+        return Blocco::Preso;
+    }
+    if (errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR) return Blocco::Tenuto;
+    // A file system that keeps no locks (ENOLCK: NFS without its lock
+    // service; EOPNOTSUPP) holds none for anyone: failing there would fail
+    // every replacement as a file in use. The writer goes on.
+    bloccato_ = true;
+    return Blocco::SenzaBlocchi;
 }
 
 EsitoSostituzione Sostituzione::ConfermaNuovo()
@@ -333,6 +361,15 @@ EsitoSostituzione Sostituzione::ConfermaAlPosto()
 
 EsitoSostituzione SostituisciFile(const QString& nome, const QByteArray& dati, const Sostituzione::Scelte& scelte)
 {
+    // Bytes the file holds already: nothing to write, nothing written.
+    if (const UscitaDelNome uscita = EsaminaUscita(nome); uscita.genere == UscitaDelNome::Genere::File) {
+        const int fd = ApriFileRegolare(uscita.destinazione, O_RDONLY);
+        if (fd >= 0) {
+            const bool uguale = TieneGia(fd, dati);
+            ::close(fd);
+            if (uguale) return EsitoSostituzione::Fatta();
+        }
+    }
     EsitoSostituzione rifiuto;
     const std::unique_ptr<Sostituzione> s = Sostituzione::Prepara(nome, scelte, &rifiuto);
     if (!s) return rifiuto;

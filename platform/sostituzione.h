@@ -30,8 +30,13 @@
 // place, keeping its owner, group, permissions, links and attributes.
 //
 // Two writers. The whole step that replaces an old file, either way, holds an
-// exclusive lock (flock) on it; a second writer of the program waits for it,
-// a while, then fails saying the file is in use. Once the lock is held, the
+// exclusive lock (flock) on it, taken without waiting: held by another program
+// (another writer, or a reader's shared lock), the file is left untouched and
+// the replacement fails saying so (InUso). The writer itself never waits: a
+// caller that can wait with the windows drawn (a printout, inside its
+// progress window) tries again (ProvaBlocco) between pauses of its own, for at
+// most its Scelte::attesa. A disk that keeps no locks (ENOLCK: NFS without its
+// lock service) holds none, and the writer goes on. Once the lock is held, the
 // name must still lead to the file opened at the start (a second name given
 // to it meanwhile counts; a file moved over the name is left alone and the
 // replacement fails). A replacement is told done only when the file holds
@@ -77,7 +82,9 @@ struct EsitoSostituzione {
         Nessuno,            // done
         Sistema,            // a call of the system failed: `errore` says which
         NomeNonScrivibile,  // the name leads to no file that can be written over (`genere`)
-        InUso,              // another program holds the file's lock
+        InUso,              // another program holds the file's lock (one try)
+        InUsoOltreLAttesa,  // another program held the file's lock through the whole wait
+        Interrotta,         // the user stopped the wait for the lock: nothing replaced
         SostituitoPrima,    // another program replaced or moved the file while it was prepared
         NomePreso,          // another program made a file of that name meanwhile
         SostituitoDurante,  // another program put another file under the name while it was written
@@ -123,8 +130,17 @@ public:
         QString estensione;
         // A new file is made writable for whoever may write in its folder.
         bool perChiScriveNellaCartella = false;
-        // How long a second writer holding the old file is waited for.
-        std::chrono::milliseconds attesa{10000};
+        // How long another program holding the old file may be waited for,
+        // by a caller that waits with the windows drawn (ProvaBlocco between
+        // pauses of its own); 0, not at all. Conferma itself tries once.
+        std::chrono::milliseconds attesa{0};
+    };
+
+    // What a try of the old file's lock found.
+    enum class Blocco {
+        Preso,         // held now (or no old file, nothing to hold)
+        Tenuto,        // another program holds it: nothing done, try again later
+        SenzaBlocchi,  // the disk keeps no locks (ENOLCK, EOPNOTSUPP): none is held, the writer goes on
     };
 
     // Prepares the replacement of the file `nome` leads to (a relative name
@@ -147,8 +163,15 @@ public:
     // The way the file would take its place now (asked again at the end).
     Via Come();
 
-    // The temporary file's bytes take the chosen file's place. The temporary
-    // file is gone either way.
+    // One try of the old file's lock, never waiting; once held (or found not
+    // kept on this disk), later tries answer so at once.
+    Blocco ProvaBlocco();
+    // The wait the choices allow for another program holding the old file.
+    std::chrono::milliseconds Attesa() const { return scelte_.attesa; }
+
+    // The temporary file's bytes take the chosen file's place, the old file's
+    // lock tried once if not held yet (InUso where another program holds it).
+    // The temporary file is gone either way.
     EsitoSostituzione Conferma();
     // Nothing is replaced: the temporary file is removed, nothing else.
     void Scarta();
@@ -168,10 +191,17 @@ private:
     bool accanto_ = false;  // the temporary file is in the chosen file's folder
     int fd_ = -1;           // open on the temporary file made, which only it names
     int vecchio_ = -1;      // open on the old file found at the start
+    bool bloccato_ = false; // its lock held, or none kept on its disk
 };
 
 // The whole of it, for bytes at hand: the file `nome` leads to holds `dati`,
-// or is as it was.
+// or is as it was. A regular file that holds exactly those bytes already
+// (read and compared, never opened for writing, the name's links followed as
+// EsaminaUscita follows them) is left as it is, and that is a success: no
+// temporary file, no copy, no note, no lock. A file that is saved again with
+// what it holds (every start saves DeltaT.txt) is not rewritten: in a shared
+// folder another user's file stays untouched, and a file that cannot be
+// written but needs no writing fails nothing.
 EsitoSostituzione SostituisciFile(const QString& nome, const QByteArray& dati, const Sostituzione::Scelte& scelte);
 
 // What stands in the way of writing over the old file `destinazione` (a
