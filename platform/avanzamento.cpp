@@ -4,12 +4,15 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <thread>
 
 Avanzamento& Avanzamento::Attuale() { return InUso<AvanzamentoQt>(); }
 
@@ -44,6 +47,7 @@ public:
         testo_->setText(testo);
         if (barra_->maximum() > 0) barra_->setValue(fatti);
     }
+    void Mostra(const QString& testo) { testo_->setText(testo); }
     bool Annullata() const { return annullata_; }
     void reject() override
     {
@@ -82,21 +86,50 @@ void AvanzamentoQt::Inizia(const QString& titolo, const QString& testo, int tota
     d_->orologio.start();
 }
 
+void AvanzamentoQt::MostraFinestra()
+{
+    if (d_->finestra || !qApp) return;
+    d_->finestra = new FinestraAvanzamento(d_->genitore, d_->titolo, d_->totale);
+    d_->finestra->show();
+    // Over the waiting windows the cursor shows that the application is
+    // busy yet takes a click on "Annulla".
+    if (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
+}
+
 bool AvanzamentoQt::Avanza(int passo)
 {
-    if (!d_->finestra && d_->orologio.isValid() && d_->orologio.elapsed() >= ritardo.count() && qApp) {
-        d_->finestra = new FinestraAvanzamento(d_->genitore, d_->titolo, d_->totale);
-        d_->finestra->show();
-        // Over the waiting windows the cursor shows that the application is
-        // busy yet takes a click on "Annulla".
-        if (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
-    }
+    if (!d_->finestra && d_->orologio.isValid() && d_->orologio.elapsed() >= ritardo.count()) MostraFinestra();
     if (d_->finestra) {
         const QString totale = d_->totale > 0 ? QString::number(d_->totale) : QStringLiteral("?");
         d_->finestra->Mostra(d_->testo.arg(passo).arg(totale), passo - 1);
         QCoreApplication::processEvents();
         if (d_->finestra->Annullata()) d_->annullata = true;
     }
+    return !d_->annullata;
+}
+
+bool AvanzamentoQt::Attendi(const QString& testo, std::chrono::milliseconds pausa)
+{
+    if (d_->annullata) return false;
+    // A wait is shown at once: whatever it waits for may take long.
+    MostraFinestra();
+    if (!d_->finestra) {
+        // No application to draw (a program without windows): a plain pause.
+        std::this_thread::sleep_for(pausa);
+        return true;
+    }
+    d_->finestra->Mostra(testo);
+    // The pause in an event loop of its own: every window repaints, timers
+    // fire, and "Annulla" (or Esc, or the close) ends it at once.
+    QEventLoop pausaAttiva;
+    QTimer fine;
+    fine.setSingleShot(true);
+    QObject::connect(&fine, &QTimer::timeout, &pausaAttiva, &QEventLoop::quit);
+    QObject::connect(d_->finestra.data(), &QDialog::rejected, &pausaAttiva, &QEventLoop::quit);
+    QObject::connect(d_->finestra.data(), &QObject::destroyed, &pausaAttiva, &QEventLoop::quit);
+    fine.start(pausa);
+    if (!d_->finestra->Annullata()) pausaAttiva.exec();
+    if (!d_->finestra || d_->finestra->Annullata()) d_->annullata = true;
     return !d_->annullata;
 }
 

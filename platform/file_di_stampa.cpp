@@ -13,21 +13,36 @@ std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto, Esito
     Sostituzione::Scelte scelte;
     scelte.marca = QStringLiteral(".strova-stampa-");
     scelte.estensione = QStringLiteral(".pdf");
+    scelte.attesa = AttesaDelFileDiStampa;
     std::unique_ptr<Sostituzione> s = Sostituzione::Prepara(scelto, scelte, rifiuto);
     if (!s) return nullptr;
     return std::unique_ptr<FileDiStampa>(new FileDiStampa(std::move(s)));
 }
 
-EsitoSostituzione FileDiStampa::Conferma()
+EsitoSostituzione FileDiStampa::Conferma(const Attendi& attendi)
 {
+    using Guasto = EsitoSostituzione::Guasto;
     if (!PdfIntero(sostituzione_->Temporaneo())) {
         // Qt tells no write that failed: a disk left without room is the usual cause.
         struct statvfs disco {};
         const bool pieno = ::fstatvfs(sostituzione_->Descrittore(), &disco) == 0 &&
                            (::geteuid() == 0 ? disco.f_bfree : disco.f_bavail) == 0;
         sostituzione_->Scarta();
-        return pieno ? EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, ENOSPC)
-                     : EsitoSostituzione::Di(EsitoSostituzione::Guasto::DocumentoNonIntero);
+        return pieno ? EsitoSostituzione::Di(Guasto::Sistema, ENOSPC)
+                     : EsitoSostituzione::Di(Guasto::DocumentoNonIntero);
+    }
+    // Another program holding the old file: tried again after each pause the
+    // caller spends, never in a loop of its own that would hold the windows.
+    const long long pause = sostituzione_->Attesa() / PausaDelFileDiStampa;
+    for (long long fatte = 0; sostituzione_->ProvaBlocco() == Sostituzione::Blocco::Tenuto; ++fatte) {
+        if (!attendi || fatte >= pause) {
+            sostituzione_->Scarta();
+            return EsitoSostituzione::Di(attendi ? Guasto::InUsoOltreLAttesa : Guasto::InUso);
+        }
+        if (!attendi(PausaDelFileDiStampa)) {
+            sostituzione_->Scarta();
+            return EsitoSostituzione::Di(Guasto::Interrotta);
+        }
     }
     return sostituzione_->Conferma();
 }

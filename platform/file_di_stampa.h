@@ -7,6 +7,13 @@
 // own. Qt writes the document into the temporary file by its name: for a file
 // with no name, /proc/self/fd/N.
 //
+// Another program that holds the old file locked (a reader's shared lock is
+// enough) is waited for: the lock is tried again after each pause, each spent
+// by the caller with the windows drawn (the printout's progress window, with
+// "Annulla"), for at most AttesaDelFileDiStampa. Stopped by the user, the
+// printout is abandoned, the chosen file as it was; held still at the end, it
+// fails saying so.
+//
 // The hidden names beside the chosen file are ".<name>.strova-stampa-XXXXXX",
 // with ".pdf" at the end for a PDF file ("strova-stampa-XXXXXX" in the
 // system's temporary folder, where the chosen folder takes no new file).
@@ -15,7 +22,14 @@
 #include "platform/sostituzione.h"
 
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
+
+// How long another program holding a printout's old file is waited for, and
+// the pause between two tries of its lock.
+inline constexpr std::chrono::milliseconds AttesaDelFileDiStampa{10000};
+inline constexpr std::chrono::milliseconds PausaDelFileDiStampa{100};
 
 class FileDiStampa {
 public:
@@ -35,7 +49,13 @@ public:
     // document not whole, a full disk, a name taken by another file meanwhile)
     // says why, the chosen file as it was, or its old bytes whole in the copy
     // named. The temporary file is removed either way.
-    EsitoSostituzione Conferma();
+    //
+    // While another program holds the old file, `attendi` spends one pause
+    // (given) before the next try; it answers false where the user stops the
+    // wait, and the outcome is then Interrotta, nothing replaced. Held through
+    // the whole wait: InUsoOltreLAttesa. No `attendi`: one try (InUso).
+    using Attendi = std::function<bool(std::chrono::milliseconds pausa)>;
+    EsitoSostituzione Conferma(const Attendi& attendi = {});
     // The document is abandoned: its temporary file is removed, nothing else.
     void Scarta() { sostituzione_->Scarta(); }
 

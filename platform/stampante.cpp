@@ -195,6 +195,10 @@ void StampanteCaratteri::Fine()
 
 namespace {
 
+// The user stopped the printout: while its sheets were written, or while its
+// file waited for another program.
+struct StampaInterrotta {};
+
 // What the print dialog is given each time it is shown.
 //
 // For a printer, Qt hands the page list ("Pagine") and the odd or even pages to
@@ -461,10 +465,17 @@ void StampanteQt::ChiudiDocumento()
         throw ErroreStampante(!finito ? "the document could not be finished" : "the printer reported an error");
     }
     // Qt does not tell a write that failed (a full disk): the file is checked
-    // whole before it takes the chosen file's place.
-    if (uscita)
-        if (const EsitoSostituzione esito = uscita->Conferma(); !esito)
-            throw ErroreFileDiStampa(scelto, esito.Motivo(), esito.copia);
+    // whole before it takes the chosen file's place. Another program holding
+    // the old file is waited for inside the printout's progress window, which
+    // says so and whose "Annulla" abandons the printout.
+    if (uscita) {
+        const auto attendi = [&scelto](std::chrono::milliseconds pausa) {
+            return Avanzamento::Attuale().Attendi(TestoAttesaDelFile(scelto), pausa);
+        };
+        const EsitoSostituzione esito = uscita->Conferma(attendi);
+        if (esito.guasto == EsitoSostituzione::Guasto::Interrotta) throw StampaInterrotta{};
+        if (!esito) throw ErroreFileDiStampa(scelto, esito.Motivo(), esito.copia);
+    }
 }
 
 void StampanteQt::AbbandonaDocumento()
@@ -586,6 +597,11 @@ QString TestoFileNonScritto(const QString& file, const QString& motivo, const QS
 
 QString TitoloFileNonScritto() { return QStringLiteral("File di output non scritto"); }
 
+QString TestoAttesaDelFile(const QString& file)
+{
+    return QStringLiteral("In attesa che un altro programma lasci il file\n%1\nche tiene bloccato...").arg(file);
+}
+
 QString TestoFoglioInadatto(double punti)
 {
     const QString rimedio = QStringLiteral(
@@ -643,9 +659,6 @@ private:
 namespace {
 
 bool gStampaInCorso = false;
-
-// The user stopped the printout while its sheets were written.
-struct StampaInterrotta {};
 
 }  // namespace
 

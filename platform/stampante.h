@@ -252,7 +252,10 @@ private:
 // file (FileDiStampa), checked whole and only then put in the chosen file's
 // place, an old file kept what it was. A file that cannot be written or a full
 // disk is a failure of the printout, and a printout stopped half-way leaves no
-// file of its own. A printer's job is handed to the print system (CUPS) when
+// file of its own. An old file another program holds locked is waited for
+// inside the progress window (TestoAttesaDelFile), where "Annulla" abandons
+// the printout as at any sheet; held still after AttesaDelFileDiStampa, the
+// printout fails saying so. A printer's job is handed to the print system (CUPS) when
 // the document ends; Qt can neither withdraw the sheets already written when a
 // printout stops half-way nor tell whether CUPS took the job.
 //
@@ -411,6 +414,9 @@ QString TitoloStampanteNonPronta();
 // put back.
 QString TestoFileNonScritto(const QString& file, const QString& motivo, const QString& copia);
 QString TitoloFileNonScritto();
+// What the progress window says while the output file waits for another
+// program that holds it locked.
+QString TestoAttesaDelFile(const QString& file);
 // The message of a sheet a printout cannot be printed on: its type would be
 // `punti` points, or (0) a page does not fit its printable height.
 QString TestoFoglioInadatto(double punti);
