@@ -76,10 +76,11 @@ QString EsitoSostituzione::Motivo() const
         default: return QStringLiteral("non è un file regolare");
         }
     case Guasto::InUso:
-        return QStringLiteral("il file è in uso: un altro programma lo tiene bloccato. Non è stato toccato; il "
-                              "prossimo salvataggio riproverà");
+        return QStringLiteral("il file è in uso da parte di un altro programma, che lo tiene bloccato. Non è stato "
+                              "toccato; il prossimo salvataggio riproverà");
     case Guasto::InUsoOltreLAttesa:
-        return QStringLiteral("il file è in uso: un altro programma lo ha tenuto bloccato per tutta l'attesa");
+        return QStringLiteral("il file è rimasto in uso da parte di un altro programma, che lo ha tenuto bloccato "
+                              "per tutta l'attesa");
     case Guasto::Interrotta: return QStringLiteral("la scrittura è stata interrotta prima di toccare il file");
     case Guasto::SostituitoPrima:
         return QStringLiteral("un altro programma ha sostituito o spostato il file mentre lo si preparava: il file "
