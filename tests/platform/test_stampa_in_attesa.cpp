@@ -77,6 +77,7 @@ protected:
     }
 
     AvanzamentoRegistrato avanzamento;
+    StatoDiProva stato;  // the notes of a rewrite in place
     QTemporaryDir cartella;
     QString scelto;
     int altro = -1;
@@ -134,6 +135,59 @@ TEST_F(StampaInAttesa, TenutoPerTuttaLAttesaFallisceEDiceIlPerche)
               TestoFileNonScritto(scelto, EsitoSostituzione::Di(Guasto::InUsoOltreLAttesa).Motivo(), QString()));
     EXPECT_EQ(Leggi(scelto), QByteArray("vecchio"));
     EXPECT_EQ(Nomi(cartella.path()), "tabella.pdf");
+}
+
+// Two printouts into one file (the other a second Strova's, holding the
+// file while it puts its document in place): this one waits, then replaces
+// the other's document whole where that was rewritten where it lies (a file
+// of two names); where the other put a new file under the name, that file is
+// left alone and the printout says so.
+TEST_F(StampaInAttesa, DueStampeInUnFileNonSiMescolano)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    const QString secondo = cartella.filePath("secondo.pdf");
+    const QByteArray dellAltro = PdfDiQt();
+    for (bool alPosto : {true, false}) {
+        SCOPED_TRACE(alPosto ? "the other rewrote it where it lies" : "the other put a new file under the name");
+        messaggi.Svuota();
+        avanzamento = AvanzamentoRegistrato{};
+        Scrivi(scelto, "vecchio");
+        QFile::remove(secondo);
+        if (alPosto) { ASSERT_EQ(::link(QFile::encodeName(scelto).constData(), QFile::encodeName(secondo).constData()), 0); }
+        altro = ::open(QFile::encodeName(scelto).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(altro, 0);
+        ASSERT_EQ(::flock(altro, LOCK_EX | LOCK_NB), 0);
+        avanzamento.duranteLAttesa = [&](int n) {
+            if (n != 2) return;
+            // The other's document in place, then its lock let go.
+            if (alPosto) {
+                ASSERT_EQ(::pwrite(altro, dellAltro.constData(), size_t(dellAltro.size()), 0), dellAltro.size());
+                ASSERT_EQ(::ftruncate(altro, dellAltro.size()), 0);
+            } else {
+                const QString nuovo = cartella.filePath(".nuovo");
+                Scrivi(nuovo, dellAltro);
+                ASSERT_EQ(::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(scelto).constData()), 0);
+            }
+            LasciaIlFile();
+        };
+        if (alPosto) {
+            EXPECT_EQ(Stampa(), EsitoStampa::Stampata);
+            EXPECT_TRUE(messaggi.voci.empty());
+            EXPECT_TRUE(PdfIntero(scelto));
+            EXPECT_NE(Leggi(scelto), dellAltro) << "this printout's document, whole";
+            EXPECT_EQ(Leggi(secondo), Leggi(scelto));
+        } else {
+            EXPECT_EQ(Stampa(), EsitoStampa::Fallita);
+            UnAvviso(messaggi, TitoloFileNonScritto());
+            EXPECT_EQ(messaggi.voci.at(0).testo,
+                      TestoFileNonScritto(scelto, EsitoSostituzione::Di(Guasto::SostituitoPrima).Motivo(), QString()));
+            EXPECT_EQ(Leggi(scelto), dellAltro) << "the other's document left alone";
+        }
+        EXPECT_EQ(avanzamento.attese.size(), 2u);
+        EXPECT_EQ(Temporanei(cartella.path()), QStringList());
+        EXPECT_EQ(Copie(cartella.path()), QStringList());
+        EXPECT_EQ(stato.Note(), QStringList());
+    }
 }
 
 // A file no other program holds: no wait at all.
