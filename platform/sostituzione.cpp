@@ -197,7 +197,7 @@ void Sostituzione::Scarta()
     // The old file let go, and with it the lock held on it.
     if (vecchio_ >= 0) ::close(vecchio_);
     vecchio_ = -1;
-    bloccato_ = false;
+    blocco_ = Blocco::Tenuto;
 }
 
 EsitoSostituzione Sostituzione::Conferma()
@@ -221,19 +221,16 @@ EsitoSostituzione Sostituzione::Conferma()
 
 Sostituzione::Blocco Sostituzione::ProvaBlocco()
 {
-    if (vecchio_ < 0 || bloccato_) return Blocco::Preso;
+    if (vecchio_ < 0) return Blocco::Preso;
+    if (blocco_ != Blocco::Tenuto) return blocco_;
     // One try, never waiting: another writer, or a reader's shared lock, holds
     // the file (and a call cut short by a signal holds nothing yet).
-    if (Disco().Blocca(vecchio_, LOCK_EX | LOCK_NB) == 0) {
-        bloccato_ = true;
-        return Blocco::Preso;
-    }
+    if (Disco().Blocca(vecchio_, LOCK_EX | LOCK_NB) == 0) return blocco_ = Blocco::Preso;
     if (errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR) return Blocco::Tenuto;
     // A file system that keeps no locks (ENOLCK: NFS without its lock
     // service; EOPNOTSUPP) holds none for anyone: failing there would fail
     // every replacement as a file in use. The writer goes on.
-    bloccato_ = true;
-    return Blocco::SenzaBlocchi;
+    return blocco_ = Blocco::SenzaBlocchi;
 }
 
 EsitoSostituzione Sostituzione::ConfermaNuovo()

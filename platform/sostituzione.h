@@ -191,7 +191,7 @@ private:
     bool accanto_ = false;  // the temporary file is in the chosen file's folder
     int fd_ = -1;           // open on the temporary file made, which only it names
     int vecchio_ = -1;      // open on the old file found at the start
-    bool bloccato_ = false; // its lock held, or none kept on its disk
+    Blocco blocco_ = Blocco::Tenuto;  // its lock as last tried (Tenuto: not held yet)
 };
 
 // The whole of it, for bytes at hand: the file `nome` leads to holds `dati`,

@@ -204,6 +204,22 @@ TEST_F(SalvataggioSenzaAttesa, UnaProvaDelBloccoNonAttende)
     std::unique_ptr<Sostituzione> nuovo = Sostituzione::Prepara(QDir::current().filePath("nuova.pdf"), {});
     ASSERT_TRUE(nuovo);
     EXPECT_EQ(nuovo->ProvaBlocco(), Blocco::Preso);
+
+    // A disk that keeps no locks says so once, and is not asked again.
+    int blocchi = 0;
+    disco.prima = [&](Chiamata chiamata, int, bool) {
+        if (chiamata != Chiamata::Blocca) return 0;
+        ++blocchi;
+        return ENOLCK;
+    };
+    std::unique_ptr<Sostituzione> senza = Sostituzione::Prepara(QDir::current().filePath("tabella.pdf"), {});
+    ASSERT_TRUE(senza);
+    EXPECT_EQ(senza->ProvaBlocco(), Blocco::SenzaBlocchi);
+    EXPECT_EQ(senza->ProvaBlocco(), Blocco::SenzaBlocchi);
+    ASSERT_EQ(::pwrite(senza->Descrittore(), "altro", 5, 0), 5);
+    EXPECT_TRUE(senza->Conferma());
+    EXPECT_EQ(blocchi, 1);
+    EXPECT_EQ(Contenuto("tabella.pdf"), QByteArray("altro"));
 }
 
 }  // namespace
