@@ -229,8 +229,17 @@ TEST_F(UnaCartellaUnProgramma, DoveNonSiPuoBloccareSiAvviaComeSempre)
         std::function<void()> prepara;
         std::size_t detti;  // the messages of the run
     } casi[] = {
+        // Its DeltaT.txt with LF line ends, which the start saves with CR LF
+        // (a file that holds what is saved is not written at all).
         {"a read-only folder",
-         [] { QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::ExeOwner); }, 1},
+         [] {
+             QFile f(QStringLiteral("DeltaT.txt"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(" 2\n-3\n");
+             f.close();
+             QFile::setPermissions(".", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         },
+         1},
         {"a folder with the lock's name",
          [] { ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(kNomeBloccoCartella))); }, 0},
     };
