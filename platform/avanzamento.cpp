@@ -47,7 +47,12 @@ public:
         testo_->setText(testo);
         if (barra_->maximum() > 0) barra_->setValue(fatti);
     }
-    void Mostra(const QString& testo) { testo_->setText(testo); }
+    // A wait: the bar only shows that something is going on.
+    void MostraAttesa(const QString& testo)
+    {
+        testo_->setText(testo);
+        barra_->setRange(0, 0);
+    }
     bool Annullata() const { return annullata_; }
     void reject() override
     {
@@ -118,7 +123,7 @@ bool AvanzamentoQt::Attendi(const QString& testo, std::chrono::milliseconds paus
         std::this_thread::sleep_for(pausa);
         return true;
     }
-    d_->finestra->Mostra(testo);
+    d_->finestra->MostraAttesa(testo);
     // The pause in an event loop of its own: every window repaints, timers
     // fire, and "Annulla" (or Esc, or the close) ends it at once.
     QEventLoop pausaAttiva;
