@@ -193,6 +193,39 @@ TEST_F(RiscritturaCheFallisce, DopoUnaRimessaFallitaSiGuardaDiNuovo)
     }
 }
 
+// Once a sync of the file has failed, the system's buffers may hold bytes the
+// disk lost: a file that reads back as the old bytes (here the new bytes are
+// the old ones) is not taken for as it was, and the old bytes are written
+// back and synced.
+TEST_F(RiscritturaCheFallisce, DopoUnaSincronizzazioneFallitaIVecchiByteSiRiscrivono)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    DueNomi(kVecchio);
+    DiscoDiProva disco;
+    disco.Osserva(scelto);
+    int sincronizzazioni = 0;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        return osservato && chiamata == Chiamata::SuDisco && sincronizzazioni++ == 0 ? EIO : 0;
+    };
+    EsitoSostituzione rifiuto;
+    auto s = Sostituzione::Prepara(scelto, Salvataggio(), &rifiuto);
+    ASSERT_TRUE(s) << rifiuto.Motivo().toStdString();
+    ASSERT_EQ(::pwrite(s->Descrittore(), kVecchio.constData(), size_t(kVecchio.size()), 0), kVecchio.size());
+    const EsitoSostituzione esito = s->Conferma();
+    s.reset();
+    disco.prima = {};
+    EXPECT_EQ(esito.guasto, Guasto::Sistema);
+    EXPECT_EQ(esito.errore, EIO);
+    const auto sincronizzazione = std::find_if(disco.registro.begin(), disco.registro.end(),
+                                               [](const auto& v) { return v.chiamata == Chiamata::SuDisco; });
+    const auto riscrittura = std::find_if(sincronizzazione, disco.registro.end(),
+                                          [](const auto& v) { return v.chiamata == Chiamata::Scrivi; });
+    EXPECT_NE(riscrittura, disco.registro.end()) << "the old bytes written back after the failed sync";
+    EXPECT_EQ(Leggi(scelto), kVecchio);
+    EXPECT_EQ(Copie(cartella.path()), QStringList());
+    EXPECT_EQ(stato.Note(), QStringList());
+}
+
 // A read-back whose read fails (an I/O error) is the disk's failure, told
 // with its error number, never as bytes another program changed. The old
 // bytes, which cannot be read back either, stay in their copy.
