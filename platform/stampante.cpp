@@ -12,8 +12,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/avanzamento.h"
 #include "platform/file_di_stampa.h"
@@ -591,6 +593,10 @@ QString TestoFileNonScritto(const QString& file, const EsitoSostituzione& esito)
         return testo + QStringLiteral("\n\nIl suo contenuto di prima non si è potuto rimettere nel file: è intero "
                                       "nella copia\n%1")
                            .arg(esito.copia);
+    // Replaced by another program right after: the document was written, and
+    // is no longer there.
+    if (esito.guasto == Guasto::SostituitoDopo)
+        return testo + QStringLiteral("\n\nGuardare che cosa porta ora quel nome, e riprovare.");
     // Another name, a new file, helps where the old file stands in the way;
     // not on a full disk, nor where another program holds the file.
     const bool disco = esito.guasto == Guasto::Sistema && (esito.errore == ENOSPC || esito.errore == EDQUOT);
@@ -609,10 +615,6 @@ QString TestoFileNonScritto(const QString& file, const EsitoSostituzione& esito)
                                    "nome).");
     else
         consiglio = QStringLiteral("Si può riprovare, o scegliere un altro nome: un file nuovo.");
-    // Replaced by another program right after: the document was written, and
-    // is no longer there.
-    if (esito.guasto == Guasto::SostituitoDopo)
-        return testo + QStringLiteral("\n\nGuardare che cosa porta ora quel nome, e riprovare.");
     if (esito.copiaRimasta.isEmpty())
         return testo + QStringLiteral("\n\nIl file è rimasto com'era (o non è stato creato). ") + consiglio;
     return testo + QStringLiteral("\n\nIl file è rimasto com'era; la copia del suo contenuto non si è potuta "

@@ -373,7 +373,9 @@ enum class EsitoStampa {
 // handler; a failure ends the printout and shows testoErrore under the title
 // "La stampante non è pronta" with the exclamation icon, or, where the output
 // file failed, what failed and why (TestoFileNonScritto): no printer is to
-// blame for a file. While the content is
+// blame for a file. A printout into a file that went well, but whose copy of
+// the file's old bytes could not be removed, says where the copy stayed
+// (TestoCopiaRimasta). While the content is
 // written and the document sent, the busy cursor stands over every window (not
 // over the dialog, nor over the message) and the progress of the sheets is
 // shown (Avanzamento), where the user may stop the printout: it is abandoned,
