@@ -253,11 +253,11 @@ TEST_F(RiscritturaCheFallisce, UnaRiletturaCheNonLeggeEUnErroreDelDisco)
 // A copy of the old bytes whose removal fails stays, and is named: after a
 // rewrite that succeeded (the replacement done all the same, and a save says
 // where the copy is in its reason), and after one that failed leaving the
-// file as it was.
+// file as it was (a save's reason names it too).
 TEST_F(RiscritturaCheFallisce, UnaCopiaCheNonSiTogliESiNomina)
 {
     SALTA_SENZA_DUE_NOMI(cartella.path());
-    enum class Come { Sostituzione, Salvataggio, Fallita };
+    enum class Come { Sostituzione, Salvataggio, Fallita, SalvataggioFallito };
     struct Caso {
         const char* nome;
         Come come;
@@ -265,6 +265,7 @@ TEST_F(RiscritturaCheFallisce, UnaCopiaCheNonSiTogliESiNomina)
         {"a rewrite that succeeds", Come::Sostituzione},
         {"a save of the four files that succeeds", Come::Salvataggio},
         {"a rewrite refused at its first write, the file as it was", Come::Fallita},
+        {"a save of the four files refused at its first write", Come::SalvataggioFallito},
     };
     const QString precedente = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(cartella.path()));
@@ -276,13 +277,13 @@ TEST_F(RiscritturaCheFallisce, UnaCopiaCheNonSiTogliESiNomina)
         disco.primaDelNome = [](Chiamata chiamata, const QString& nome) {
             return chiamata == Chiamata::Scollega && nome.contains(QStringLiteral(".strova-copia-")) ? EBUSY : 0;
         };
-        if (c.come == Come::Fallita)
+        if (c.come == Come::Fallita || c.come == Come::SalvataggioFallito)
             disco.prima = [](Chiamata chiamata, int, bool osservato) {
                 return osservato && chiamata == Chiamata::Scrivi ? ENOSPC : 0;
             };
         EsitoSostituzione esito;
         EsitoScrittura salvato;
-        if (c.come == Come::Salvataggio)
+        if (c.come == Come::Salvataggio || c.come == Come::SalvataggioFallito)
             salvato = FileTestoDisco().ScriviRighe(QStringLiteral("CoordSes.txt"), {"nuovo"});
         else
             esito = SostituisciFile(scelto, kNuovo, Salvataggio());
@@ -308,6 +309,11 @@ TEST_F(RiscritturaCheFallisce, UnaCopiaCheNonSiTogliESiNomina)
             EXPECT_EQ(esito.errore, ENOSPC);
             EXPECT_TRUE(esito.copia.isEmpty()) << "the old bytes are in the file, not only in the copy";
             EXPECT_EQ(esito.copiaRimasta, copia);
+            EXPECT_EQ(Leggi(scelto), kVecchio);
+            break;
+        case Come::SalvataggioFallito:
+            EXPECT_FALSE(salvato.Riuscita);
+            EXPECT_TRUE(salvato.Motivo.contains(copia)) << salvato.Motivo.toStdString();
             EXPECT_EQ(Leggi(scelto), kVecchio);
             break;
         }
