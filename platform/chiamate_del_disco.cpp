@@ -63,3 +63,23 @@ long ChiamateDelDiscoReali::NomeMassimo(const char* cartella)
     const long massimo = ::pathconf(cartella, _PC_NAME_MAX);
     return massimo > 0 ? massimo : NAME_MAX;
 }
+
+int ChiamateDelDiscoReali::Collega(const char* da, const char* a, int flag)
+{
+    return ::linkat(AT_FDCWD, da, AT_FDCWD, a, flag);
+}
+
+int ChiamateDelDiscoReali::Scollega(const char* nome) { return ::unlink(nome); }
+
+ssize_t ChiamateDelDiscoReali::Leggi(int fd, void* dati, size_t quanti, off_t dove)
+{
+    ssize_t letti;
+    do letti = ::pread(fd, dati, quanti, dove);
+    while (letti < 0 && errno == EINTR);
+    return letti;
+}
+
+int ChiamateDelDiscoReali::Esamina(int fd, unsigned maschera, struct statx* st)
+{
+    return ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, maschera, st);
+}

@@ -1,12 +1,42 @@
 #include "platform/file_di_stampa.h"
 
+#include "platform/chiamate_del_disco.h"
+#include "platform/file_propri.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/statvfs.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Whether the disk of the file open on `fd` has no room left for the user
+// (ENOSPC, or EDQUOT for a quota used up; else 0), as the disk itself
+// answers: a block is reserved past the file's end (written, where the disk
+// reserves nothing ahead), then let go. Its counts of free blocks would not
+// tell: ext4 counts as free blocks that even the superuser may not use, and a
+// quota is no count of the disk's.
+int DiscoPieno(int fd)
+{
+    using file_propri::Disco;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return 0;
+    const off_t fine = st.st_size;
+    static const char zeri[4096] = {};
+    int esito = Disco().Riserva(fd, 0, fine, sizeof zeri);
+    int errore = errno;
+    if (esito != 0 && (errore == EOPNOTSUPP || errore == ENOSYS || errore == EINVAL)) {
+        esito = file_propri::ScriviTuttoA(fd, zeri, sizeof zeri, fine) ? 0 : -1;
+        errore = errno;
+    }
+    (void)Disco().Accorcia(fd, fine);
+    return esito != 0 && (errore == ENOSPC || errore == EDQUOT) ? errore : 0;
+}
+
+}  // namespace
 
 std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto, EsitoSostituzione* rifiuto)
 {
@@ -23,13 +53,12 @@ EsitoSostituzione FileDiStampa::Conferma(const Attendi& attendi)
 {
     using Guasto = EsitoSostituzione::Guasto;
     if (!PdfIntero(sostituzione_->Temporaneo())) {
-        // Qt tells no write that failed: a disk left without room is the usual cause.
-        struct statvfs disco {};
-        const bool pieno = ::fstatvfs(sostituzione_->Descrittore(), &disco) == 0 &&
-                           (::geteuid() == 0 ? disco.f_bfree : disco.f_bavail) == 0;
+        // Qt tells no write that failed: a disk left without room (or a quota
+        // used up) is the usual cause, and the disk is asked.
+        const int pieno = DiscoPieno(sostituzione_->Descrittore());
         sostituzione_->Scarta();
-        return pieno ? EsitoSostituzione::Di(Guasto::Sistema, ENOSPC)
-                     : EsitoSostituzione::Di(Guasto::DocumentoNonIntero);
+        return pieno ? EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, pieno)
+                     : EsitoSostituzione::Di(EsitoSostituzione::Guasto::DocumentoNonIntero);
     }
     // Another program holding the old file: tried again after each pause the
     // caller spends, never in a loop of its own that would hold the windows.

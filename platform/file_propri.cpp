@@ -104,10 +104,12 @@ QString NomeProprio(const QString& cartella, const QString& inizio, const QStrin
 // Removes `percorso`, a name of the program's own (a temporary file, a copy,
 // a note; the hidden name an old file took for an instant), only while it
 // still leads to the very file open on `fd`: a file put under that name
-// meanwhile, a user's or another program's, stays.
-void TogliSeEQuello(const QString& percorso, int fd)
+// meanwhile, a user's or another program's, stays. False only where the name
+// still leads to that file and its removal failed (errno set).
+bool TogliSeEQuello(const QString& percorso, int fd)
 {
-    if (NomeDelFile(percorso, fd)) ::unlink(Nativo(percorso).constData());
+    if (!NomeDelFile(percorso, fd)) return true;
+    return Disco().Scollega(Nativo(percorso).constData()) == 0 || errno == ENOENT;
 }
 
 // Makes a new empty file of the program's own in `cartella` (NomeProprio),
@@ -212,11 +214,11 @@ bool RinominaSenzaSostituire(const QByteArray& da, const QByteArray& a)
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
     // A file system that takes no such rename (NFS): a second name, which
     // never replaces a file, and the first one removed.
-    if (::link(da.constData(), a.constData()) == 0) {
+    if (Disco().Collega(da.constData(), a.constData(), 0) == 0) {
         struct stat primo {}, secondo {};
         if (::lstat(da.constData(), &primo) == 0 && ::lstat(a.constData(), &secondo) == 0 &&
             primo.st_dev == secondo.st_dev && primo.st_ino == secondo.st_ino)
-            ::unlink(da.constData());
+            (void)Disco().Scollega(da.constData());
         return true;
     }
     if (errno == EEXIST) return false;
@@ -233,7 +235,7 @@ bool RinominaSenzaSostituire(const QByteArray& da, const QByteArray& a)
 // takes the name `a`, never replacing a file.
 bool DaiNome(const QString& descrittore, const QByteArray& a)
 {
-    return ::linkat(AT_FDCWD, Nativo(descrittore).constData(), AT_FDCWD, a.constData(), AT_SYMLINK_FOLLOW) == 0;
+    return Disco().Collega(Nativo(descrittore).constData(), a.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // Every byte of `dati` into `fd` from `dove`, each write checked (errno set
@@ -269,20 +271,28 @@ bool Copia(int da, int a, off_t quanti)
 }
 
 // Whether the file open on `fd` holds exactly the first `quanti` bytes of
-// the one open on `modello`, and nothing more.
-bool Uguali(int fd, int modello, off_t quanti)
+// the one open on `modello`, and nothing more, read through the disk's calls:
+// a read that fails is told apart from bytes that differ (its error number).
+Confronto Confronta(int fd, int modello, off_t quanti)
 {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size != quanti) return false;
+    if (::fstat(fd, &st) != 0) return {false, errno ? errno : EIO};
+    if (st.st_size != quanti) return {false, 0};
     static thread_local char uno[1 << 16], altro[1 << 16];
     for (off_t dove = 0; dove < quanti;) {
         const size_t parte = static_cast<size_t>(std::min<off_t>(sizeof uno, quanti - dove));
-        const ssize_t a = ::pread(fd, uno, parte, dove), b = ::pread(modello, altro, parte, dove);
-        if (a <= 0 || a != b || std::memcmp(uno, altro, size_t(a)) != 0) return false;
+        const ssize_t a = Disco().Leggi(fd, uno, parte, dove);
+        if (a < 0) return {false, errno ? errno : EIO};
+        const ssize_t b = Disco().Leggi(modello, altro, parte, dove);
+        if (b < 0) return {false, errno ? errno : EIO};
+        // Shorter than fstat told: changed meanwhile.
+        if (a == 0 || a != b || std::memcmp(uno, altro, size_t(a)) != 0) return {false, 0};
         dove += a;
     }
-    return true;
+    return {true, 0};
 }
+
+bool Uguali(int fd, int modello, off_t quanti) { return Confronta(fd, modello, quanti).uguali; }
 
 // A folder's names on the disk, not only in the system's buffers.
 void CartellaSuDisco(const QString& cartella)
@@ -298,8 +308,5 @@ bool CartellaScrivibile(const QString& cartella)
 {
     return ::access(Nativo(cartella).constData(), W_OK | X_OK) == 0;
 }
-
-// The lock of a writer held on the file open on `fd`, waited for at most
-// `attesa`. A file system that keeps no locks (ENOLCK, EOPNOTSUPP) holds
 
 }  // namespace file_propri

@@ -12,8 +12,11 @@
 //
 // Files are opened without following a link, without waiting (a pipe) and
 // without becoming a terminal (ApriFileRegolare); bytes are written whole or
-// the step fails (ScriviTuttoA), and read back to compare (Uguali). Every call
-// whose answer differs from one disk to another goes through ChiamateDelDisco.
+// the step fails (ScriviTuttoA), and read back to compare (Confronta, which
+// tells a read that fails from bytes that differ). Every call whose answer
+// differs from one disk to another goes through ChiamateDelDisco, and so do
+// the links made and the names removed, so that a test can play a disk that
+// refuses them.
 #pragma once
 
 #include "platform/chiamate_del_disco.h"
@@ -84,7 +87,9 @@ QString FaiConNomeProprio(const QString& cartella, const QString& inizio, const 
     return {};
 }
 
-void TogliSeEQuello(const QString& percorso, int fd);
+// False only where the name still leads to that very file and it could not be
+// removed (errno set).
+bool TogliSeEQuello(const QString& percorso, int fd);
 QString CreaConNome(const QString& cartella, const QString& inizio, const QString& corto, const QString& fine,
                     mode_t modo, int& fd);
 QString CreaTemporaneo(const QString& cartella, const QString& inizio, const QString& corto, const QString& fine,
@@ -95,6 +100,14 @@ bool RinominaSenzaSostituire(const QByteArray& da, const QByteArray& a);
 bool DaiNome(const QString& descrittore, const QByteArray& a);
 bool ScriviTuttoA(int fd, const char* dati, qint64 quanti, off_t dove);
 bool Copia(int da, int a, off_t quanti);
+// A read-back: whether the file open on `fd` holds exactly the first `quanti`
+// bytes of the one open on `modello`; where a read failed, its error number
+// (the bytes then are not known to differ).
+struct Confronto {
+    bool uguali = false;
+    int errore = 0;
+};
+Confronto Confronta(int fd, int modello, off_t quanti);
 bool Uguali(int fd, int modello, off_t quanti);
 void CartellaSuDisco(const QString& cartella);
 bool CartellaScrivibile(const QString& cartella);

@@ -156,11 +156,21 @@ EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringLis
     // A file held is a failed save, told as any other; the next save tries again.
     scelte.attesa = std::chrono::milliseconds(0);
     const EsitoSostituzione esito = SostituisciFile(QDir::current().filePath(nome), CodificaRighe(righe), scelte);
+    // Saved, but the copy of the old bytes, made while the file was rewritten
+    // in place, could not be removed: said in the reason of a save that
+    // succeeded, which no window tells as a failure.
+    if (esito && !esito.copiaRimasta.isEmpty())
+        return {true, QStringLiteral("il contenuto di prima è rimasto anche in %1: non si è potuto togliere")
+                          .arg(esito.copiaRimasta)};
     if (esito)
         return {true, {}};
     // Old bytes that could not be put back wait in their copy: the reason names it.
     if (!esito.copia.isEmpty())
         return {false, QStringLiteral("%1 (il contenuto di prima è intero in %2)").arg(esito.Motivo(), esito.copia)};
+    // The file as it was, but a copy of its old bytes left behind.
+    if (!esito.copiaRimasta.isEmpty())
+        return {false, QStringLiteral("%1 (il file è com'era; una copia del suo contenuto è rimasta in %2)")
+                           .arg(esito.Motivo(), esito.copiaRimasta)};
     return {false, esito.Motivo()};
 }
 

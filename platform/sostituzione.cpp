@@ -56,6 +56,19 @@ EsitoSostituzione OstacoloAlPosto(int fd, const QString& destinazione)
     return EsitoSostituzione::Fatta();
 }
 
+// The copy of the old bytes removed now, the rewrite over (`esito`, done or
+// failed with the file as it was): a copy that cannot be removed is named in
+// the outcome, not left untold.
+EsitoSostituzione TogliCopia(CopiaDeiVecchi& copia, EsitoSostituzione esito)
+{
+    copia.tieni = true;  // its removal is this one
+    if (!TogliSeEQuello(copia.nome, copia.fd))
+        esito.copiaRimasta = copia.nome;
+    else
+        CartellaSuDisco(CartellaDi(copia.nome));
+    return esito;
+}
+
 }  // namespace
 
 QString EsitoSostituzione::Motivo() const
@@ -95,7 +108,8 @@ QString EsitoSostituzione::Motivo() const
         return QStringLiteral("il file non contiene i byte scritti: un altro programma lo ha cambiato nel frattempo");
     case Guasto::DueNomiSuOverlayfs:
         return QStringLiteral("il file ha più nomi (collegamenti fisici) e sta su un disco overlayfs, dove "
-                              "riscriverlo ne farebbe due file distinti");
+                              "riscriverlo ne farebbe due file distinti: si può togliere l'altro nome del file, "
+                              "o copiare la cartella e lavorare nella copia");
     case Guasto::SenzaPostoPerCopia:
         return QStringLiteral("non c'è dove tenere una copia del suo contenuto di prima: non si può scrivere né "
                               "nella sua cartella né in %1")
@@ -104,6 +118,9 @@ QString EsitoSostituzione::Motivo() const
         return QStringLiteral("non si è potuta fare la copia del suo contenuto di prima: ") +
                MotivoDi(errore ? errore : EIO);
     case Guasto::DocumentoNonIntero: return QStringLiteral("il documento non è stato scritto per intero");
+    case Guasto::DocumentoNonIniziato: return QStringLiteral("il documento non si è potuto cominciare nel file");
+    case Guasto::PaginaNonScritta: return QStringLiteral("una pagina nuova non si è potuta scrivere");
+    case Guasto::DocumentoNonFinito: return QStringLiteral("il documento non si è potuto finire nel file");
     }
     return MotivoDi(EIO);
 }
@@ -274,13 +291,32 @@ EsitoSostituzione Sostituzione::ConfermaAccanto()
         }
         TogliSeEQuello(nascosto, vecchio_);
     } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
-        // A file system without that exchange (NFS): a rename, which keeps the
-        // old file whole until it is done.
+        // A file system without that exchange (NFS): the old file takes a
+        // second, hidden name first (by its descriptor: the very file opened;
+        // a link replaces nothing), the chosen name must still lead to it, and
+        // only then is the new file renamed over it, which keeps the old file
+        // whole until it is done. The hidden name goes only while it still
+        // names the old file. A file moved over the name in the instant
+        // between the check and the rename is replaced: nothing else can tell.
+        const QString vecchioNascosto =
+            FaiConNomeProprio(cartella, inizio_, scelte_.marca, fine_, [&](const QByteArray& nome) {
+                return DaiNome(QStringLiteral("/proc/self/fd/%1").arg(vecchio_), nome);
+            });
+        const auto lascia = [&] {
+            if (!vecchioNascosto.isEmpty()) TogliSeEQuello(vecchioNascosto, vecchio_);
+        };
+        if (!NomeDelFile(destinazione_, vecchio_)) {
+            lascia();
+            TogliSeEQuello(nascosto, fd_);
+            return EsitoSostituzione::Di(Guasto::SostituitoDurante);
+        }
         if (Disco().Rinomina(daNome.constData(), aNome.constData(), 0) != 0) {
             const int errore = errno;
+            lascia();
             TogliSeEQuello(nascosto, fd_);
             return FallitaPer(errore);
         }
+        lascia();
     } else {
         const int errore = errno;
         TogliSeEQuello(nascosto, fd_);
@@ -319,7 +355,7 @@ EsitoSostituzione Sostituzione::ConfermaAlPosto()
     if (nuovaMisura > 0 && Disco().Riserva(fd, FALLOC_FL_KEEP_SIZE, 0, nuovaMisura) != 0 && !senzaRiserva(errno)) {
         const int errore = errno;
         (void)Disco().Accorcia(fd, vecchiaMisura);
-        return FallitaPer(errore);
+        return TogliCopia(copia, FallitaPer(errore));
     }
     // On XFS blocks shared with another file (a reflinked copy) would need
     // space of their own at the first write: they are made the file's own,
@@ -329,29 +365,47 @@ EsitoSostituzione Sostituzione::ConfermaAlPosto()
         !senzaRiserva(errno)) {
         const int errore = errno;
         (void)Disco().Accorcia(fd, vecchiaMisura);
-        return FallitaPer(errore);
+        return TogliCopia(copia, FallitaPer(errore));
     }
 
     // The new bytes over the old ones and on the disk; only then is the file
-    // cut to their size, and the whole read back.
+    // cut to their size, and the whole read back (a read that fails is the
+    // system's error, not bytes changed).
     int errore = 0;
+    bool nonSuDisco = false;  // a sync of the file failed: its buffers are not the disk
     const auto passo = [&](bool riuscito) {
         if (!riuscito && errore == 0) errore = errno ? errno : EIO;
         return riuscito;
     };
+    const auto suDisco = [&] {
+        if (Disco().SuDisco(fd) == 0) return true;
+        nonSuDisco = true;
+        return false;
+    };
     errno = 0;
     EsitoSostituzione esito;
-    if (passo(Copia(fd_, fd, nuovaMisura)) && passo(Disco().SuDisco(fd) == 0) &&
-        passo(Disco().Accorcia(fd, nuovaMisura) == 0) && passo(Disco().SuDisco(fd) == 0)) {
-        if (Uguali(fd, fd_, nuovaMisura)) return EsitoSostituzione::Fatta();
-        esito = EsitoSostituzione::Di(Guasto::Cambiato);
+    if (passo(Copia(fd_, fd, nuovaMisura)) && passo(suDisco()) && passo(Disco().Accorcia(fd, nuovaMisura) == 0) &&
+        passo(suDisco())) {
+        const Confronto letto = Confronta(fd, fd_, nuovaMisura);
+        if (letto.uguali) return TogliCopia(copia, EsitoSostituzione::Fatta());
+        esito = letto.errore ? FallitaPer(letto.errore) : EsitoSostituzione::Di(Guasto::Cambiato);
     } else {
         esito = FallitaPer(errore);
     }
-    // A failure once the rewrite has begun: the old bytes go back.
-    if (Copia(copia.fd, fd, vecchiaMisura) && Disco().SuDisco(fd) == 0 && Disco().Accorcia(fd, vecchiaMisura) == 0 &&
-        Disco().SuDisco(fd) == 0 && Uguali(fd, copia.fd, vecchiaMisura))
-        return esito;
+    // A failure once the rewrite has begun. A file that holds the old bytes
+    // whole, on the disk, is as it was: nothing to put back, and no copy to
+    // keep (a full btrfs refuses the first write over it, and would refuse
+    // putting them back too). Once a sync has failed, what reads back is the
+    // system's buffers, not the disk: the old bytes are put back, or kept.
+    const auto comeEra = [&] {
+        return !nonSuDisco && Confronta(fd, copia.fd, vecchiaMisura).uguali && suDisco();
+    };
+    if (comeEra()) return TogliCopia(copia, esito);
+    if (Copia(copia.fd, fd, vecchiaMisura) && suDisco() && Disco().Accorcia(fd, vecchiaMisura) == 0 && suDisco() &&
+        Uguali(fd, copia.fd, vecchiaMisura))
+        return TogliCopia(copia, esito);
+    // Putting them back failed half-way: what it left is looked at again.
+    if (comeEra()) return TogliCopia(copia, esito);
     copia.tieni = true;
     esito.copia = copia.nome;
     return esito;

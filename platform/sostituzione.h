@@ -26,7 +26,15 @@
 // An old file stays what it was. It is replaced by a rename only where the
 // rename keeps it so (ComeSostituire); the rename exchanges the two
 // files, so that a file put under the chosen name meanwhile by another program
-// is put back, never overwritten. Otherwise the old file is rewritten in
+// is put back, never overwritten. Where the file system has no such exchange
+// (NFS), the old file first takes a second, hidden name (a link, which
+// replaces nothing), the chosen name must then still lead to it, and only then
+// is the new file renamed over it, the hidden name removed only while it
+// still names the old file. There the promise holds up to that check: a file
+// moved over the name before it is left alone and the replacement fails, but
+// one moved over it in the instant between the check and the rename is
+// replaced (on NFS, a move made from another machine is seen as late as the
+// client's caches of names allow). Otherwise the old file is rewritten in
 // place, keeping its owner, group, permissions, links and attributes.
 //
 // Two writers. The whole step that replaces an old file, either way, holds an
@@ -55,6 +63,14 @@
 // the disk would leave a file shorter than either) and synced again. The copy
 // is removed once the new bytes are read back whole, or once the old ones are
 // back; where they cannot be put back, the copy stays and the failure names it.
+// A failure first compares the file with the copy: a file that still holds the
+// old bytes whole (a full btrfs refuses the very first write over it) needs
+// nothing put back, and one whose putting back failed is compared again before
+// its copy is kept. Neither comparison counts once a sync of the file has
+// failed: what the system's buffers then hold may not be what the disk holds.
+// A read-back whose read fails is told as the system's error, not as bytes
+// another program changed. A copy whose removal fails is named in the outcome
+// (copiaRimasta), the replacement done all the same.
 //
 // What cannot be done is refused before anything is written, saying why
 // (OstacoloAllaSostituzione): on overlayfs (containers, live systems) writing a
@@ -94,11 +110,17 @@ struct EsitoSostituzione {
         SenzaPostoPerCopia, // a rewrite in place with nowhere to keep the old bytes
         CopiaNonFatta,      // the copy of the old bytes could not be made: `errore`
         DocumentoNonIntero, // a printout's document that is not whole
+        DocumentoNonIniziato,  // a printout's document that could not be begun in its file
+        PaginaNonScritta,      // ... a new page of it that could not be written
+        DocumentoNonFinito,    // ... one that could not be ended
     };
     Guasto guasto = Guasto::Nessuno;
     int errore = 0;  // the system's error number, where one tells why
     UscitaDelNome::Genere genere = UscitaDelNome::Genere::File;  // for NomeNonScrivibile
     QString copia;   // where the old bytes wait, whole, when they could not be put back
+    // A copy of the old bytes that could not be removed, the file as it
+    // should be (done, or as it was): where it stays.
+    QString copiaRimasta;
 
     bool Riuscita() const { return guasto == Guasto::Nessuno; }
     explicit operator bool() const { return Riuscita(); }

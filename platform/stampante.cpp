@@ -12,8 +12,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/avanzamento.h"
 #include "platform/file_di_stampa.h"
@@ -419,6 +421,13 @@ bool StampanteQt::Dialogo(QWidget* genitore, int pagine)
     return true;
 }
 
+namespace {
+// A printout into a file that took the document whole, but left the copy of
+// the file's old bytes (its removal failed): the file and the copy, told once
+// the printout is over.
+std::optional<std::pair<QString, QString>> gCopiaRimasta;
+}  // namespace
+
 void StampanteQt::ApriDocumento()
 {
     // A file is written through a temporary file of its own, put in the
@@ -427,7 +436,7 @@ void StampanteQt::ApriDocumento()
     if (!scelto.isEmpty()) {
         EsitoSostituzione rifiuto;
         d_->uscita = FileDiStampa::Prepara(scelto, &rifiuto);
-        if (!d_->uscita) throw ErroreFileDiStampa(scelto, rifiuto.Motivo());
+        if (!d_->uscita) throw ErroreFileDiStampa(scelto, rifiuto);
         d_->fileScelto = scelto;
         d_->printer.setOutputFileName(d_->uscita->Temporaneo());
     }
@@ -437,7 +446,7 @@ void StampanteQt::ApriDocumento()
         d_->uscita.reset();
         // A file's failure is the file's, never a printer's.
         if (!file.isEmpty())
-            throw ErroreFileDiStampa(file, QStringLiteral("il documento non si è potuto cominciare nel file"));
+            throw ErroreFileDiStampa(file, EsitoSostituzione::Di(EsitoSostituzione::Guasto::DocumentoNonIniziato));
         throw ErroreStampante("the printer cannot start the document");
     }
 }
@@ -446,7 +455,8 @@ void StampanteQt::NuovoFoglio()
 {
     if (!d_->painter.isActive() || !d_->printer.newPage()) {
         if (!d_->fileScelto.isEmpty())
-            throw ErroreFileDiStampa(d_->fileScelto, QStringLiteral("una pagina nuova non si è potuta scrivere"));
+            throw ErroreFileDiStampa(d_->fileScelto,
+                                     EsitoSostituzione::Di(EsitoSostituzione::Guasto::PaginaNonScritta));
         throw ErroreStampante("a new page failed");
     }
 }
@@ -461,7 +471,7 @@ void StampanteQt::ChiudiDocumento()
     const std::unique_ptr<FileDiStampa> uscita = std::move(d_->uscita);
     if (!finito || d_->printer.printerState() == QPrinter::Error) {
         if (uscita)
-            throw ErroreFileDiStampa(scelto, QStringLiteral("il documento non si è potuto finire nel file"));
+            throw ErroreFileDiStampa(scelto, EsitoSostituzione::Di(EsitoSostituzione::Guasto::DocumentoNonFinito));
         throw ErroreStampante(!finito ? "the document could not be finished" : "the printer reported an error");
     }
     // Qt does not tell a write that failed (a full disk): the file is checked
@@ -474,7 +484,9 @@ void StampanteQt::ChiudiDocumento()
         };
         const EsitoSostituzione esito = uscita->Conferma(attendi);
         if (esito.guasto == EsitoSostituzione::Guasto::Interrotta) throw StampaInterrotta{};
-        if (!esito) throw ErroreFileDiStampa(scelto, esito.Motivo(), esito.copia);
+        if (!esito) throw ErroreFileDiStampa(scelto, esito);
+        // Done, but the copy of the old bytes stayed: told once the printout is over.
+        if (!esito.copiaRimasta.isEmpty()) gCopiaRimasta = {scelto, esito.copiaRimasta};
     }
 }
 
@@ -580,19 +592,45 @@ QString TestoStampanteNonPronta()
 
 QString TitoloStampanteNonPronta() { return QStringLiteral("La stampante non è pronta"); }
 
-QString TestoFileNonScritto(const QString& file, const QString& motivo, const QString& copia)
+QString TestoFileNonScritto(const QString& file, const EsitoSostituzione& esito)
 {
+    using Guasto = EsitoSostituzione::Guasto;
     // The reason on a line of its own, as a sentence.
+    const QString motivo = esito.Motivo();
     const QString frase = motivo.left(1).toUpper() + motivo.mid(1);
     QString testo = QStringLiteral("Impossibile scrivere il file di output:\n%1\n\n%2.").arg(file, frase);
-    if (copia.isEmpty())
-        testo += QStringLiteral("\n\nIl file è rimasto com'era (o non è stato creato). Si può riprovare, o "
-                                "scegliere un altro nome: un file nuovo.");
+    if (!esito.copia.isEmpty())
+        return testo + QStringLiteral("\n\nIl suo contenuto di prima non si è potuto rimettere nel file: è intero "
+                                      "nella copia\n%1")
+                           .arg(esito.copia);
+    // Replaced by another program right after: the document was written, and
+    // is no longer there.
+    if (esito.guasto == Guasto::SostituitoDopo)
+        return testo + QStringLiteral("\n\nGuardare che cosa porta ora quel nome, e riprovare.");
+    // Another name, a new file, helps where the old file stands in the way;
+    // not on a full disk, nor where another program holds the file.
+    const bool disco = esito.guasto == Guasto::Sistema && (esito.errore == ENOSPC || esito.errore == EDQUOT);
+    QString consiglio;
+    if (disco && esito.errore == EDQUOT)
+        consiglio = QStringLiteral("Liberare spazio togliendo propri file da quel disco (la quota è esaurita), o "
+                                   "scegliere un file su un altro disco, e riprovare.");
+    else if (disco)
+        consiglio = QStringLiteral("Liberare spazio su quel disco, o scegliere un file su un altro disco, e "
+                                   "riprovare.");
+    else if (esito.guasto == Guasto::InUso)
+        consiglio = QStringLiteral("Riprovare quando l'altro programma avrà finito di scriverlo.");
+    else if (esito.guasto == Guasto::SostituitoPrima || esito.guasto == Guasto::NomePreso ||
+             esito.guasto == Guasto::SostituitoDurante || esito.guasto == Guasto::Cambiato)
+        consiglio = QStringLiteral("Guardare che cosa porta ora quel nome, e riprovare (o scegliere un altro "
+                                   "nome).");
     else
-        testo += QStringLiteral("\n\nIl suo contenuto di prima non si è potuto rimettere nel file: è intero "
-                                "nella copia\n%1")
-                     .arg(copia);
-    return testo;
+        consiglio = QStringLiteral("Si può riprovare, o scegliere un altro nome: un file nuovo.");
+    if (esito.copiaRimasta.isEmpty())
+        return testo + QStringLiteral("\n\nIl file è rimasto com'era (o non è stato creato). ") + consiglio;
+    return testo + QStringLiteral("\n\nIl file è rimasto com'era; la copia del suo contenuto non si è potuta "
+                                  "togliere, ed è ancora in\n%1\n\n")
+                       .arg(esito.copiaRimasta) +
+           consiglio;
 }
 
 QString TitoloFileNonScritto() { return QStringLiteral("File di output non scritto"); }
@@ -601,6 +639,16 @@ QString TestoAttesaDelFile(const QString& file)
 {
     return QStringLiteral("In attesa che un altro programma lasci il file\n%1\nche tiene bloccato...").arg(file);
 }
+
+QString TestoCopiaRimasta(const QString& file, const QString& copia)
+{
+    return QStringLiteral("Il file di output\n%1\nè stato scritto per intero, ma la copia del suo contenuto di "
+                          "prima, fatta mentre lo si riscriveva, non si è potuta togliere: è ancora in\n%2\n\n"
+                          "Si può cancellarla.")
+        .arg(file, copia);
+}
+
+QString TitoloCopiaRimasta() { return QStringLiteral("Copia non tolta"); }
 
 QString TestoFoglioInadatto(double punti)
 {
@@ -681,6 +729,7 @@ EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
     if (gStampaInCorso)
         return EsitoStampa::Annullata;
     gStampaInCorso = true;
+    gCopiaRimasta.reset();
     struct Fine {
         ~Fine() { gStampaInCorso = false; }
     } fine;
@@ -732,9 +781,11 @@ EsitoStampa EseguiStampa(StampanteCaratteri& stampante, QWidget* genitore,
         avanzamento.Termina();
     }
     if (fileNonScritto)
-        Messaggi::Attuali().Mostra(TestoFileNonScritto(fileNonScritto->file, fileNonScritto->motivo,
-                                                       fileNonScritto->copia),
+        Messaggi::Attuali().Mostra(TestoFileNonScritto(fileNonScritto->file, fileNonScritto->esito),
                                    TitoloFileNonScritto(), IconaMessaggio::Esclamazione, genitore);
+    else if (esito == EsitoStampa::Stampata && gCopiaRimasta)
+        Messaggi::Attuali().Mostra(TestoCopiaRimasta(gCopiaRimasta->first, gCopiaRimasta->second),
+                                   TitoloCopiaRimasta(), IconaMessaggio::Esclamazione, genitore);
     else if (esito == EsitoStampa::Fallita)
         Messaggi::Attuali().Mostra(testoErrore, TitoloStampanteNonPronta(), IconaMessaggio::Esclamazione, genitore);
     else if (esito == EsitoStampa::NessunaPagina)

@@ -28,6 +28,8 @@
 // written the user sees their progress and may stop the printout.
 #pragma once
 
+#include "platform/sostituzione.h"
+
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -45,16 +47,17 @@ class QPrintDialog;
 struct ErroreStampante : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-// A failure of the output file, not of a printer: the file chosen, the
-// reason, and where its old bytes wait, whole, when they could not be put
-// back.
+// A failure of the output file, not of a printer: the file chosen and the
+// outcome of its replacement (the kind of failure, the system's error, where
+// its old bytes wait, whole, when they could not be put back), from which
+// the message's words are chosen.
 struct ErroreFileDiStampa : ErroreStampante {
-    ErroreFileDiStampa(QString file_, QString motivo_, QString copia_ = {})
-        : ErroreStampante("the output file could not be written"), file(std::move(file_)),
-          motivo(std::move(motivo_)), copia(std::move(copia_))
+    ErroreFileDiStampa(QString file_, EsitoSostituzione esito_)
+        : ErroreStampante("the output file could not be written"), file(std::move(file_)), esito(std::move(esito_))
     {
     }
-    QString file, motivo, copia;
+    QString file;
+    EsitoSostituzione esito;
 };
 
 // What the print dialog asks for: which pages of the document (numbered from 1),
@@ -373,7 +376,9 @@ enum class EsitoStampa {
 // handler; a failure ends the printout and shows testoErrore under the title
 // "La stampante non è pronta" with the exclamation icon, or, where the output
 // file failed, what failed and why (TestoFileNonScritto): no printer is to
-// blame for a file. While the content is
+// blame for a file. A printout into a file that went well, but whose copy of
+// the file's old bytes could not be removed, says where the copy stayed
+// (TestoCopiaRimasta). While the content is
 // written and the document sent, the busy cursor stands over every window (not
 // over the dialog, nor over the message) and the progress of the sheets is
 // shown (Avanzamento), where the user may stop the printout: it is abandoned,
@@ -410,13 +415,18 @@ double AdattaAllaLarghezza(StampanteCaratteri& stampante, const std::function<do
 QString TestoStampanteNonPronta();
 QString TitoloStampanteNonPronta();
 // The message of an output file that did not take the document: the file,
-// the reason, and the copy that holds its old bytes, when they could not be
-// put back.
-QString TestoFileNonScritto(const QString& file, const QString& motivo, const QString& copia);
+// the reason, and either the copy that holds its old bytes, when they could
+// not be put back, or what the user may do, by the kind of failure (a full
+// disk: room to be made; a file another program writes: a wait).
+QString TestoFileNonScritto(const QString& file, const EsitoSostituzione& esito);
 QString TitoloFileNonScritto();
 // What the progress window says while the output file waits for another
 // program that holds it locked.
 QString TestoAttesaDelFile(const QString& file);
+// The message of an output file that took the document whole, but where the
+// copy of its old bytes, made while it was rewritten, could not be removed.
+QString TestoCopiaRimasta(const QString& file, const QString& copia);
+QString TitoloCopiaRimasta();
 // The message of a sheet a printout cannot be printed on: its type would be
 // `punti` points, or (0) a page does not fit its printable height.
 QString TestoFoglioInadatto(double punti);

@@ -2,7 +2,9 @@
 
 #include "platform/file_propri.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace file_propri;
@@ -38,7 +40,17 @@ bool RaccogliFatti(int vecchio_, const QString& destinazione, int nuovo_, FattiD
     fatti.collegamenti = vecchio.st_nlink;
     fatti.modo = vecchio.st_mode & 07777;
     fatti.attributi = AttributiEstesi(vecchio_);
-    fatti.montato = vecchio.st_dev != cartella.st_dev;
+    // A mount point of its own, by the system's own mark (statx, since Linux
+    // 5.8); by device numbers only where the kernel has no such mark: on
+    // overlayfs over layers on different disks every file's device differs
+    // from its folder's, and none is a mount point.
+    struct statx sx {};
+    const bool esaminato = Disco().Esamina(vecchio_, STATX_INO, &sx) == 0;
+    if (esaminato && (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT))
+        fatti.montato = (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    else
+        fatti.montato =
+            (esaminato ? makedev(sx.stx_dev_major, sx.stx_dev_minor) : vecchio.st_dev) != cartella.st_dev;
     fatti.cartellaSticky = (cartella.st_mode & S_ISVTX) != 0;
     fatti.proprietarioCartella = cartella.st_uid;
     fatti.utente = ::geteuid();

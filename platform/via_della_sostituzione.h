@@ -11,7 +11,9 @@
 // sticky bit allows (in a sticky folder only the file's owner, the folder's
 // owner or the superuser may rename over a file), and the file is not a mount
 // point of its own (a file bind-mounted over its name cannot be renamed
-// over). Otherwise the old file is rewritten in place, keeping its owner,
+// over: the system marks it the root of a mount, which statx tells; only a
+// kernel without that mark is asked by device numbers, which on overlayfs
+// over layers on different disks differ for every file). Otherwise the old file is rewritten in place, keeping its owner,
 // group, permissions, links and attributes (platform/sostituzione.h says how
 // it is kept whole meanwhile).
 #pragma once

@@ -22,7 +22,7 @@
 
 class DiscoDiProva : public ChiamateDelDiscoReali {
 public:
-    enum class Chiamata { Tipo, Riserva, SuDisco, Rinomina, Blocca, Scrivi, Accorcia };
+    enum class Chiamata { Tipo, Riserva, SuDisco, Rinomina, Blocca, Scrivi, Accorcia, Collega, Scollega, Leggi, Esamina };
 
     // One call on the watched file: which, its argument (Riserva: the mode;
     // Accorcia: the size asked for) and the file as it was just before.
@@ -114,6 +114,52 @@ public:
     long NomeMassimo(const char* cartella) override
     {
         return nomeMassimo ? nomeMassimo : ChiamateDelDiscoReali::NomeMassimo(cartella);
+    }
+
+    // Runs before each call on a name (Collega: the name given; Scollega):
+    // an error number makes the call fail with it; 0 lets it be made.
+    std::function<int(Chiamata, const QString& nome)> primaDelNome;
+    // What statx tells of every file: -1 as the system tells it; 0 or 1
+    // whether it is the root of a mount, as a kernel that knows it tells;
+    // 2 a kernel that does not know it (before Linux 5.8).
+    int radiceDiMontaggio = -1;
+    // Every file on a device of its own, not its folder's (overlayfs over
+    // layers on different disks).
+    bool altroDispositivo = false;
+
+    int Collega(const char* da, const char* a, int flag) override
+    {
+        if (int e = primaDelNome ? primaDelNome(Chiamata::Collega, QFile::decodeName(a)) : 0) return Fallisci(e);
+        return ChiamateDelDiscoReali::Collega(da, a, flag);
+    }
+    int Scollega(const char* nome) override
+    {
+        if (int e = primaDelNome ? primaDelNome(Chiamata::Scollega, QFile::decodeName(nome)) : 0) return Fallisci(e);
+        return ChiamateDelDiscoReali::Scollega(nome);
+    }
+    // Reads and statx go to `prima` without a record: the record is of the
+    // calls that change the file.
+    ssize_t Leggi(int fd, void* dati, size_t quanti, off_t dove) override
+    {
+        if (int e = prima ? prima(Chiamata::Leggi, fd, Osservato(fd)) : 0) return Fallisci(e);
+        return ChiamateDelDiscoReali::Leggi(fd, dati, quanti, dove);
+    }
+    int Esamina(int fd, unsigned maschera, struct statx* st) override
+    {
+        if (int e = prima ? prima(Chiamata::Esamina, fd, Osservato(fd)) : 0) return Fallisci(e);
+        if (ChiamateDelDiscoReali::Esamina(fd, maschera, st) != 0) return -1;
+        if (radiceDiMontaggio == 2) {
+            st->stx_attributes_mask &= ~__u64(STATX_ATTR_MOUNT_ROOT);
+            st->stx_attributes &= ~__u64(STATX_ATTR_MOUNT_ROOT);
+        } else if (radiceDiMontaggio >= 0) {
+            st->stx_attributes_mask |= STATX_ATTR_MOUNT_ROOT;
+            if (radiceDiMontaggio == 1)
+                st->stx_attributes |= STATX_ATTR_MOUNT_ROOT;
+            else
+                st->stx_attributes &= ~__u64(STATX_ATTR_MOUNT_ROOT);
+        }
+        if (altroDispositivo) st->stx_dev_minor ^= 0x5a5;
+        return 0;
     }
 
 private:

@@ -202,7 +202,7 @@ TEST_F(SuPdf, StampanteCheNonParteDaIlMessaggio)
         "Il file è rimasto com'era (o non è stato creato). Si può riprovare, o scegliere un altro nome: un file "
         "nuovo.")));
     EXPECT_EQ(messaggi.voci[0].testo, TestoFileNonScritto(QStringLiteral("/nonexistent-folder/x/tabella.pdf"),
-                                                          QString::fromLocal8Bit(std::strerror(ENOENT)), QString()));
+                                                          EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, ENOENT)));
 }
 
 }  // namespace

@@ -686,7 +686,7 @@ TEST(FileDellaStampaSuDiscoPieno, UnNuovoFileNonRestaAMeta)
         const QString file = QDir(cartella).filePath("tabella.pdf");
         const bool detto = messaggi.voci.size() == 1 && messaggi.voci[0].titolo == TitoloFileNonScritto() &&
                            messaggi.voci[0].testo ==
-                               TestoFileNonScritto(file, QString::fromLocal8Bit(std::strerror(ENOSPC)), QString());
+                               TestoFileNonScritto(file, EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, ENOSPC));
         return std::string(e == EsitoStampa::Fallita ? "file not written" : "another outcome") +
                (detto ? ", told: the disk is full" : ", not told so") + "; names " + Nomi(cartella);
     }, impossibile);
@@ -722,15 +722,17 @@ TEST_F(Esiti, UnFileCheNonSiScriveInteroDaIlMessaggio)
     const QString solaLettura = cartella.filePath("sola-lettura.pdf");
     Scrivi(solaLettura, "vecchio");
     ASSERT_EQ(::chmod(QFile::encodeName(solaLettura).constData(), 0444), 0);
-    const auto motivo = [](int errore) { return QString::fromLocal8Bit(std::strerror(errore)); };
+    using Guasto = EsitoSostituzione::Guasto;
+    EsitoSostituzione dispositivo = EsitoSostituzione::Di(Guasto::NomeNonScrivibile);
+    dispositivo.genere = UscitaDelNome::Genere::Dispositivo;
     struct Caso {
         QString percorso;
-        QString motivo;
+        EsitoSostituzione esito;
         bool daUtente = false;  // only a user without privileges meets it
     } casi[] = {
-        {QStringLiteral("/dev/full"), QStringLiteral("non è un file regolare")},
-        {cartella.filePath("manca/tabella.pdf"), motivo(ENOENT)},
-        {solaLettura, motivo(EACCES), true},
+        {QStringLiteral("/dev/full"), dispositivo},
+        {cartella.filePath("manca/tabella.pdf"), EsitoSostituzione::Di(Guasto::Sistema, ENOENT)},
+        {solaLettura, EsitoSostituzione::Di(Guasto::Sistema, EACCES), true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.percorso.toStdString());
@@ -740,7 +742,7 @@ TEST_F(Esiti, UnFileCheNonSiScriveInteroDaIlMessaggio)
         auto s = StampanteQt::PerPdf(c.percorso);
         EXPECT_EQ(EseguiStampa(*s, nullptr, TestoStampanteNonPronta(), TrePagine, 3), EsitoStampa::Fallita);
         UnAvviso(messaggi, TitoloFileNonScritto());
-        EXPECT_EQ(messaggi.voci.at(0).testo, TestoFileNonScritto(c.percorso, c.motivo, QString()));
+        EXPECT_EQ(messaggi.voci.at(0).testo, TestoFileNonScritto(c.percorso, c.esito));
         EXPECT_EQ(s->Dispositivo().outputFileName(), c.percorso) << "the printer still names the file chosen";
     }
     EXPECT_EQ(Leggi(solaLettura), QByteArray("vecchio"));
@@ -1213,7 +1215,8 @@ TEST_F(FileNelDialogo, UnNomeCheNonEUnFileSiRifiutaNelDialogo)
         {dueNomi,
          "Il file di output non si può riscrivere lasciandolo com'era:\n" + dueNomi +
              "\n\nIl file ha più nomi (collegamenti fisici) e sta su un disco overlayfs, dove riscriverlo ne "
-             "farebbe due file distinti.\n\nScegliere un altro nome: un file nuovo si può scrivere.",
+             "farebbe due file distinti: si può togliere l'altro nome del file, o copiare la cartella e lavorare "
+             "nella copia.\n\nScegliere un altro nome: un file nuovo si può scrivere.",
          true},
     };
     const std::string prima = Nomi(cartella.path());

@@ -366,8 +366,8 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
 // whether the old file is shorter or longer than the document: the same
 // file, byte for byte, the copy of its bytes removed, and the system's reason
 // told. A full disk found when the space is reserved fails before any old
-// byte is touched. Where the old bytes cannot be put back, their copy stays
-// beside the file, whole, and the failure names it.
+// byte is touched. Where the old bytes cannot be put back on the disk, their
+// copy stays beside the file, whole, and the failure names it.
 TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
 {
     SALTA_SENZA_DUE_NOMI(cartella.path());
@@ -383,7 +383,7 @@ TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
         {"the sync fails: an I/O error", 0, Chiamata::SuDisco, EIO},
         {"the cut to the new size fails", 0, Chiamata::Accorcia, EIO},
         {"no space can be reserved: a full disk", 0, Chiamata::Riserva, ENOSPC, false, false},
-        {"a write fails, and so does writing the old bytes back", 0, Chiamata::Scrivi, EIO, true},
+        {"the sync fails, and so does every sync of the old bytes back", 0, Chiamata::SuDisco, EIO, true},
     };
     for (const Caso& c : casi) {
         for (const QByteArray& vecchio : {kVecchio, kVecchioLungo}) {

@@ -84,7 +84,7 @@ TEST_F(EsitiDellaStampa, UnFileCheNonSiScriveDaIlMessaggio)
     Stampa(w);
     // A file, not a printer, failed: its own message, with the system's reason.
     UnAvviso(messaggi, TitoloFileNonScritto(),
-             TestoFileNonScritto(percorso, QString::fromLocal8Bit(std::strerror(ENOENT)), QString())
+             TestoFileNonScritto(percorso, EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, ENOENT))
                  .toUtf8()
                  .constData());
 }
