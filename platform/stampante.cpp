@@ -617,8 +617,8 @@ QString TestoFileNonScritto(const QString& file, const EsitoSostituzione& esito)
     else if (disco)
         consiglio = QStringLiteral("Liberare spazio su quel disco, o scegliere un file su un altro disco, e "
                                    "riprovare.");
-    else if (esito.guasto == Guasto::InUso)
-        consiglio = QStringLiteral("Riprovare quando l'altro programma avrà finito di scriverlo.");
+    else if (esito.guasto == Guasto::InUso || esito.guasto == Guasto::InUsoOltreLAttesa)
+        consiglio = QStringLiteral("Riprovare quando l'altro programma avrà lasciato il file.");
     else if (esito.guasto == Guasto::SostituitoPrima || esito.guasto == Guasto::NomePreso ||
              esito.guasto == Guasto::SostituitoDurante || esito.guasto == Guasto::Cambiato)
         consiglio = QStringLiteral("Guardare che cosa porta ora quel nome, e riprovare (o scegliere un altro "

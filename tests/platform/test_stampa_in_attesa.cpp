@@ -132,7 +132,7 @@ TEST_F(StampaInAttesa, TenutoPerTuttaLAttesaFallisceEDiceIlPerche)
     OgniAttesaLoDice(avanzamento, scelto);
     UnAvviso(messaggi, TitoloFileNonScritto());
     EXPECT_EQ(messaggi.voci.at(0).testo,
-              TestoFileNonScritto(scelto, EsitoSostituzione::Di(Guasto::InUsoOltreLAttesa).Motivo(), QString()));
+              TestoFileNonScritto(scelto, EsitoSostituzione::Di(Guasto::InUsoOltreLAttesa)));
     EXPECT_EQ(Leggi(scelto), QByteArray("vecchio"));
     EXPECT_EQ(Nomi(cartella.path()), "tabella.pdf");
 }
@@ -180,7 +180,7 @@ TEST_F(StampaInAttesa, DueStampeInUnFileNonSiMescolano)
             EXPECT_EQ(Stampa(), EsitoStampa::Fallita);
             UnAvviso(messaggi, TitoloFileNonScritto());
             EXPECT_EQ(messaggi.voci.at(0).testo,
-                      TestoFileNonScritto(scelto, EsitoSostituzione::Di(Guasto::SostituitoPrima).Motivo(), QString()));
+                      TestoFileNonScritto(scelto, EsitoSostituzione::Di(Guasto::SostituitoPrima)));
             EXPECT_EQ(Leggi(scelto), dellAltro) << "the other's document left alone";
         }
         EXPECT_EQ(avanzamento.attese.size(), 2u);
