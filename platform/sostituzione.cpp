@@ -46,7 +46,9 @@ EsitoSostituzione OstacoloAlPosto(int fd, const QString& destinazione)
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_nlink > 1 && Disco().TipoDelDisco(fd) == long(OVERLAYFS_SUPER_MAGIC))
         return EsitoSostituzione::Di(Guasto::DueNomiSuOverlayfs);
-    if (!CartellaScrivibile(CartellaDi(destinazione)) && !SiPuoFare(CartellaDelleCopie()))
+    if (int errore = 0; !CartellaDelloStatoUsabile(ParteDelloStato::Note, &errore))
+        return EsitoSostituzione::Di(Guasto::SenzaNota, errore);
+    if (!CartellaScrivibile(CartellaDi(destinazione)) && !CartellaDelloStatoUsabile(ParteDelloStato::Copie))
         return EsitoSostituzione::Di(Guasto::SenzaPostoPerCopia);
     return EsitoSostituzione::Fatta();
 }
@@ -93,6 +95,13 @@ QString EsitoSostituzione::Motivo() const
         return QStringLiteral("non si è potuta fare la copia del suo contenuto di prima: ") +
                MotivoDi(errore ? errore : EIO);
     case Guasto::DocumentoNonIntero: return QStringLiteral("il documento non è stato scritto per intero");
+    case Guasto::SenzaNota:
+        return QStringLiteral("non si può tenere in %1 la nota che, se Strova si interrompesse mentre riscrive il "
+                              "file, all'avvio successivo direbbe dove resta il suo contenuto di prima: ")
+                   .arg(CartellaDelleNote()) +
+               (errore ? MotivoDi(errore)
+                       : QStringLiteral("la cartella deve essere dell'utente, senza collegamenti simbolici, e nessun "
+                                        "altro deve poterci scrivere"));
     }
     return MotivoDi(EIO);
 }
@@ -229,12 +238,24 @@ EsitoSostituzione Sostituzione::ConfermaAccanto()
     if (Disco().SuDisco(fd_) != 0) return FallitaPer(errno);
     const QString cartella = CartellaDi(destinazione_);
     QString nascosto = temporaneo_;
+    // The hidden name the old file takes for an instant, noted for the next
+    // start should the writer die before it is removed (where no note can be
+    // kept, the exchange goes on without).
+    Nota scambio;
     if (!conNome_) {
         // A file with no name takes a hidden name beside the old file for an
         // instant (one that was free: linkat never replaces a file).
-        nascosto = FaiConNomeProprio(cartella, inizio_, scelte_.marca, fine_,
-                                     [&](const QByteArray& nome) { return DaiNome(temporaneo_, nome); });
+        nascosto = FaiConNomeProprio(cartella, inizio_, scelte_.marca, fine_, [&](const QByteArray& nome) {
+            scambio.ScriviScambio(QFile::decodeName(nome), destinazione_, fine_);
+            if (DaiNome(temporaneo_, nome)) return true;
+            const int errore = errno;
+            scambio.Togli();
+            errno = errore;
+            return false;
+        });
         if (nascosto.isEmpty()) return FallitaPer(errno);
+    } else {
+        scambio.ScriviScambio(nascosto, destinazione_, fine_);
     }
     const QByteArray daNome = Nativo(nascosto), aNome = Nativo(destinazione_);
     // The two files change names at once: the old one, under the hidden name,
@@ -283,7 +304,7 @@ EsitoSostituzione Sostituzione::ConfermaAlPosto()
     // is touched.
     CopiaDeiVecchi copia;
     if (int errore = 0; !copia.Fai(destinazione_, fd, vecchiaMisura, errore))
-        return EsitoSostituzione::Di(Guasto::CopiaNonFatta, errore);
+        return EsitoSostituzione::Di(copia.senzaNota ? Guasto::SenzaNota : Guasto::CopiaNonFatta, errore);
 
     // The space of the new bytes reserved before any old byte is overwritten,
     // the file's size as it was: a full disk fails here, the old bytes

@@ -54,8 +54,10 @@
 // What cannot be done is refused before anything is written, saying why
 // (OstacoloAllaSostituzione): on overlayfs (containers, live systems) writing a
 // file that lives in a lower layer makes a new copy of it in the upper one, so
-// a file with a second hard link would split into two files; and a rewrite in
-// place with nowhere to keep its copy.
+// a file with a second hard link would split into two files; a rewrite in
+// place with nowhere to keep its copy; and a rewrite in place with nowhere to
+// keep its note (the user's folder of the state cannot be used,
+// platform/cartella_dello_stato.h), whose death would go untold.
 //
 // Every call whose answer differs from disk to disk goes through
 // ChiamateDelDisco (platform/chiamate_del_disco.h).
@@ -87,6 +89,8 @@ struct EsitoSostituzione {
         SenzaPostoPerCopia, // a rewrite in place with nowhere to keep the old bytes
         CopiaNonFatta,      // the copy of the old bytes could not be made: `errore`
         DocumentoNonIntero, // a printout's document that is not whole
+        SenzaNota,          // a rewrite in place with nowhere to keep its note: `errore`, or 0 where the
+                            // user's folder of the state is not the user's alone
     };
     Guasto guasto = Guasto::Nessuno;
     int errore = 0;  // the system's error number, where one tells why
