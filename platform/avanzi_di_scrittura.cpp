@@ -118,17 +118,17 @@ bool Riscrittura(const QList<QByteArray>& campi, RiscritturaInterrotta& r)
     if (campi.size() < 3) return false;
     const QString file = QFile::decodeName(campi[0]), copia = QFile::decodeName(campi[1]),
                   parziale = QFile::decodeName(campi[2]);
-    if (!copia.isEmpty() && NomeDiCopia(copia, file)) {
-        const int fd = ApriSeDellUtente(copia, true);
-        if (fd >= 0) {
-            ::close(fd);
-            r.file = file;
-            r.copia = copia;
-            return true;
-        }
-        struct stat st {};
-        if (::lstat(Nativo(copia).constData(), &st) == 0) return false;  // there, but not the user's alone
+    // A note that names no copy of the program's pattern is no note of its.
+    if (copia.isEmpty() || !NomeDiCopia(copia, file)) return false;
+    const int fd = ApriSeDellUtente(copia, true);
+    if (fd >= 0) {
+        ::close(fd);
+        r.file = file;
+        r.copia = copia;
+        return true;
     }
+    struct stat st {};
+    if (::lstat(Nativo(copia).constData(), &st) == 0) return false;  // there, but not the user's alone
     // A copy never finished is no copy: the name the note gave it, of the
     // program's own pattern, still the user's own file. A finished copy took
     // its final name from that one, which is then free for anyone's file.
