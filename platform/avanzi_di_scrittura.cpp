@@ -227,12 +227,13 @@ void RimuoviSalvataggiInterrotti(const QString& nome)
         if (!NomeDelloSchema(voce, inizio, QString())) continue;
         const QByteArray n = Nativo(voce);
         struct stat primo {}, aperto {}, ora {};
-        if (::fstatat(cartella, n.constData(), &primo, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(primo.st_mode) ||
-            primo.st_uid != ::geteuid())
+        // Nothing but a regular file is opened (a device's opening may act).
+        if (::fstatat(cartella, n.constData(), &primo, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(primo.st_mode))
             continue;
         const int fd = ::openat(cartella, n.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
-        // Removed while the name still leads to the very file looked at.
+        // A file of the user's own, removed while the name still leads to
+        // the very file opened.
         if (::fstat(fd, &aperto) == 0 && S_ISREG(aperto.st_mode) && aperto.st_uid == ::geteuid() &&
             ::fstatat(cartella, n.constData(), &ora, AT_SYMLINK_NOFOLLOW) == 0 && ora.st_dev == aperto.st_dev &&
             ora.st_ino == aperto.st_ino)
