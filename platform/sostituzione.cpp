@@ -39,6 +39,30 @@ bool AttendiBlocco(int fd, std::chrono::milliseconds attesa)
     }
 }
 
+// Whether the old file open on `fd` (`destinazione`) would be rewritten in
+// place, as far as can be told before a new file is made beside it (the new
+// one the user's, of the folder's group where the folder gives its own, else
+// of the user's, with the old file's permissions, and no extended attribute
+// but the security labels every new file gets alike). Where it cannot be
+// told, in place; where this guesses a rename and the rewrite is in place
+// after all, its copy asks for the note again, before anything is touched.
+bool ForseAlPosto(int fd, const QString& destinazione)
+{
+    const QString cartella = CartellaDi(destinazione);
+    struct stat sopra {};
+    FattiDelVecchio fatti;
+    if (!CartellaScrivibile(cartella) || ::stat(Nativo(cartella).constData(), &sopra) != 0 ||
+        !RaccogliFatti(fd, destinazione, -1, fatti))
+        return true;
+    fatti.nuovoFatto = true;
+    fatti.nuovoProprietario = ::geteuid();
+    fatti.nuovoGruppo = (sopra.st_mode & S_ISGID) ? sopra.st_gid : ::getegid();
+    fatti.nuovoModo = fatti.modo;
+    for (const auto& [nome, valore] : fatti.attributi)
+        if (nome.rfind("security.", 0) == 0) fatti.nuovoAttributi.emplace(nome, valore);
+    return ComeSostituire(fatti) == ViaDiSostituzione::AlPosto;
+}
+
 // What stands in the way of rewriting in place the file open on `fd`
 // (`destinazione`): a failure, or none.
 EsitoSostituzione OstacoloAlPosto(int fd, const QString& destinazione)
@@ -46,7 +70,7 @@ EsitoSostituzione OstacoloAlPosto(int fd, const QString& destinazione)
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_nlink > 1 && Disco().TipoDelDisco(fd) == long(OVERLAYFS_SUPER_MAGIC))
         return EsitoSostituzione::Di(Guasto::DueNomiSuOverlayfs);
-    if (int errore = 0; !CartellaDelloStatoUsabile(ParteDelloStato::Note, &errore))
+    if (int errore = 0; ForseAlPosto(fd, destinazione) && !CartellaDelloStatoUsabile(ParteDelloStato::Note, &errore))
         return EsitoSostituzione::Di(Guasto::SenzaNota, errore);
     if (!CartellaScrivibile(CartellaDi(destinazione)) && !CartellaDelloStatoUsabile(ParteDelloStato::Copie))
         return EsitoSostituzione::Di(Guasto::SenzaPostoPerCopia);

@@ -327,6 +327,14 @@ TEST_F(CartellaDelloStato_, UnaCartellaNonSoloDellUtenteNonSiUsa)
             EXPECT_EQ(Leggi(file), QByteArray("il vecchio documento")) << "not touched";
             EXPECT_EQ(Nomi(d.note), prima);
         }
+        // A file replaced by a rename needs no note: it is saved all the same.
+        const QString solo = dove + "/solo.pdf";
+        Scrivi(solo, "il vecchio documento");
+        const EsitoSostituzione chiestoSolo = OstacoloAllaSostituzione(solo);
+        EXPECT_TRUE(chiestoSolo) << chiestoSolo.Motivo().toStdString();
+        const EsitoSostituzione esitoSolo = SostituisciFile(solo, "il nuovo documento", Sostituzione::Scelte());
+        EXPECT_TRUE(esitoSolo) << esitoSolo.Motivo().toStdString();
+        EXPECT_EQ(Leggi(solo), QByteArray("il nuovo documento"));
         EXPECT_EQ(Copie(dove).join(' ').toStdString(), ".strova-copia-in-corso-abc123 passwd.strova-copia-Abc123")
             << "no copy left beside the file";
         if (!c.usata) {
