@@ -35,6 +35,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct NotaTrovata;
@@ -47,6 +48,10 @@ struct RiscritturaInterrotta {
         Riscrittura,  // a rewrite in place
         Scambio,      // an exchange of names, the chosen name now leading to no file
     };
+    RiscritturaInterrotta(QString file_ = {}, QString copia_ = {}, Genere genere_ = Genere::Riscrittura)
+        : file(std::move(file_)), copia(std::move(copia_)), genere(genere_)
+    {
+    }
     QString file;
     QString copia;
     Genere genere = Genere::Riscrittura;
