@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -96,6 +97,29 @@ void Annota(const QString& nota, const QString& file, const QString& copia, cons
 {
     Scrivi(nota, N(file) + '\0' + N(copia) + '\0' + N(parziale) + '\0');
     ASSERT_EQ(::chmod(N(nota).constData(), 0600), 0);
+}
+
+// A folder's ACL as the system keeps it (system.posix_acl_access): its owner
+// all, the user `altro` and the mask all too, its group reading and
+// searching, others nothing.
+QByteArray AclDiCartellaPer(uid_t altro)
+{
+    QByteArray acl;
+    const auto numero = [&](auto n) {
+        for (std::size_t i = 0; i < sizeof n; ++i) acl.append(char((std::uint64_t(n) >> (8 * i)) & 0xff));
+    };
+    const auto voce = [&](std::uint16_t tipo, std::uint16_t permessi, std::uint32_t chi) {
+        numero(tipo);
+        numero(permessi);
+        numero(chi);
+    };
+    numero(std::uint32_t{2});
+    voce(0x01, 7, 0xffffffffu);         // the owner
+    voce(0x02, 7, std::uint32_t(altro));  // the other user
+    voce(0x04, 5, 0xffffffffu);         // the group
+    voce(0x10, 7, 0xffffffffu);         // the mask
+    voce(0x20, 0, 0xffffffffu);         // others
+    return acl;
 }
 
 class CartellaDelloStato_ : public ::testing::Test {
@@ -247,11 +271,11 @@ TEST_F(CartellaDelloStato_, UnaCartellaNonSoloDellUtenteNonSiUsa)
              d.note = d.xdg + "/strova/riscritture";
              return std::string();
          }},
-        {"an ACL that lets the user nobody write in strova", false, false,
+        {"an ACL that lets another user write in strova", false, false,
          [&](const QString& dove, Disposizione& d) {
              d.xdg = dove + "/stato";
              Cartella(d.xdg + "/strova/riscritture");
-             const QByteArray acl = AclPerNessuno();
+             const QByteArray acl = AclDiCartellaPer(::geteuid() == kNessuno ? 1 : kNessuno);
              if (::setxattr(N(d.xdg + "/strova").constData(), "system.posix_acl_access", acl.constData(),
                             std::size_t(acl.size()), 0) != 0)
                  return std::string("the test folder's file system takes no ACL: ") + std::strerror(errno);
