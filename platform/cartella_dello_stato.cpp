@@ -133,8 +133,16 @@ QString CartellaDelloStato()
     return base.isEmpty() ? QString() : base + QStringLiteral("/strova");
 }
 
-QString CartellaDelleNote() { return CartellaDelloStato() + QStringLiteral("/riscritture"); }
-QString CartellaDelleCopie() { return CartellaDelloStato() + QStringLiteral("/copie"); }
+QString CartellaDelleNote()
+{
+    const QString stato = CartellaDelloStato();
+    return stato.isEmpty() ? stato : stato + QStringLiteral("/riscritture");
+}
+QString CartellaDelleCopie()
+{
+    const QString stato = CartellaDelloStato();
+    return stato.isEmpty() ? stato : stato + QStringLiteral("/copie");
+}
 
 CartellaDelloStatoAperta::CartellaDelloStatoAperta(CartellaDelloStatoAperta&& altra) noexcept
     : fd_(altra.fd_), percorso_(std::move(altra.percorso_)), errore_(altra.errore_)

@@ -120,9 +120,9 @@ QString EsitoSostituzione::Motivo() const
                MotivoDi(errore ? errore : EIO);
     case Guasto::DocumentoNonIntero: return QStringLiteral("il documento non è stato scritto per intero");
     case Guasto::SenzaNota:
-        return QStringLiteral("non si può tenere in %1 la nota che, se Strova si interrompesse mentre riscrive il "
+        return QStringLiteral("non si può tenere %1la nota che, se Strova si interrompesse mentre riscrive il "
                               "file, all'avvio successivo direbbe dove resta il suo contenuto di prima: ")
-                   .arg(CartellaDelleNote()) +
+                   .arg(CartellaDelleNote().isEmpty() ? QString() : QStringLiteral("in %1 ").arg(CartellaDelleNote())) +
                (errore ? MotivoDi(errore)
                        : QStringLiteral("la cartella deve essere dell'utente, senza collegamenti simbolici, e nessun "
                                         "altro deve poterci scrivere"));
