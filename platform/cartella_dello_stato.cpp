@@ -3,34 +3,203 @@
 #include "platform/file_propri.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace file_propri;
 
-QString CartellaDelloStato()
+namespace {
+
+// The user's home: HOME where it names a folder, else the account's own.
+QString Casa()
 {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/strova");
+    const QString casa = qEnvironmentVariable("HOME");
+    if (!casa.isEmpty() && !QDir::isRelativePath(casa)) return QDir::cleanPath(casa);
+    const passwd* utente = ::getpwuid(::geteuid());
+    if (!utente || !utente->pw_dir) return {};
+    const QString propria = QFile::decodeName(utente->pw_dir);
+    return QDir::isRelativePath(propria) ? QString() : QDir::cleanPath(propria);
 }
 
-QString CartellaDelleNote() { return CartellaDelloStato() + QStringLiteral("/riscritture"); }
-QString CartellaDelleCopie() { return CartellaDelloStato() + QStringLiteral("/copie"); }
-
-bool FaiCartellaPrivata(const QString& percorso)
+// The base of the folder: XDG_STATE_HOME where it names a folder, else
+// ~/.local/state.
+QString Base()
 {
-    if (QDir(percorso).exists()) return true;
-    if (!QDir().mkpath(percorso)) return false;
-    (void)::chmod(Nativo(percorso).constData(), 0700);
+    const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!xdg.isEmpty() && !QDir::isRelativePath(xdg)) return QDir::cleanPath(xdg);
+    const QString casa = Casa();
+    if (casa.isEmpty()) return {};
+    return QDir::cleanPath(casa + QStringLiteral("/.local/state"));
+}
+
+QString NomeDellaParte(ParteDelloStato parte)
+{
+    return parte == ParteDelloStato::Note ? QStringLiteral("riscritture") : QStringLiteral("copie");
+}
+
+// Whether the folder open on `fd` is the user's alone (the ACL's mask is the
+// mode's group bits).
+bool CartellaSoloDellUtente(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The walk from "/" down to the part: above the base, the folders as the
+// system finds them (a link the user put there followed); from the base
+// down, no link followed and each folder the user's alone. The descriptor of
+// the last one, or -1 with `errore` set (0: not the user's alone). With
+// `fai`, a folder missing is made for the user alone; without, the walk
+// stops at the first one missing, and `mancante` tells that the folder above
+// it (open on the descriptor returned) is where it would be made.
+int Cammina(ParteDelloStato parte, bool fai, int& errore, bool& mancante)
+{
+    errore = 0;
+    mancante = false;
+    const QString base = Base();
+    if (base.isEmpty()) {
+        errore = ENOENT;
+        return -1;
+    }
+    const QStringList sopra = base.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (sopra.isEmpty() || sopra.contains(QStringLiteral(".."))) {
+        errore = ENOENT;
+        return -1;
+    }
+    const QStringList passi = sopra + QStringList{QStringLiteral("strova"), NomeDellaParte(parte)};
+    const qsizetype primoRigoroso = sopra.size() - 1;  // the base itself
+    int fd = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        errore = errno;
+        return -1;
+    }
+    for (qsizetype i = 0; i < passi.size(); ++i) {
+        const bool rigoroso = i >= primoRigoroso;
+        const QByteArray nome = Nativo(passi[i]);
+        const int modo = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (rigoroso ? O_NOFOLLOW : 0);
+        int dentro = ::openat(fd, nome.constData(), modo);
+        if (dentro < 0 && errno == ENOENT) {
+            if (!fai) {
+                // It would be made here: the folder above must let the user.
+                const QByteArray qui = Nativo(QStringLiteral("/proc/self/fd/%1").arg(fd));
+                if (::access(qui.constData(), W_OK | X_OK) != 0) {
+                    errore = errno;
+                    ::close(fd);
+                    return -1;
+                }
+                mancante = true;
+                return fd;
+            }
+            // Made for the user alone: 0700 asked, and the mode set again
+            // should the umask have taken any of it.
+            if (::mkdirat(fd, nome.constData(), 0700) == 0) {
+                dentro = ::openat(fd, nome.constData(), modo | O_NOFOLLOW);
+                struct stat st {};
+                if (dentro >= 0 && ::fstat(dentro, &st) == 0 && st.st_uid == ::geteuid() &&
+                    (st.st_mode & 07777) != 0700)
+                    (void)::fchmod(dentro, 0700);
+            } else if (errno == EEXIST) {
+                dentro = ::openat(fd, nome.constData(), modo);
+            }
+        }
+        if (dentro < 0) {
+            // From the base down a link is no folder of the user's.
+            errore = rigoroso && (errno == ELOOP || errno == ENOTDIR) ? 0 : errno;
+            ::close(fd);
+            return -1;
+        }
+        ::close(fd);
+        fd = dentro;
+        if (rigoroso && !CartellaSoloDellUtente(fd)) {
+            errore = 0;
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+}  // namespace
+
+QString CartellaDelloStato()
+{
+    const QString base = Base();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/strova");
+}
+
+QString CartellaDelleNote()
+{
+    const QString stato = CartellaDelloStato();
+    return stato.isEmpty() ? stato : stato + QStringLiteral("/riscritture");
+}
+QString CartellaDelleCopie()
+{
+    const QString stato = CartellaDelloStato();
+    return stato.isEmpty() ? stato : stato + QStringLiteral("/copie");
+}
+
+CartellaDelloStatoAperta::CartellaDelloStatoAperta(CartellaDelloStatoAperta&& altra) noexcept
+    : fd_(altra.fd_), percorso_(std::move(altra.percorso_)), errore_(altra.errore_)
+{
+    altra.fd_ = -1;
+}
+
+CartellaDelloStatoAperta& CartellaDelloStatoAperta::operator=(CartellaDelloStatoAperta&& altra) noexcept
+{
+    if (this != &altra) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = altra.fd_;
+        percorso_ = std::move(altra.percorso_);
+        errore_ = altra.errore_;
+        altra.fd_ = -1;
+    }
+    return *this;
+}
+
+CartellaDelloStatoAperta::~CartellaDelloStatoAperta()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+QString CartellaDelloStatoAperta::Interno() const { return QStringLiteral("/proc/self/fd/%1").arg(fd_); }
+
+CartellaDelloStatoAperta ApriCartellaDelloStato(ParteDelloStato parte, bool fai)
+{
+    CartellaDelloStatoAperta aperta;
+    aperta.percorso_ = CartellaDelloStato() + QLatin1Char('/') + NomeDellaParte(parte);
+    bool mancante = false;
+    int errore = 0;
+    const int fd = Cammina(parte, fai, errore, mancante);
+    if (fd >= 0 && mancante) {
+        ::close(fd);
+        aperta.errore_ = ENOENT;
+        return aperta;
+    }
+    aperta.fd_ = fd;
+    aperta.errore_ = errore;
+    return aperta;
+}
+
+bool CartellaDelloStatoUsabile(ParteDelloStato parte, int* errore)
+{
+    bool mancante = false;
+    int perche = 0;
+    const int fd = Cammina(parte, false, perche, mancante);
+    if (errore) *errore = perche;
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
-bool SiPuoFare(QString percorso)
+bool FileSoloDellUtente(int fd)
 {
-    while (!QDir(percorso).exists()) {
-        const QString sopra = CartellaDi(percorso);
-        if (sopra == percorso) return false;
-        percorso = sopra;
-    }
-    return CartellaScrivibile(percorso);
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+           st.st_nlink == 1 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }

@@ -14,36 +14,55 @@
 
 using namespace file_propri;
 
-// A note that a file is being rewritten in place, its old bytes in a copy:
-// "<file>\0<copy>\0<copy while it is made>\0", named "XXXXXX.riscrittura" in
-// the user's folder of notes, locked by its writer for as long as it lives.
-// The note written, synced and locked before it takes its name; nothing
-// where it cannot be (the rewrite goes on: a death would then be silent).
-void Nota::Scrivi(const QString& file, const QString& copia, const QString& parziale)
+// The note written in the folder of notes, checked and reached through its
+// descriptor: synced and locked before it takes its name (a note seen at the
+// next start is whole, and never one still being written).
+bool Nota::ScriviCon(const QByteArray& dati, const QString& fine, int& errore)
 {
-    const QString cartella = CartellaDelleNote();
-    if (!FaiCartellaPrivata(cartella)) return;
+    Togli();
+    if (!cartella) cartella = ApriCartellaDelloStato(ParteDelloStato::Note, true);
+    if (!cartella) {
+        errore = cartella.Errore();
+        return false;
+    }
+    const QString dove = cartella.Interno();
     bool conNome = false;
-    const QString temporaneo = CreaTemporaneo(cartella, kNotaInCorso, kNotaInCorso, QString(), 0600, fd, conNome);
-    if (temporaneo.isEmpty()) return;
+    const QString temporaneo = CreaTemporaneo(dove, kNotaInCorso, kNotaInCorso, QString(), 0600, fd, conNome);
+    if (temporaneo.isEmpty()) {
+        errore = errno;
+        return false;
+    }
     // On the user's own disk, not the one written: its calls are the system's.
-    const QByteArray dati = Nativo(file) + '\0' + Nativo(copia) + '\0' + Nativo(parziale) + '\0';
     if (::pwrite(fd, dati.constData(), size_t(dati.size()), 0) != dati.size() || ::fsync(fd) != 0 ||
         ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        errore = errno ? errno : EIO;
         Togli(conNome ? temporaneo : QString());
-        return;
+        return false;
     }
-    percorso = FaiConNomeProprio(cartella, QString(), QString(), kNota, [&](const QByteArray& nome) {
+    percorso = FaiConNomeProprio(dove, QString(), QString(), fine, [&](const QByteArray& nome) {
         return conNome ? RinominaSenzaSostituire(Nativo(temporaneo), nome) : DaiNome(temporaneo, nome);
     });
     if (percorso.isEmpty()) {
+        errore = errno ? errno : EIO;
         Togli(conNome ? temporaneo : QString());
-        return;
+        return false;
     }
-    CartellaSuDisco(cartella);
+    CartellaSuDisco(dove);
+    return true;
 }
 
-// The note removed: the rewrite ended, or the user has been told.
+bool Nota::Scrivi(const QString& file, const QString& copia, const QString& parziale, int& errore)
+{
+    return ScriviCon(Nativo(file) + '\0' + Nativo(copia) + '\0' + Nativo(parziale) + '\0', kNota, errore);
+}
+
+bool Nota::ScriviScambio(const QString& nascosto, const QString& scelto, const QString& fine)
+{
+    int errore = 0;
+    return ScriviCon(Nativo(nascosto) + '\0' + Nativo(scelto) + '\0' + Nativo(fine) + '\0', kNotaScambio, errore);
+}
+
+// The note removed: the write ended.
 void Nota::Togli(const QString& altro)
 {
     if (!altro.isEmpty()) TogliSeEQuello(altro, fd);
@@ -72,9 +91,9 @@ QString NomeDellaCopia(const QString& cartella, const QString& nome)
 // note of the rewrite. Removed at its end unless it is to stay.
 CopiaDeiVecchi::~CopiaDeiVecchi()
 {
-    if (!tieni && !nome.isEmpty()) {
-        TogliSeEQuello(nome, fd);
-        CartellaSuDisco(CartellaDi(nome));
+    if (!tieni && !interno_.isEmpty()) {
+        TogliSeEQuello(interno_, fd);
+        CartellaSuDisco(CartellaDi(interno_));
     }
     nota.Togli();
     if (fd >= 0) ::close(fd);
@@ -82,29 +101,37 @@ CopiaDeiVecchi::~CopiaDeiVecchi()
 
 // The first `quanti` bytes of the file open on `vecchio` (the file
 // `file`) copied: beside the file where its folder may be written, else
-// in the user's folder of copies. False, with the system's reason, where
-// no copy can be made.
+// in the user's folder of copies. The folder of notes first: without it,
+// nothing. False, with the system's reason, where no copy can be made.
 bool CopiaDeiVecchi::Fai(const QString& file, int vecchio, off_t quanti, int& errore)
 {
-    QStringList cartelle;
-    if (CartellaScrivibile(CartellaDi(file))) cartelle << CartellaDi(file);
-    cartelle << CartellaDelleCopie();
-    errore = EACCES;
-    for (const QString& cartella : cartelle) {
-        if (cartella == CartellaDelleCopie() && !FaiCartellaPrivata(cartella)) {
-            errore = errno;
-            continue;
-        }
-        if (FaiIn(cartella, file, vecchio, quanti, errore)) return true;
+    nota.cartella = ApriCartellaDelloStato(ParteDelloStato::Note, true);
+    if (!nota.cartella) {
+        senzaNota = true;
+        errore = nota.cartella.Errore();
+        return false;
     }
-    return false;
+    errore = EACCES;
+    const QString propria = CartellaDi(file);
+    if (CartellaScrivibile(propria)) {
+        if (FaiIn(propria, propria, file, vecchio, quanti, errore)) return true;
+        if (senzaNota) return false;
+    }
+    copie_ = ApriCartellaDelloStato(ParteDelloStato::Copie, true);
+    if (!copie_) {
+        errore = copie_.Errore() ? copie_.Errore() : EACCES;
+        return false;
+    }
+    return FaiIn(copie_.Interno(), copie_.Percorso(), file, vecchio, quanti, errore);
 }
 
-// The copy made in `cartella`: its note written before its bytes, and its
-// final name given only once it is whole and on the disk (another name,
-// and the note again, where a file took that one meanwhile). False, with
-// `errore` set and nothing left, where it cannot be.
-bool CopiaDeiVecchi::FaiIn(const QString& cartella, const QString& file, int vecchio, off_t quanti, int& errore)
+// The copy made in `cartella` (a path the user reads as `mostrata`): its
+// note written before its bytes, and its final name given only once it is
+// whole and on the disk (another name, and the note again, where a file
+// took that one meanwhile). False, with `errore` set and nothing left, where
+// it cannot be.
+bool CopiaDeiVecchi::FaiIn(const QString& cartella, const QString& mostrata, const QString& file, int vecchio,
+                           off_t quanti, int& errore)
 {
     bool conNome = false;
     const QString fatta = CreaTemporaneo(cartella, kCopiaInCorso, kCopiaInCorso, QString(), 0600, fd, conNome);
@@ -112,28 +139,33 @@ bool CopiaDeiVecchi::FaiIn(const QString& cartella, const QString& file, int vec
         errore = errno;
         return false;
     }
+    const auto comeSiLegge = [&](const QString& percorso) { return QDir(mostrata).filePath(NomeDi(percorso)); };
+    QString finale;
     const auto annota = [&] {
-        const QString finale = NomeDellaCopia(cartella, NomeDi(file));
-        nota.Scrivi(file, finale, conNome ? fatta : QString());
-        return finale;
+        finale = NomeDellaCopia(cartella, NomeDi(file));
+        return nota.Scrivi(file, comeSiLegge(finale), conNome ? comeSiLegge(fatta) : QString(), errore);
     };
-    QString finale = annota();
-    bool riuscita = Copia(vecchio, fd, quanti) && Disco().SuDisco(fd) == 0;
-    for (int tentativo = 0; riuscita && nome.isEmpty() && tentativo < 100; ++tentativo) {
-        if (tentativo > 0) {
-            nota.Togli();
-            finale = annota();
+    bool riuscita = annota();
+    senzaNota = !riuscita;
+    riuscita = riuscita && Copia(vecchio, fd, quanti) && Disco().SuDisco(fd) == 0;
+    for (int tentativo = 0; riuscita && interno_.isEmpty() && tentativo < 100; ++tentativo) {
+        if (tentativo > 0 && !annota()) {
+            senzaNota = true;
+            riuscita = false;
+            break;
         }
-        if (conNome ? RinominaSenzaSostituire(Nativo(fatta), Nativo(finale)) : DaiNome(fatta, Nativo(finale)))
-            nome = finale;
-        else
+        if (conNome ? RinominaSenzaSostituire(Nativo(fatta), Nativo(finale)) : DaiNome(fatta, Nativo(finale))) {
+            interno_ = finale;
+            nome = comeSiLegge(finale);
+        } else {
             riuscita = errno == EEXIST;
+        }
     }
-    if (!nome.isEmpty()) {
+    if (!interno_.isEmpty()) {
         CartellaSuDisco(cartella);
         return true;
     }
-    errore = riuscita ? EEXIST : errno;
+    if (!senzaNota) errore = riuscita ? EEXIST : errno;
     if (conNome) TogliSeEQuello(fatta, fd);
     ::close(fd);
     fd = -1;

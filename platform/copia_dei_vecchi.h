@@ -5,32 +5,55 @@
 // ".strova-copia-in-corso-XXXXXX"), synced, and only then named
 // "<name>.strova-copia-XXXXXX" (the name cut, never within a character, to
 // what the folder takes): beside the file where its folder may be written,
-// else in the user's folder of copies (platform/cartella_dello_stato.h). A
-// note of the rewrite (the file, the copy, the copy's name while it is made)
-// is kept meanwhile in the user's folder of notes, written and synced before
-// it takes its name, and locked by its writer for as long as the rewrite
-// lasts: a note found unlocked at the next start is a rewrite a death
-// interrupted (platform/riscritture_interrotte.h). The copy and the note go
-// once the rewrite ends, unless the old bytes could not be put back: then the
-// copy stays, and the failure names it.
+// else in the user's folder of copies (platform/cartella_dello_stato.h),
+// made there through the folder checked. A note of the rewrite (the file,
+// the copy, the copy's name while it is made) is kept meanwhile in the
+// user's folder of notes, written and synced before it takes its name, and
+// locked by its writer for as long as the rewrite lasts: a note found
+// unlocked at the next start is a rewrite a death interrupted
+// (platform/avanzi_di_scrittura.h). Without a note no rewrite begins: a death
+// would leave the file torn and nobody told where its old bytes are. The copy
+// and the note go once the rewrite ends, unless the old bytes could not be
+// put back: then the copy stays, and the failure names it.
+//
+// The same notes tell of the instant an old file spends under a hidden name
+// beside its new one, while a replacement by rename exchanges their names:
+// "<hidden name>\0<chosen name>\0<end of the hidden name>\0", named
+// "XXXXXX.scambio".
 #pragma once
 
+#include "platform/cartella_dello_stato.h"
+
+#include <QByteArray>
 #include <QString>
 #include <sys/types.h>
 
-// A note that a file is being rewritten in place, its old bytes in a copy:
-// "<file>\0<copy>\0<copy while it is made>\0", named "XXXXXX.riscrittura" in
-// the user's folder of notes.
+// A note of a write under way, in the user's folder of notes, locked by its
+// writer for as long as it lives; removed when it ends.
 struct Nota {
     int fd = -1;
-    QString percorso;
+    QString percorso;  // through the folder's descriptor
+    CartellaDelloStatoAperta cartella;
 
-    // The note written, synced and locked before it takes its name; nothing
-    // where it cannot be.
-    void Scrivi(const QString& file, const QString& copia, const QString& parziale);
+    Nota() = default;
+    Nota(const Nota&) = delete;
+    Nota& operator=(const Nota&) = delete;
+    ~Nota() { Togli(); }
+
+    // A rewrite in place: "<file>\0<copy>\0<copy while it is made>\0",
+    // named "XXXXXX.riscrittura". Written, synced and locked before it takes
+    // its name; false, with the system's error number (0: the folder of notes
+    // is not the user's alone), where it cannot be.
+    bool Scrivi(const QString& file, const QString& copia, const QString& parziale, int& errore);
+    // An exchange of names: the hidden name `nascosto` (of the pattern ending
+    // with `fine`) an old file takes for an instant beside `scelto`.
+    bool ScriviScambio(const QString& nascosto, const QString& scelto, const QString& fine);
     // The note removed (and `altro`, its name while it was written): the
-    // rewrite ended, or the user has been told.
+    // write ended.
     void Togli(const QString& altro = QString());
+
+private:
+    bool ScriviCon(const QByteArray& dati, const QString& fine, int& errore);
 };
 
 // The name of a copy of the old bytes of the file `nome` in `cartella`.
@@ -40,9 +63,10 @@ QString NomeDellaCopia(const QString& cartella, const QString& nome);
 // note of the rewrite. Removed at its end unless it is to stay.
 struct CopiaDeiVecchi {
     int fd = -1;
-    QString nome;
+    QString nome;  // where it is, as the user reads it
     Nota nota;
     bool tieni = false;
+    bool senzaNota = false;  // it failed for want of a note
 
     CopiaDeiVecchi() = default;
     CopiaDeiVecchi(const CopiaDeiVecchi&) = delete;
@@ -50,10 +74,14 @@ struct CopiaDeiVecchi {
     ~CopiaDeiVecchi();
 
     // The first `quanti` bytes of the file open on `vecchio` (the file
-    // `file`) copied. False, with the system's error number, where no copy
-    // can be made.
+    // `file`) copied, its note written first. False, with the system's error
+    // number, where no copy can be made, or (`senzaNota`) no note kept: the
+    // old file untouched either way.
     bool Fai(const QString& file, int vecchio, off_t quanti, int& errore);
 
 private:
-    bool FaiIn(const QString& cartella, const QString& file, int vecchio, off_t quanti, int& errore);
+    bool FaiIn(const QString& cartella, const QString& mostrata, const QString& file, int vecchio, off_t quanti,
+               int& errore);
+    QString interno_;  // its name through the folder's descriptor
+    CartellaDelloStatoAperta copie_;
 };

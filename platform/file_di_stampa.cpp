@@ -44,6 +44,7 @@ std::unique_ptr<FileDiStampa> FileDiStampa::Prepara(const QString& scelto, Esito
     scelte.marca = QStringLiteral(".strova-stampa-");
     scelte.estensione = QStringLiteral(".pdf");
     scelte.attesa = AttesaDelFileDiStampa;
+    scelte.annotaLoScambio = true;
     std::unique_ptr<Sostituzione> s = Sostituzione::Prepara(scelto, scelte, rifiuto);
     if (!s) return nullptr;
     return std::unique_ptr<FileDiStampa>(new FileDiStampa(std::move(s)));

@@ -43,6 +43,9 @@ inline const QString kCopiaInCorso = QStringLiteral(".strova-copia-in-corso-");
 // second one + six signs.
 inline const QString kNota = QStringLiteral(".riscrittura");
 inline const QString kNotaInCorso = QStringLiteral(".riscrittura-in-corso-");
+// A note of an exchange of names under way (an old file under a hidden name
+// for an instant): six signs + this.
+inline const QString kNotaScambio = QStringLiteral(".scambio");
 
 ChiamateDelDisco& Disco();
 QByteArray Nativo(const QString& percorso);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/avanzi_di_scrittura.h"
+#include "platform/file_propri.h"
 #include "platform/sostituzione.h"
 
 namespace {
@@ -26,32 +28,10 @@ RigaLetta Utilizzabile(const QString& testo)
     return testo;
 }
 
-bool LetteraOCifra(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
-}
-
 // A save's temporary file is "." + the file's name + this mark + six random
-// letters or digits: hidden, and named as no user names a copy of a file, so
-// that start-up can remove what a killed save left without touching the user's
-// own "CoordSes.txt.backup" or "DeltaT.txt.orig01".
-const QString kMarcaTemporaneo = QStringLiteral(".strova-salvataggio-");
-constexpr int kLettereCasuali = 6;
-
-QString PrefissoTemporaneo(const QString& nome) { return QLatin1Char('.') + nome + kMarcaTemporaneo; }
-
-// Whether `candidato` is exactly the name of a temporary file of a save of `nome`.
-bool NomeTemporaneo(const QString& candidato, const QString& nome)
-{
-    const QString prefisso = PrefissoTemporaneo(nome);
-    if (candidato.size() != prefisso.size() + kLettereCasuali || !candidato.startsWith(prefisso))
-        return false;
-    for (qsizetype i = prefisso.size(); i < candidato.size(); ++i)
-        if (!LetteraOCifra(candidato[i]))
-            return false;
-    return true;
-}
+// letters or digits (the pattern and its clean-up at the next start:
+// platform/avanzi_di_scrittura.h).
+const QString& kMarcaTemporaneo = file_propri::kMarcaSalvataggio;
 
 // The byte order mark an editor may put at the start of a file it saves as UTF-8.
 constexpr char kMarcaUtf8[] = "\xEF\xBB\xBF";
@@ -174,11 +154,4 @@ EsitoScrittura FileTestoDisco::ScriviRighe(const QString& nome, const QStringLis
     return {false, esito.Motivo()};
 }
 
-void FileTestoDisco::RimuoviTemporanei(const QString& nome)
-{
-    const QDir cartella = QDir::current();
-    const QFileInfoList voci = cartella.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& v : voci)
-        if (NomeTemporaneo(v.fileName(), nome))
-            QFile::remove(v.absoluteFilePath());
-}
+void FileTestoDisco::RimuoviTemporanei(const QString& nome) { RimuoviSalvataggiInterrotti(nome); }

@@ -27,7 +27,7 @@
 // the folder's lock is: in a folder shared by a group every user the lock lets
 // in may save. A named temporary file left by a kill is removed at the next
 // start: only a name of exactly that pattern, never a user's own copy such as
-// "<name>.backup".
+// "<name>.backup", and only a regular file of the user's own.
 //
 // A write that fails says why, as the system words it, and nothing more: the
 // windows decide when the user is told (windows/comune/fuoco.h).
@@ -67,7 +67,8 @@ public:
     // Replaces the file with the lines; when it fails the old file is unchanged.
     virtual EsitoScrittura ScriviRighe(const QString& nome, const QStringList& righe) = 0;
     // Removes the temporary files of a save of `nome` that never ended (in the
-    // current directory, names of exactly the pattern above).
+    // current directory, names of exactly the pattern above, regular files of
+    // the user's own: platform/avanzi_di_scrittura.h).
     virtual void RimuoviTemporanei(const QString& nome) = 0;
 
     static FileTesto& Attuale();

@@ -44,6 +44,30 @@ bool TieneGia(int fd, const QByteArray& dati)
     return ::pread(fd, blocco, 1, off_t(dove)) == 0;
 }
 
+// Whether the old file open on `fd` (`destinazione`) would be rewritten in
+// place, as far as can be told before a new file is made beside it (the new
+// one the user's, of the folder's group where the folder gives its own, else
+// of the user's, with the old file's permissions, and no extended attribute
+// but the security labels every new file gets alike). Where it cannot be
+// told, in place; where this guesses a rename and the rewrite is in place
+// after all, its copy asks for the note again, before anything is touched.
+bool ForseAlPosto(int fd, const QString& destinazione)
+{
+    const QString cartella = CartellaDi(destinazione);
+    struct stat sopra {};
+    FattiDelVecchio fatti;
+    if (!CartellaScrivibile(cartella) || ::stat(Nativo(cartella).constData(), &sopra) != 0 ||
+        !RaccogliFatti(fd, destinazione, -1, fatti))
+        return true;
+    fatti.nuovoFatto = true;
+    fatti.nuovoProprietario = ::geteuid();
+    fatti.nuovoGruppo = (sopra.st_mode & S_ISGID) ? sopra.st_gid : ::getegid();
+    fatti.nuovoModo = fatti.modo;
+    for (const auto& [nome, valore] : fatti.attributi)
+        if (nome.rfind("security.", 0) == 0) fatti.nuovoAttributi.emplace(nome, valore);
+    return ComeSostituire(fatti) == ViaDiSostituzione::AlPosto;
+}
+
 // What stands in the way of rewriting in place the file open on `fd`
 // (`destinazione`): a failure, or none.
 EsitoSostituzione OstacoloAlPosto(int fd, const QString& destinazione)
@@ -51,7 +75,9 @@ EsitoSostituzione OstacoloAlPosto(int fd, const QString& destinazione)
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_nlink > 1 && Disco().TipoDelDisco(fd) == long(OVERLAYFS_SUPER_MAGIC))
         return EsitoSostituzione::Di(Guasto::DueNomiSuOverlayfs);
-    if (!CartellaScrivibile(CartellaDi(destinazione)) && !SiPuoFare(CartellaDelleCopie()))
+    if (int errore = 0; ForseAlPosto(fd, destinazione) && !CartellaDelloStatoUsabile(ParteDelloStato::Note, &errore))
+        return EsitoSostituzione::Di(Guasto::SenzaNota, errore);
+    if (!CartellaScrivibile(CartellaDi(destinazione)) && !CartellaDelloStatoUsabile(ParteDelloStato::Copie))
         return EsitoSostituzione::Di(Guasto::SenzaPostoPerCopia);
     return EsitoSostituzione::Fatta();
 }
@@ -121,6 +147,13 @@ QString EsitoSostituzione::Motivo() const
     case Guasto::DocumentoNonIniziato: return QStringLiteral("il documento non si è potuto cominciare nel file");
     case Guasto::PaginaNonScritta: return QStringLiteral("una pagina nuova non si è potuta scrivere");
     case Guasto::DocumentoNonFinito: return QStringLiteral("il documento non si è potuto finire nel file");
+    case Guasto::SenzaNota:
+        return QStringLiteral("non si può tenere %1la nota che, se Strova si interrompesse mentre riscrive il "
+                              "file, all'avvio successivo direbbe dove resta il suo contenuto di prima: ")
+                   .arg(CartellaDelleNote().isEmpty() ? QString() : QStringLiteral("in %1 ").arg(CartellaDelleNote())) +
+               (errore ? MotivoDi(errore)
+                       : QStringLiteral("la cartella deve essere dell'utente, senza collegamenti simbolici, e nessun "
+                                        "altro deve poterci scrivere"));
     }
     return MotivoDi(EIO);
 }
@@ -272,12 +305,24 @@ EsitoSostituzione Sostituzione::ConfermaAccanto()
     if (Disco().SuDisco(fd_) != 0) return FallitaPer(errno);
     const QString cartella = CartellaDi(destinazione_);
     QString nascosto = temporaneo_;
+    // The hidden name the old file takes for an instant, noted for the next
+    // start should the writer die before it is removed, where the writer asks
+    // (where no note can be kept, the exchange goes on without).
+    Nota scambio;
     if (!conNome_) {
         // A file with no name takes a hidden name beside the old file for an
         // instant (one that was free: linkat never replaces a file).
-        nascosto = FaiConNomeProprio(cartella, inizio_, scelte_.marca, fine_,
-                                     [&](const QByteArray& nome) { return DaiNome(temporaneo_, nome); });
+        nascosto = FaiConNomeProprio(cartella, inizio_, scelte_.marca, fine_, [&](const QByteArray& nome) {
+            if (scelte_.annotaLoScambio) scambio.ScriviScambio(QFile::decodeName(nome), destinazione_, fine_);
+            if (DaiNome(temporaneo_, nome)) return true;
+            const int errore = errno;
+            scambio.Togli();
+            errno = errore;
+            return false;
+        });
         if (nascosto.isEmpty()) return FallitaPer(errno);
+    } else if (scelte_.annotaLoScambio) {
+        scambio.ScriviScambio(nascosto, destinazione_, fine_);
     }
     const QByteArray daNome = Nativo(nascosto), aNome = Nativo(destinazione_);
     // The two files change names at once: the old one, under the hidden name,
@@ -345,7 +390,7 @@ EsitoSostituzione Sostituzione::ConfermaAlPosto()
     // is touched.
     CopiaDeiVecchi copia;
     if (int errore = 0; !copia.Fai(destinazione_, fd, vecchiaMisura, errore))
-        return EsitoSostituzione::Di(Guasto::CopiaNonFatta, errore);
+        return EsitoSostituzione::Di(copia.senzaNota ? Guasto::SenzaNota : Guasto::CopiaNonFatta, errore);
 
     // The space of the new bytes reserved before any old byte is overwritten,
     // the file's size as it was: a full disk fails here, the old bytes

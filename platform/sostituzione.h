@@ -75,8 +75,10 @@
 // What cannot be done is refused before anything is written, saying why
 // (OstacoloAllaSostituzione): on overlayfs (containers, live systems) writing a
 // file that lives in a lower layer makes a new copy of it in the upper one, so
-// a file with a second hard link would split into two files; and a rewrite in
-// place with nowhere to keep its copy.
+// a file with a second hard link would split into two files; a rewrite in
+// place with nowhere to keep its copy; and a rewrite in place with nowhere to
+// keep its note (the user's folder of the state cannot be used,
+// platform/cartella_dello_stato.h), whose death would go untold.
 //
 // Every call whose answer differs from disk to disk goes through
 // ChiamateDelDisco (platform/chiamate_del_disco.h).
@@ -113,6 +115,8 @@ struct EsitoSostituzione {
         DocumentoNonIniziato,  // a printout's document that could not be begun in its file
         PaginaNonScritta,      // ... a new page of it that could not be written
         DocumentoNonFinito,    // ... one that could not be ended
+        SenzaNota,          // a rewrite in place with nowhere to keep its note: `errore`, or 0 where the
+                            // user's folder of the state is not the user's alone
     };
     Guasto guasto = Guasto::Nessuno;
     int errore = 0;  // the system's error number, where one tells why
@@ -152,6 +156,13 @@ public:
         QString estensione;
         // A new file is made writable for whoever may write in its folder.
         bool perChiScriveNellaCartella = false;
+        // The hidden name an old file takes for an instant while it is
+        // exchanged is noted in the user's folder of the state, for the next
+        // start to find should the writer die meanwhile: a printout's file may
+        // be in any folder. (The four files' hidden names are in the voyage's
+        // folder, where the next start looks for them by their pattern: each
+        // keystroke's save needs no note.)
+        bool annotaLoScambio = false;
         // How long another program holding the old file may be waited for,
         // by a caller that waits with the windows drawn (ProvaBlocco between
         // pauses of its own); 0, not at all. Conferma itself tries once.

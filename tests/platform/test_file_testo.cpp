@@ -286,7 +286,8 @@ TEST_F(FileTestoTest, IlSecondoUtenteDiUnaCartellaCondivisaSalva)
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes a second user (the modes' table holds the rule)";
     StatoDiProva stato;
     ASSERT_TRUE(stato.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(stato.path()).constData(), 01777), 0);
+    // The second user's own folder of state (another user's is not used).
+    ASSERT_EQ(::chown(QFile::encodeName(stato.path()).constData(), 65534, 65534), 0);
     ASSERT_EQ(::chown(QFile::encodeName(cartella.path()).constData(), 0, 65534), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 02775), 0);
     const mode_t prima = ::umask(022);

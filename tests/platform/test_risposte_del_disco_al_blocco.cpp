@@ -79,6 +79,22 @@ TEST_F(RisposteDelDisco, SenzaBlocchiSiRiscriveSulPosto)
 // and the file is rewritten where it is, the same file (its inode) holding
 // the new bytes, whether the new bytes were in a file with no name or in a
 // hidden one; nothing of the writer's own is left.
+// A disk whose exchange of two names answers as it does for a file mounted
+// over its name (EBUSY), while `scambio` says so; other renames are made.
+class ScambioOccupato : public DiscoDiProva {
+public:
+    std::function<int()> scambio;
+    int Rinomina(const char* da, const char* a, unsigned flag) override
+    {
+        if ((flag & RENAME_EXCHANGE) && scambio)
+            if (const int errore = scambio()) {
+                errno = errore;
+                return -1;
+            }
+        return DiscoDiProva::Rinomina(da, a, flag);
+    }
+};
+
 TEST_F(RisposteDelDisco, UnFileMontatoSulSuoNomeSiRiscriveDovE)
 {
     ASSERT_TRUE(stato.isValid());
@@ -87,15 +103,11 @@ TEST_F(RisposteDelDisco, UnFileMontatoSulSuoNomeSiRiscriveDovE)
         Scrivi("tabella.pdf", "vecchio");
         struct stat prima {};
         ASSERT_EQ(::stat("tabella.pdf", &prima), 0);
-        DiscoDiProva disco;
+        ScambioOccupato disco;
         disco.senzaFileSenzaNome = !senzaNome;
         disco.Osserva("tabella.pdf");
         int scambi = 0;
-        disco.prima = [&](Chiamata chiamata, int, bool) {
-            // The first rename of an old file's replacement is the exchange.
-            if (chiamata != Chiamata::Rinomina || scambi++ > 0) return 0;
-            return EBUSY;
-        };
+        disco.scambio = [&] { return scambi++ > 0 ? 0 : EBUSY; };
         Sostituzione::Scelte scelte;
         scelte.marca = QStringLiteral(".strova-stampa-");
         const EsitoSostituzione esito = SostituisciFile(QDir::current().filePath("tabella.pdf"), "nuovo", scelte);

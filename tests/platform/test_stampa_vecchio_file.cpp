@@ -33,6 +33,7 @@
 #include "platform/file_di_stampa.h"
 #include "platform/avanzi_di_scrittura.h"
 #include "platform/sostituzione.h"
+#include "tests/platform/cedi.h"
 #include "tests/platform/disco_di_prova.h"
 #include "tests/platform/file_di_prova_stampa.h"
 
@@ -615,10 +616,11 @@ TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
         ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0666), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 0755), 0);
         // The superuser may write in any folder: the child becomes nobody,
-        // with a folder of state of its own to write in.
+        // with a folder of state of its own to write in (nobody's own: the
+        // program uses no folder of state another user owns).
         if (::geteuid() == 0) {
-            for (const QString& d : {stato.path(), temporanea.path()})
-                ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 01777), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(temporanea.path()).constData(), 01777), 0);
+            ASSERT_TRUE(Cedi(stato.path(), 65534));
         }
         const bool root = ::geteuid() == 0;
         const int stato_ = InUnFiglio([&] {
@@ -634,6 +636,10 @@ TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
             return StampaInPosto(scelto, documento);
         });
         ::chmod(QFile::encodeName(cartella.path()).constData(), 0755);
+        // The next start is the superuser's again, with its folder of state.
+        if (root) {
+            ASSERT_TRUE(Cedi(stato.path(), 0));
+        }
         if (uccisa) {
             ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
             const QStringList fatte = Copie(copie);
@@ -841,8 +847,9 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
 TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's file (ComeSostituire's table does)";
-    for (const QString& d : {cartella.path(), temporanea.path(), stato.path()})
+    for (const QString& d : {cartella.path(), temporanea.path()})
         ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 01777), 0);
+    ASSERT_TRUE(Cedi(stato.path(), 65534));  // nobody's own folder of state
     Scrivi(scelto, kVecchio);
     ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0666), 0);
     struct stat prima {}, dopo {};

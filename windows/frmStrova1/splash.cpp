@@ -180,9 +180,13 @@ void frmSplash::ChiudiPresentazione()
     gestore_.Mostra(IdFinestra::Sestante);
     // A rewrite in place that a death interrupted (a printout, a save) left
     // the old bytes of its file whole in a copy: the user learns where, once.
-    for (const RiscritturaInterrotta& r : RiscrittureInterrotte())
+    // Its note goes only once the message is closed: a death before that
+    // tells it again at the next start.
+    for (RiscritturaInterrotta& r : RiscrittureInterrotte()) {
         Messaggi::Attuali().Mostra(TestoRiscritturaInterrotta(r), QStringLiteral("Strova"),
                                    IconaMessaggio::Esclamazione);
+        r.Dimentica();
+    }
     finita_ = true;
     GestoreFinestre& gestore = gestore_;
     close();
