@@ -87,11 +87,16 @@ struct EsitoSostituzione {
         SenzaPostoPerCopia, // a rewrite in place with nowhere to keep the old bytes
         CopiaNonFatta,      // the copy of the old bytes could not be made: `errore`
         DocumentoNonIntero, // a printout's document that is not whole
+        CollegamentoAltrui, // the name passes through another user's link where others may write (`rifiutato`)
+        FileAltrui,         // another user's file in a sticky folder others may write in (`rifiutato`)
+        FileDelBlocco,      // the program's own lock file of a folder (`rifiutato`)
     };
     Guasto guasto = Guasto::Nessuno;
     int errore = 0;  // the system's error number, where one tells why
     UscitaDelNome::Genere genere = UscitaDelNome::Genere::File;  // for NomeNonScrivibile
     QString copia;   // where the old bytes wait, whole, when they could not be put back
+    QString rifiutato;     // the link or file the name was refused for
+    QString proprietario;  // its owner, by name
 
     bool Riuscita() const { return guasto == Guasto::Nessuno; }
     explicit operator bool() const { return Riuscita(); }
