@@ -1,19 +1,29 @@
 // Names that lead where the user did not choose: another user's link in a
 // folder others may write in, as the name itself or as a folder on the way;
 // another user's file in a shared sticky folder; the program's own lock file of
-// a folder; a name that cannot be looked at. What the writer refuses, and that
-// nothing refused is touched.
+// a folder; a name that cannot be looked at. What the writer refuses, what the
+// print dialog says, and that nothing refused is touched.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <pwd.h>
 #include <string>
 #include <sys/file.h>
@@ -26,8 +36,10 @@
 #include "platform/file_di_stampa.h"
 #include "platform/file_propri.h"
 #include "platform/file_testo.h"
+#include "platform/nomi_di_file.h"
 #include "platform/sostituzione.h"
 #include "platform/uscita_del_nome.h"
+#include "tests/platform/con_messaggi.h"
 #include "tests/platform/file_di_prova_stampa.h"
 #include "tests/platform/in_cartella_temporanea.h"
 #include "tests/senza_privilegi.h"
@@ -434,6 +446,132 @@ TEST_F(NomiAltrui, UnNomeCheNonSiPuoGuardareDiceIlPercheDelSistema)
         }
     });
     EXPECT_EQ(Bytes(Percorso("file.txt")), QByteArray("un file"));
+}
+
+// --- the print dialog ---
+
+class NomiAltruiNelDialogo : public ConMessaggi {
+protected:
+    void SetUp() override
+    {
+        ConMessaggi::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+    }
+    QString Percorso(const QString& nome) const { return cartella.path() + QLatin1Char('/') + nome; }
+    QTemporaryDir cartella;
+};
+
+// "Stampa" with the name typed in "File di output": whether the dialog stayed.
+// A box of Qt's own shown meanwhile (its check of the name) is answered "No"
+// and counts as a failure: the name should have been refused before it.
+bool StampaRestaAperto(const QString& nome)
+{
+    QTimer risposte;
+    QObject::connect(&risposte, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+                ADD_FAILURE() << "a box of Qt's own: " << m->text().toStdString();
+                m->reject();
+            }
+    });
+    risposte.start(20);
+    QPrinter stampante;
+    QPrintDialog dialogo(&stampante);
+    NomiDiFileSicuri(dialogo);
+    dialogo.show();
+    auto* stampanti = dialogo.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* casella = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* pulsanti = dialogo.findChild<QDialogButtonBox*>();
+    if (!stampanti || !casella || !pulsanti || !pulsanti->button(QDialogButtonBox::Ok)) {
+        ADD_FAILURE() << "the print dialog holds no printer list, file box or \"Stampa\"";
+        return false;
+    }
+    stampanti->setCurrentIndex(stampanti->count() - 1);
+    casella->setText(nome);
+    pulsanti->button(QDialogButtonBox::Ok)->click();
+    QCoreApplication::processEvents();
+    const bool rimasto = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+    dialogo.hide();
+    return rimasto;
+}
+
+// The dialog refuses each of these names with its own reason, and stays:
+// another user's link where others may write (the link and its owner named
+// once, said to be the program's rule, whatever the kernel's protected links),
+// as the name or as a folder on the way; another user's file in a sticky
+// folder (its owner named); the program's own lock file; a name the system
+// cannot look at (its reason). Nothing is drawn, nothing changes.
+TEST_F(NomiAltruiNelDialogo, OgniNomeRifiutatoDiceIlSuoPerche)
+{
+    const Utenti u = GliUtenti();
+    const bool root = ::geteuid() == 0;
+    const QString altroNome = QStringLiteral("Scegliere un altro nome di file.");
+    const QString condivisa = Percorso("condivisa");
+    ASSERT_TRUE(QDir().mkdir(condivisa));
+    ASSERT_EQ(::chmod(N(condivisa).constData(), 01777), 0);
+    const QString documento = Percorso("documento.txt");
+    FileDi(documento, "il documento", ::geteuid(), ::getegid(), 0644);
+    const QString collegamento = condivisa + QStringLiteral("/stampa.pdf");
+    const QString via = condivisa + QStringLiteral("/via");
+    const QString rotta = condivisa + QStringLiteral("/rotta.pdf");
+    const QString blocco = Percorso(QString::fromLatin1(kNomeBloccoCartella));
+    FileDi(blocco, kSegnoBloccoCartella, ::geteuid(), ::getegid(), 0644);
+    FileDi(Percorso("file.txt"), "un file", ::geteuid(), ::getegid(), 0644);
+    if (root) {
+        CollegamentoDi(documento, collegamento, u.altro);
+        CollegamentoDi(cartella.path(), via, u.altro);
+        FileDi(rotta, "la rotta di prima", u.altro, u.gruppoAltro, 0666);
+    }
+    const QString collegamentoAltrui =
+        QStringLiteral("Il file di output passa per un collegamento simbolico di un altro utente (%1) in una cartella "
+                       "in cui possono scrivere altri:\n%2\n\nStrova non segue un collegamento messo da un altro "
+                       "utente in una cartella in cui altri possono scrivere: potrebbe portare la stampa in un "
+                       "qualsiasi file dell'utente. ") +
+        altroNome;
+    struct Caso {
+        const char* nome;
+        QString scelto;
+        QString testo;
+        bool soloRoot;
+    } casi[] = {
+        {"another user's link", collegamento, collegamentoAltrui.arg(u.nomeAltro, collegamento), true},
+        {"another user's link as a folder on the way", via + QStringLiteral("/documento.txt"),
+         collegamentoAltrui.arg(u.nomeAltro, via), true},
+        {"another user's file in a sticky folder", rotta,
+         QStringLiteral("Il file di output è un file di un altro utente (%1) in una cartella condivisa con lo sticky "
+                        "bit (come /tmp):\n%2\n\nStrova non riscrive lì un file di un altro utente: chi l'ha messo "
+                        "leggerebbe il documento. ")
+                 .arg(u.nomeAltro, rotta) +
+             altroNome,
+         true},
+        {"the folder's lock file", blocco,
+         QStringLiteral("Il file di output è il file con cui Strova segna una cartella in uso (.strova-in-uso):\n%1"
+                        "\n\nÈ un file del programma, non un documento. ")
+                 .arg(blocco) +
+             altroNome,
+         false},
+        {"a name through a file", Percorso("file.txt/rotta.pdf"),
+         QStringLiteral("Il file di output non si può usare:\n%1\n\n%2.\n\n")
+                 .arg(Percorso("file.txt/rotta.pdf"), QString::fromLocal8Bit(std::strerror(ENOTDIR))) +
+             altroNome,
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.soloRoot && !root) {
+            std::cout << "[   NOTE   ] " << c.nome << ": only the superuser makes it; its row is not run\n";
+            continue;
+        }
+        EXPECT_EQ(RifiutoDellUscita(c.scelto, EsaminaUscita(c.scelto)), c.testo);
+        messaggi.Svuota();
+        EXPECT_TRUE(StampaRestaAperto(c.scelto)) << "the dialog stays";
+        UnAvviso(messaggi, TitoloUscitaRifiutata(), c.testo.toUtf8().constData());
+    }
+    EXPECT_EQ(Bytes(documento), QByteArray("il documento"));
+    EXPECT_EQ(Bytes(blocco), QByteArray(kSegnoBloccoCartella));
+    if (root) {
+        EXPECT_EQ(Bytes(rotta), QByteArray("la rotta di prima"));
+    }
 }
 
 }  // namespace
