@@ -182,11 +182,12 @@ UscitaDelNome EsaminaUscita(const QString& nome)
         const QString percorso = Unisci(cartella, parte);
         struct stat st {};
         if (::lstat(Nativo(percorso).constData(), &st) != 0) {
-            if (errno == ELOOP) {
+            const int errore = errno;
+            if (errore == ELOOP) {
                 uscita.genere = Genere::Anello;
                 return uscita;
             }
-            if (errno != ENOENT) return ignoto(errno, Unisci(percorso, resto));
+            if (errore != ENOENT) return ignoto(errore, Unisci(percorso, resto));
             // No file there: made by the writer where its folder is.
             uscita.genere = Genere::Nuovo;
             uscita.destinazione = Unisci(percorso, resto) + (barraFinale ? QStringLiteral("/") : QString());
@@ -214,7 +215,10 @@ UscitaDelNome EsaminaUscita(const QString& nome)
             // link's own folder, or from the root.
             QByteArray bersaglio(PATH_MAX, '\0');
             const ssize_t n = ::readlink(Nativo(percorso).constData(), bersaglio.data(), size_t(bersaglio.size()));
-            if (n < 0) return ignoto(errno, percorso);
+            if (n < 0) {
+                const int errore = errno;
+                return ignoto(errore, percorso);
+            }
             if (n == 0) return ignoto(ENOENT, percorso);
             if (n >= bersaglio.size()) return ignoto(ENAMETOOLONG, percorso);
             bersaglio.truncate(n);
