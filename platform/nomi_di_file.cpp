@@ -15,7 +15,9 @@
 #include <QPrintDialog>
 #include <unistd.h>
 
+#include "platform/blocco_cartella.h"
 #include "platform/file_di_stampa.h"
+#include "platform/file_propri.h"
 #include "platform/messaggi.h"
 
 QIcon IconeSenzaLettura::icon(const QFileInfo& informazioni) const
@@ -83,10 +85,25 @@ QString RifiutoDellUscita(const QString& nome, const UscitaDelNome& uscita)
                    .arg(dove) +
                altroNome;
     case Genere::Altrui:
-        return QStringLiteral("Il file di output è un collegamento simbolico di un altro utente in una cartella "
-                              "condivisa con lo sticky bit (come /tmp): il sistema stesso non lo seguirebbe.\n"
-                              "%1\n\n")
-                   .arg(dove) +
+        // The link refused (the name itself, or a folder on the way) and its
+        // owner, once: it is not followed, so it leads nowhere here.
+        return QStringLiteral("Il file di output passa per un collegamento simbolico di un altro utente (%1) in una "
+                              "cartella in cui possono scrivere altri:\n%2\n\n"
+                              "Strova non segue un collegamento messo da un altro utente in una cartella in cui "
+                              "altri possono scrivere: potrebbe portare la stampa in un qualsiasi file dell'utente. ")
+                   .arg(uscita.nomeProprietario, uscita.destinazione) +
+               altroNome;
+    case Genere::FileAltrui:
+        return QStringLiteral("Il file di output è un file di un altro utente (%1) in una cartella condivisa con lo "
+                              "sticky bit (come /tmp):\n%2\n\n"
+                              "Strova non riscrive lì un file di un altro utente: chi l'ha messo leggerebbe il "
+                              "documento. ")
+                   .arg(uscita.nomeProprietario, uscita.destinazione) +
+               altroNome;
+    case Genere::Blocco:
+        return QStringLiteral("Il file di output è il file con cui Strova segna una cartella in uso (%1):\n%2\n\n"
+                              "È un file del programma, non un documento. ")
+                   .arg(QString::fromLatin1(kNomeBloccoCartella), uscita.destinazione) +
                altroNome;
     case Genere::File:
         // An old file that cannot be written over keeping it what it was.
@@ -95,7 +112,12 @@ QString RifiutoDellUscita(const QString& nome, const UscitaDelNome& uscita)
                                   "Scegliere un altro nome: un file nuovo si può scrivere.")
                 .arg(dove, ostacolo.left(1).toUpper() + ostacolo.mid(1));
         return {};
-    case Genere::Ignoto: return {};
+    case Genere::Ignoto:
+        // A name that cannot be looked at, with the system's reason.
+        if (uscita.errore == 0) return {};
+        return QStringLiteral("Il file di output non si può usare:\n%1\n\n%2.\n\n")
+                   .arg(nome, file_propri::MotivoDi(uscita.errore)) +
+               altroNome;
     }
     const QString collegamento = uscita.collegamento ? QStringLiteral("un collegamento a ") : QString();
     return QStringLiteral("Il file di output è %1%2, non un file:\n%3\n\n").arg(collegamento, cosa, dove) +

@@ -16,10 +16,14 @@
 // there, with a message that says why, and the dialog stays: Qt's own check
 // would open a pipe for writing and wait for a reader, and the printout writes
 // only regular files. So is a name through a process's open files
-// (/dev/stdout), a link of another user's in a shared sticky folder, and an old
-// file that cannot be written over keeping it what it was (a file of two names
-// on overlayfs; an in-place rewrite with nowhere to keep its copy), before
-// anything is drawn: another name will do. A link that points where no file is yet is taken without
+// (/dev/stdout); a name through a link of another user's in a folder others
+// may write in (the link and its owner named); another user's file in a sticky
+// folder others may write in (its owner named); the program's own lock file of
+// a folder (".strova-in-uso"); a name that cannot be looked at (the system's
+// reason given: a folder that cannot be searched, a file on the way, a name
+// too long); and an old file that cannot be written over keeping it what it
+// was (a file of two names on overlayfs; an in-place rewrite with nowhere to
+// keep its copy), before anything is drawn: another name will do. A link that points where no file is yet is taken without
 // Qt's check, which would make an empty file where it points and then remove
 // the link itself: the printout makes the file there, and the link stays (a
 // folder there that is missing or cannot be written is refused with a message

@@ -109,9 +109,9 @@ QString EsitoSostituzione::Motivo() const
         case Genere::Anello: return MotivoDi(ELOOP);
         case Genere::Descrittore: return QStringLiteral("il nome passa per i file aperti di un programma (/proc/…/fd)");
         case Genere::Altrui:
-            return QStringLiteral("il nome è un collegamento simbolico di un altro utente in una cartella "
-                                  "condivisa (con lo sticky bit)");
-        case Genere::Ignoto: return MotivoDi(EACCES);
+            return QStringLiteral("il nome passa per un collegamento simbolico di un altro utente in una cartella "
+                                  "in cui possono scrivere altri");
+        case Genere::Ignoto: return MotivoDi(errore ? errore : EACCES);
         default: return QStringLiteral("non è un file regolare");
         }
     case Guasto::InUso:
@@ -154,6 +154,18 @@ QString EsitoSostituzione::Motivo() const
                (errore ? MotivoDi(errore)
                        : QStringLiteral("la cartella deve essere dell'utente, senza collegamenti simbolici, e nessun "
                                         "altro deve poterci scrivere"));
+    case Guasto::CollegamentoAltrui:
+        return QStringLiteral("%1 è un collegamento simbolico di un altro utente (%2) in una cartella in cui "
+                              "possono scrivere altri: il programma non segue un collegamento messo lì da un "
+                              "altro utente")
+            .arg(rifiutato, proprietario);
+    case Guasto::FileAltrui:
+        return QStringLiteral("%1 è un file di un altro utente (%2) in una cartella condivisa con lo sticky bit: il "
+                              "programma non lo riscrive")
+            .arg(rifiutato, proprietario);
+    case Guasto::FileDelBlocco:
+        return QStringLiteral("%1 è il file con cui Strova segna la cartella in uso: non si scrive al suo posto")
+            .arg(rifiutato);
     }
     return MotivoDi(EIO);
 }
@@ -171,8 +183,18 @@ std::unique_ptr<Sostituzione> Sostituzione::Prepara(const QString& nome, const S
     switch (uscita.genere) {
     case Genere::Nuovo:
     case Genere::File: break;
+    case Genere::Altrui:
+    case Genere::FileAltrui:
+    case Genere::Blocco: {
+        EsitoSostituzione e = EsitoSostituzione::Di(uscita.genere == Genere::Altrui       ? Guasto::CollegamentoAltrui
+                                                    : uscita.genere == Genere::FileAltrui ? Guasto::FileAltrui
+                                                                                          : Guasto::FileDelBlocco);
+        e.rifiutato = uscita.destinazione;
+        e.proprietario = uscita.nomeProprietario;
+        return rifiuta(e);
+    }
     default: {
-        EsitoSostituzione e = EsitoSostituzione::Di(Guasto::NomeNonScrivibile);
+        EsitoSostituzione e = EsitoSostituzione::Di(Guasto::NomeNonScrivibile, uscita.errore);
         e.genere = uscita.genere;
         return rifiuta(e);
     }

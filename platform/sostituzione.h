@@ -117,6 +117,9 @@ struct EsitoSostituzione {
         DocumentoNonFinito,    // ... one that could not be ended
         SenzaNota,          // a rewrite in place with nowhere to keep its note: `errore`, or 0 where the
                             // user's folder of the state is not the user's alone
+        CollegamentoAltrui, // the name passes through another user's link where others may write (`rifiutato`)
+        FileAltrui,         // another user's file in a sticky folder others may write in (`rifiutato`)
+        FileDelBlocco,      // the program's own lock file of a folder (`rifiutato`)
     };
     Guasto guasto = Guasto::Nessuno;
     int errore = 0;  // the system's error number, where one tells why
@@ -125,6 +128,8 @@ struct EsitoSostituzione {
     // A copy of the old bytes that could not be removed, the file as it
     // should be (done, or as it was): where it stays.
     QString copiaRimasta;
+    QString rifiutato;     // the link or file the name was refused for
+    QString proprietario;  // its owner, by name
 
     bool Riuscita() const { return guasto == Guasto::Nessuno; }
     explicit operator bool() const { return Riuscita(); }

@@ -933,10 +933,10 @@ TEST_F(VecchioFile, UnNomeAttraversoIFileApertiDiUnProgrammaSiRifiuta)
     EXPECT_EQ(Leggi(file), QByteArray("dell'utente"));
 }
 
-// In a sticky folder anyone may write in (/tmp), a link whose owner is
-// neither the user nor the folder's owner is not followed, as the kernel
-// would not follow it: another user could lead the output anywhere. The
-// other three sides of the rule follow it.
+// In a folder others may write in (/tmp, a folder anyone writes in), a link
+// whose owner is neither the user nor root is not followed, the folder
+// owner's included: another user could lead the output anywhere. The user's
+// own link is followed, and so is any link where only root writes besides.
 TEST_F(VecchioFile, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiuta)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's link";
@@ -953,8 +953,8 @@ TEST_F(VecchioFile, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiuta)
     } casi[] = {
         {"sticky, anyone writes: another user's link", 01777, 0, 65534, true},
         {"sticky, anyone writes: the user's own link", 01777, 0, 0, false},
-        {"sticky, anyone writes: the folder owner's link", 01777, 65534, 65534, false},
-        {"not sticky: another user's link", 0777, 0, 65534, false},
+        {"sticky, anyone writes: the folder owner's link", 01777, 65534, 65534, true},
+        {"not sticky, anyone writes: another user's link", 0777, 0, 65534, true},
         {"sticky, only its owner writes: another user's link", 01755, 0, 65534, false},
     };
     for (const Caso& c : casi) {
