@@ -568,6 +568,32 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceSeIlFileNonTieneIlValore)
              lascia(casella);
              EXPECT_EQ(messaggi.voci.size(), 1u);
          }},
+        // The failure told, then a save of that file that works: the failure
+        // after it is a new one, told again when its edit ends.
+        {"told, then a save that works, then a new failure",
+         [&](const Casella& c, QLineEdit* casella) {
+             const auto riprendi = [&](const char* tasti) {
+                 QTest::mouseClick(casella, Qt::LeftButton);
+                 Elabora();
+                 casella->selectAll();
+                 digita(casella, tasti);
+                 lascia(casella);
+             };
+             blocca(c.file);
+             digita(casella, "3");
+             lascia(casella);
+             ASSERT_EQ(messaggi.voci.size(), 1u) << "the first failure told";
+             sblocca(c.file);
+             riprendi("30");
+             EXPECT_EQ(messaggi.voci.size(), 1u) << "the save worked: " << Detti().join("; ").toStdString();
+             EXPECT_TRUE(Contenuto(c.file).split('\n').contains("30\r")) << Contenuto(c.file).toStdString();
+             blocca(c.file);
+             riprendi("1");
+             EXPECT_EQ(messaggi.voci.size(), 2u) << "the new failure told";
+             // And once more only: a further edit of the file still failing says nothing.
+             riprendi("2");
+             EXPECT_EQ(messaggi.voci.size(), 2u);
+         }},
         {"the user goes to another window and back",
          [&](const Casella& c, QLineEdit* casella) {
              blocca(c.file);
