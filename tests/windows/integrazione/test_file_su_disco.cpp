@@ -631,6 +631,66 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceSeIlFileNonTieneIlValore)
     }
 }
 
+// A box whose check speaks when it is left (a value out of its range), typed
+// into while its file cannot be saved: leaving it, however the user leaves it,
+// shows the check's message first, and then the failed save, once. Both speak:
+// the failure is neither told before the check nor lost to it.
+TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceDopoIlControlloDellaCasella)
+{
+    struct Casella {
+        const char* file;
+        const char* nome;
+        const char* testo;  // typed over the box's text; its check refuses it
+        const char* detto;  // the check's message
+    } caselle[] = {
+        {"CoordPla.txt", "txtLatgr", "95", "Il valore deve essere compreso tra 0 e 90!"},
+        {"DeltaT.txt", "Textdt", "300000", "Il valore deve essere compreso tra -200000 e 200000!"},
+    };
+    struct Uscita {
+        const char* nome;
+        std::function<void(FinestraStrova*, QLineEdit*)> fai;
+    } uscite[] = {
+        {"Tab", [](FinestraStrova*, QLineEdit* c) { QTest::keyClick(c, Qt::Key_Tab); }},
+        {"a click into another box",
+         [](FinestraStrova* w, QLineEdit*) { QTest::mouseClick(Controllo<QLineEdit>(w, "txtLgtgr"), Qt::LeftButton); }},
+        // "&Anno": the label's access key takes the focus to the year's box.
+        {"a label's access key",
+         [](FinestraStrova*, QLineEdit*) {
+             QWindow* tastiera = QGuiApplication::focusWindow();
+             ASSERT_NE(tastiera, nullptr);
+             QTest::keyClick(tastiera, Qt::Key_A, Qt::AltModifier);
+         }},
+    };
+    for (const Casella& c : caselle) {
+        for (const Uscita& u : uscite) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + u.nome);
+            ScriviIQuattroFile();
+            Avvia();
+            FinestraStrova* p = Attiva(IdFinestra::Planetario);
+            auto* casella = Controllo<QLineEdit>(p, c.nome);
+            QTest::mouseClick(casella, Qt::LeftButton);
+            Elabora();
+            ASSERT_TRUE(QFile::remove(c.file));
+            ASSERT_TRUE(QDir().mkdir(c.file));
+            casella->selectAll();
+            for (const char* t = c.testo; *t; ++t) {
+                QTest::keyClick(casella, *t);
+                Elabora();
+            }
+            ASSERT_TRUE(messaggi.voci.empty()) << "nothing said while the user types";
+            u.fai(p, casella);
+            Elabora();
+            EXPECT_FALSE(casella->hasFocus()) << "the box was left";
+            EXPECT_EQ(Detti(), (QStringList{
+                                   "Inserire i dati corretti: " + QString::fromUtf8(c.detto),
+                                   QStringLiteral("Strova: Impossibile salvare %1: %2")
+                                       .arg(QString::fromLatin1(c.file), QString::fromLocal8Bit(std::strerror(EISDIR))),
+                               }));
+            ASSERT_TRUE(QDir(c.file).removeRecursively());
+        }
+    }
+}
+
 // What a window saves the next start reads back: the Delta T setting (a value
 // with a character beyond ASCII, one with line breaks or a comma) and the
 // planetarium's place, each file in 8-bit text with CR LF line ends.
