@@ -1296,6 +1296,71 @@ TEST_F(FileSuDisco, UnFileNonLettoRestaFinoAUnCambiamento)
     }
 }
 
+// A file the start could not read, its setting changed by the user and then
+// changed back to what the start showed: the change wrote the file, and so
+// does the change back. The file holds the last value, not the one between,
+// and the next start reads it and says nothing.
+TEST_F(FileSuDisco, UnFileNonLettoCambiatoEPoiRiportatoTieneLUltimoValore)
+{
+    const auto scegli = [this](IdFinestra id, const char* opzione) {
+        return [this, id, opzione] {
+            QTest::mouseClick(Controllo<QAbstractButton>(Attiva(id), opzione), Qt::LeftButton);
+            Elabora();
+        };
+    };
+    const auto digita = [this](IdFinestra id, const char* casella, const char* testo) {
+        return [this, id, casella, testo] {
+            QLineEdit* c = Controllo(Attiva(id), casella);
+            Digita(c, testo);
+            QTest::keyClick(c, Qt::Key_Tab);
+            Elabora();
+        };
+    };
+    struct Caso {
+        const char* nome;
+        IdFinestra finestra;
+        std::function<void()> cambia, riporta;
+        QByteArray cambiato, riportato;  // the file after each
+        Attesi attesi;                   // at the next start
+    } casi[] = {
+        {"DeltaT.txt", IdFinestra::Planetario, scegli(IdFinestra::Planetario, "Option2dt"),
+         scegli(IdFinestra::Planetario, "Option1dt"), " 2\r\n 69\r\n", " 1\r\n 69\r\n",
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},
+        {"CoordPla.txt", IdFinestra::Planetario, digita(IdFinestra::Planetario, "txtLatgr", "12"),
+         digita(IdFinestra::Planetario, "txtLatgr", "41"), "12\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n",
+         "41\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n", {{"txtLatgr", "41"}, {"txtLatmn", "50"}}},
+        {"CoordSes.txt", IdFinestra::Sestante, digita(IdFinestra::Sestante, "Text13", "12"),
+         digita(IdFinestra::Sestante, "Text13", "41"), "12\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n",
+         "41\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n", {{"Text13", "41"}, {"Text14", "50"}}},
+        {"CoordLun.txt", IdFinestra::Distanze, digita(IdFinestra::Distanze, "txtLatgr", "12"),
+         digita(IdFinestra::Distanze, "txtLatgr", "41"), "12\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n",
+         "41\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n", {{"txtLatgr", "41"}, {"txtLatmn", "50"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovaCartella();
+        const QByteArray guasto = Utf16("12\r\n30\r\n", false);
+        Scrivi(c.nome, guasto);
+        Avvia();
+        ASSERT_EQ(Detti(), NonLetti({c.nome}));
+        ASSERT_EQ(Contenuto(c.nome), guasto);
+        c.cambia();
+        EXPECT_EQ(Contenuto(c.nome), c.cambiato) << "the change writes it";
+        c.riporta();
+        EXPECT_EQ(Contenuto(c.nome), c.riportato) << "the change back writes it too";
+        gestore->EsciProgramma(IdFinestra::Sestante);
+        Elabora();
+        EXPECT_EQ(Contenuto(c.nome), c.riportato) << "after the program's end";
+
+        NuovoGestore();  // the next run, in the same folder
+        messaggi.Svuota();
+        Avvia();
+        for (const auto& [controllo, testo] : c.attesi)
+            EXPECT_EQ(Mostrato(c.finestra, controllo), testo) << controllo;
+        EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("\n").toStdString();
+    }
+}
+
 // One message names every file the start could not read, once; a missing,
 // empty or short file holds nothing to lose: it is written as at the first
 // run, and nothing is said.
