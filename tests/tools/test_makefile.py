@@ -5,9 +5,8 @@ what `make run` leaves in the source folder.
 Each test runs make on a copy of the Makefile and of tools/installa_pacchetti.sh
 in a temporary folder of its own, with stand-ins first on the PATH: dpkg-query
 finds every package installed, cmake logs its arguments and builds nothing, ctest
-logs where it was run. So a
-fault of the Makefile (a `make clean` that removes another folder) can only hurt
-that temporary folder, never the checkout.
+logs where it was run. So a fault of the Makefile (a `make clean` that removes
+another folder) can only hurt that temporary folder, never the checkout.
 """
 
 import fnmatch
