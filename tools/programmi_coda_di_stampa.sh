@@ -1,6 +1,7 @@
 # Sourced by tools/prepara_coda_di_stampa.sh and tools/coda_di_stampa.sh: the
 # programs of the tests' print scheduler, unpacked from Debian's packages into
-# <folder>/radice, and whether they can run on this machine.
+# <folder>/radice, and whether they can run on this machine; and the check of
+# the configuration a run gives the scheduler (cosa_lascia_un_file).
 #
 # They run with the tree's library folders first and the machine's after, so a
 # library the preparation found on the machine is used from there: should it be
@@ -34,4 +35,92 @@ cosa_manca_alla_coda() {
       return
     fi
   done
+}
+
+# Says how the scheduler's configuration in folder $1 (cupsd.conf,
+# cups-files.conf, printers.conf) would let a queue write into a file other
+# than one in folder $2, the run's own; says nothing when it would not. The
+# scheduler opens a queue's file with its own rights (root's, or the user's),
+# so no request may point a queue at one, whoever makes it:
+# - cups-files.conf says "FileDevice No" once, and nothing else of it: no
+#   request may give a queue a file as its device (the scheduler reads its
+#   directives' names in any letter case, and the last one stands); cupsd.conf
+#   does not name it;
+# - a queue written into printers.conf with a file for its device has it in
+#   folder $2 (a plain path: no "..", no %-escape), and no queue has a policy
+#   of its own;
+# - the requests that add or change a queue or a class are refused to
+#   everyone: the Limit of cupsd.conf that answers each (the one naming it,
+#   or else the one naming All) asks for the owner of the job, which such a
+#   request is not about, and has no line that lets a client in otherwise
+#   (Allow, Satisfy, another Require). A local client passes every Allow and
+#   Deny of hosts, so only the owner closes the door.
+cosa_lascia_un_file() {
+  local server=$1 stampe=$2 file_device nome
+  for nome in cupsd.conf cups-files.conf; do
+    if [ ! -f "$server/$nome" ] || [ ! -r "$server/$nome" ]; then
+      echo "$server/$nome cannot be read."
+      return
+    fi
+  done
+  file_device=$(grep -iE '^[[:space:]]*FileDevice([[:space:]]|$)' "$server/cups-files.conf" 2>/dev/null)
+  if [ "$file_device" != "FileDevice No" ]; then
+    echo "cups-files.conf must say FileDevice No, once, and it says: ${file_device:-nothing of it}."
+    return
+  fi
+  if grep -qiE '^[[:space:]]*FileDevice([[:space:]]|$)' "$server/cupsd.conf" 2>/dev/null; then
+    echo "cupsd.conf names FileDevice, which belongs to cups-files.conf alone."
+    return
+  fi
+  if grep -qiE '^[[:space:]]*OpPolicy([[:space:]]|$)' "$server/printers.conf" 2>/dev/null; then
+    echo "printers.conf gives a queue a policy of its own."
+    return
+  fi
+  local uri percorso
+  while read -r uri; do
+    case "$uri" in
+      [Ff][Ii][Ll][Ee]:*) ;;
+      *) continue ;;
+    esac
+    percorso=${uri#*:}
+    while [[ $percorso == /* ]]; do percorso=${percorso#/}; done
+    percorso=/$percorso
+    if [[ $percorso != "$stampe"/* || $percorso == *%* || /$percorso/ == */../* ]]; then
+      echo "printers.conf gives a queue the file $uri, outside $stampe."
+      return
+    fi
+  done < <(awk 'tolower($1) == "deviceuri" {print $2}' "$server/printers.conf" 2>/dev/null)
+  local aperta
+  aperta=$(awk '
+    # Each Limit: the requests it names, and whether it asks for the owner
+    # and for nothing else.
+    tolower($1) == "<limit" {
+      n++; nomi[n] = tolower($0); sub(/^[[:space:]]*<limit[[:space:]]*/, "", nomi[n]); sub(/>[[:space:]]*$/, "", nomi[n])
+      chiusa[n] = 0; altro[n] = 0; dentro = 1; next
+    }
+    tolower($1) == "</limit>" { dentro = 0; next }
+    dentro && tolower($0) ~ /^[[:space:]]*require[[:space:]]+user[[:space:]]+@owner[[:space:]]*$/ { chiusa[n] = 1; next }
+    dentro && (tolower($1) == "allow" || tolower($1) == "satisfy" || tolower($1) == "require") { altro[n] = 1 }
+    END {
+      split("cups-add-modify-printer cups-add-modify-class", richieste, " ")
+      for (r = 1; r in richieste; r++) {
+        trovata = 0
+        for (passo = 1; passo <= 2 && !trovata; passo++) {
+          cercato = passo == 1 ? richieste[r] : "all"
+          for (i = 1; i <= n; i++) {
+            k = split(nomi[i], op, /[[:space:]]+/)
+            for (j = 1; j <= k; j++) if (op[j] == cercato) {
+              trovata = 1
+              if (!chiusa[i] || altro[i]) { print richieste[r]; exit }
+            }
+          }
+        }
+        if (!trovata) { print richieste[r]; exit }
+      }
+    }
+  ' "$server/cupsd.conf" 2>/dev/null)
+  if [ -n "$aperta" ]; then
+    echo "cupsd.conf does not refuse the request $aperta to everyone."
+    return
+  fi
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The print scheduler of the tests of printing: fetched once, fetched again when
 a library of the machine's that it used is gone, and where it cannot be fetched
-the print-queue entries are skipped with the reason.
+the print-queue entries are skipped with the reason; the configuration a run
+gives it lets no queue write into a file but the run's own, and a configuration
+that would is refused.
 
 tools/prepara_coda_di_stampa.sh runs with a stand-in for apt-get first on its
 PATH, which logs its arguments and answers as the case asks, and with a
@@ -32,6 +34,19 @@ exit 100
 LDD = """#!/bin/sh
 for libreria in $LIBRERIE_MANCANTI; do printf '\\t%s => not found\\n' "$libreria"; done
 printf '\\tlibc.so.6 => /lib/x86_64-linux-gnu/libc.so.6 (0x00007f0000000000)\\n'
+"""
+
+# The scheduler, in a prepared tree: keeps a copy of the configuration it is
+# given (-c cupsd.conf -s cups-files.conf, printers.conf beside them) in
+# COPIA_CONFIGURAZIONE, and does not start.
+CUPSD_CHE_COPIA = """#!/bin/sh
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -c|-s) cp "$2" "$COPIA_CONFIGURAZIONE/" && cp "$(dirname "$2")/printers.conf" "$COPIA_CONFIGURAZIONE/"; shift 2 ;;
+    *) shift ;;
+  esac
+done
+exit 1
 """
 
 NESSUNA_LISTA = "E: Unable to locate package cups-daemon"
@@ -168,6 +183,106 @@ class CodaDiStampa(ConComandiFinti):
         voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
         self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
         self.assertIn("Unable to locate package cups-daemon", voce.stdout)
+
+    def configurazione_data(self):
+        """Runs tools/coda_di_stampa.sh on a prepared tree whose scheduler only
+        copies its configuration: the folder of the copy, and the run's folder
+        of the queue's file."""
+        self.prepara_come_fatto()
+        cupsd = os.path.join(self.pacchetti, "radice", "usr", "sbin", "cupsd")
+        with open(cupsd, "w") as f:
+            f.write(CUPSD_CHE_COPIA)
+        copia = os.path.join(self.cartella.name, "configurazione")
+        os.mkdir(copia)
+        voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"], COPIA_CONFIGURAZIONE=copia)
+        if "no user lp" in voce.stdout:
+            self.skipTest(voce.stdout.strip())
+        self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
+        self.assertIn("could not start", voce.stdout)
+        self.assertEqual(sorted(os.listdir(copia)), ["cups-files.conf", "cupsd.conf", "printers.conf"],
+                         "the scheduler was not given its configuration: " + voce.stdout + voce.stderr)
+        with open(os.path.join(copia, "printers.conf")) as f:
+            (dispositivo,) = [r.split()[1] for r in f if r.split()[:1] == ["DeviceURI"]]
+        self.assertTrue(dispositivo.startswith("file:///"), dispositivo)
+        return copia, os.path.dirname(dispositivo.removeprefix("file://"))
+
+    def cosa_lascia_un_file(self, server, stampe):
+        esito = subprocess.run(["bash", "-c", '. "$1"; cosa_lascia_un_file "$2" "$3"', "-",
+                                os.path.join(RADICE, "tools", "programmi_coda_di_stampa.sh"), server, stampe],
+                               capture_output=True, text=True, timeout=60)
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        self.assertEqual(esito.stderr, "")
+        return esito.stdout.strip()
+
+    def test_la_configurazione_data_non_lascia_un_file(self):
+        copia, stampe = self.configurazione_data()
+        with open(os.path.join(copia, "cups-files.conf")) as f:
+            righe = f.read().splitlines()
+        self.assertIn("FileDevice No", righe)
+        self.assertTrue(stampe.endswith("/stampe"), stampe)
+        self.assertEqual(self.cosa_lascia_un_file(copia, stampe), "")
+
+    def test_una_configurazione_che_lascia_un_file_e_rifiutata(self):
+        # The configuration a run gives, and each way it might let a request
+        # point a queue at a file, or a queue write into one outside the run.
+        copia, stampe = self.configurazione_data()
+        originali = {}
+        for nome in os.listdir(copia):
+            with open(os.path.join(copia, nome)) as f:
+                originali[nome] = f.read()
+
+        def senza_riga(testo, riga):
+            righe = testo.splitlines(keepends=True)
+            self.assertIn(riga + "\n", righe)
+            return "".join(r for r in righe if r != riga + "\n")
+
+        def sostituito(testo, vecchio, nuovo):
+            self.assertIn(vecchio, testo)
+            return testo.replace(vecchio, nuovo)
+
+        cupsd, files, stampanti = (originali[n] for n in ("cupsd.conf", "cups-files.conf", "printers.conf"))
+        dispositivo = "DeviceURI file://%s/lavoro" % stampe
+        casi = [
+            ("FileDevice No taken out", "cups-files.conf", senza_riga(files, "FileDevice No"), "FileDevice"),
+            ("FileDevice Yes", "cups-files.conf", sostituito(files, "FileDevice No", "FileDevice Yes"), "FileDevice"),
+            ("a later filedevice yes", "cups-files.conf", files + "filedevice yes\n", "FileDevice"),
+            ("cups-files.conf gone", "cups-files.conf", None, "cups-files.conf"),
+            ("FileDevice in cupsd.conf", "cupsd.conf", cupsd + "FileDevice Yes\n", "FileDevice"),
+            ("a queue writing into a file of the machine's", "printers.conf",
+             sostituito(stampanti, dispositivo, "DeviceURI file:///etc/passwd"), "/etc/passwd"),
+            ("a queue's file out of the run's folder by ..", "printers.conf",
+             sostituito(stampanti, dispositivo, "DeviceURI file://%s/../segreto" % stampe), "segreto"),
+            ("a queue's file out of the run's folder by an escape", "printers.conf",
+             sostituito(stampanti, dispositivo, "DeviceURI file://%s/%%2e%%2e/segreto" % stampe), "segreto"),
+            ("a queue's file, the scheme in capitals", "printers.conf",
+             sostituito(stampanti, dispositivo, "DeviceURI FILE:/etc/passwd"), "/etc/passwd"),
+            ("a queue with a policy of its own", "printers.conf",
+             sostituito(stampanti, "</DefaultPrinter>", "OpPolicy default\n</DefaultPrinter>"), "policy"),
+            ("adding a queue allowed", "cupsd.conf",
+             sostituito(cupsd, "<Limit Get-Printer-Attributes", "<Limit CUPS-Add-Modify-Printer Get-Printer-Attributes"),
+             "cups-add-modify-printer"),
+            ("a class allowed, in its own Limit", "cupsd.conf",
+             sostituito(cupsd, "</Policy>", "  <Limit CUPS-Add-Modify-Class>\n    Require valid-user\n  </Limit>\n</Policy>"),
+             "cups-add-modify-class"),
+            ("the owner no longer asked", "cupsd.conf", senza_riga(cupsd, "  Require user @OWNER"),
+             "cups-add-modify"),
+            ("everyone let in", "cupsd.conf",
+             sostituito(cupsd, "  <Limit All CUPS-Get-Document Cancel-Jobs>\n",
+                        "  <Limit All CUPS-Get-Document Cancel-Jobs>\n    Allow all\n"), "cups-add-modify"),
+            ("no Limit for them", "cupsd.conf", sostituito(cupsd, "<Limit All ", "<Limit "), "cups-add-modify"),
+        ]
+        for nome, file, testo, parola in casi:
+            with self.subTest(nome):
+                for n, t in originali.items():
+                    with open(os.path.join(copia, n), "w") as f:
+                        f.write(t)
+                if testo is None:
+                    os.remove(os.path.join(copia, file))
+                else:
+                    with open(os.path.join(copia, file), "w") as f:
+                        f.write(testo)
+                motivo = self.cosa_lascia_un_file(copia, stampe)
+                self.assertIn(parola.lower(), motivo.lower())
 
 
 if __name__ == "__main__":
