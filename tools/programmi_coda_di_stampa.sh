@@ -5,8 +5,13 @@
 #
 # They run with the tree's library folders first and the machine's after, so a
 # library the preparation found on the machine is used from there: should it be
-# removed later (or replaced by an older version), the programs no longer start,
-# and the preparation must be done again.
+# removed later, the programs no longer start, and the preparation must be done
+# again. So must it when such a library is replaced by an older version, which
+# may still let them start (the same sonames and symbol versions) but no longer
+# meets the version their packages ask for: the preparation records each one it
+# used (librerie_della_macchina) with its package's version, and a version
+# older than that is a library changed (libreria_cambiata). A newer one meets
+# what the packages ask, as the version recorded did.
 
 # The programs the queue's run and its tests use, whose shared libraries must all be found.
 PROGRAMMI_DELLA_CODA=(usr/sbin/cupsd usr/sbin/lpadmin usr/bin/lpstat usr/bin/ppdc usr/lib/cups/daemon/cups-exec
@@ -35,6 +40,126 @@ cosa_manca_alla_coda() {
       return
     fi
   done
+}
+
+# The package that holds each of the files named on standard input (a path a
+# line), as "path<TAB>package:arch", for those a package holds. dpkg knows a
+# file by the path its package gives, so each is also asked by the file its
+# link names and, on a machine whose /lib is /usr/lib, by the other of the two
+# (all in one question: dpkg reads its lists once).
+pacchetti_delle_librerie() {
+  local percorso vero p riga
+  local -a percorsi=() candidati=()
+  local -A di=()
+  while IFS= read -r percorso; do
+    percorsi+=("$percorso")
+    vero=$(readlink -f -- "$percorso")
+    for p in "$percorso" "$vero"; do
+      candidati+=("$p")
+      case "$p" in
+        /usr/lib/* | /usr/lib64/* | /usr/lib32/*) candidati+=("${p#/usr}") ;;
+        /lib/* | /lib64/* | /lib32/*) candidati+=("/usr$p") ;;
+      esac
+    done
+  done
+  [ ${#percorsi[@]} -gt 0 ] || return 0
+  while IFS= read -r riga; do
+    [[ $riga == diversion\ * || $riga != *": "* ]] && continue
+    p=${riga%%: *}
+    di[${riga#*: }]=${p%%, *}
+  done < <(dpkg-query -S "${candidati[@]}" 2>/dev/null)
+  for percorso in "${percorsi[@]}"; do
+    vero=$(readlink -f -- "$percorso")
+    for p in "$percorso" "$vero" "${percorso#/usr}" "/usr$percorso" "${vero#/usr}" "/usr$vero"; do
+      if [ -n "${di[$p]:-}" ]; then
+        printf '%s\t%s\n' "$percorso" "${di[$p]}"
+        break
+      fi
+    done
+  done
+}
+
+# The packages named as arguments that the machine has installed, as
+# "package<TAB>version", each under the names dpkg gives it (with its
+# architecture and as dpkg writes it alone; all in one question).
+versioni_installate() {
+  [ $# -gt 0 ] || return 0
+  dpkg-query -W -f='${binary:Package}\t${Package}:${Architecture}\t${db:Status-Abbrev}\t${Version}\n' "$@" 2>/dev/null |
+    awk -F'\t' '$3 ~ /^ii/ {print $1 "\t" $4; if ($2 != $1) print $2 "\t" $4}'
+}
+
+# The machine's shared libraries that the programs of tree $1 use, one a line:
+# the path the dynamic linker finds, a tab, the package that holds it, a tab,
+# that package's version; for a library no package holds, "-" and the SHA-256
+# of its bytes.
+librerie_della_macchina() {
+  local radice librerie p percorso pacchetto versione
+  local -A pacchetti=() versioni=()
+  radice=$(cd "$1" && pwd -P) || return 1
+  librerie=$(librerie_dell_albero "$radice")
+  local -a usate=()
+  mapfile -t usate < <(
+    for p in "${PROGRAMMI_DELLA_CODA[@]}"; do LD_LIBRARY_PATH=$librerie ldd "$radice/$p" 2>/dev/null; done |
+      awk '{for (i = 1; i <= NF; i++) if ($i ~ /^\//) {print $i; break}}' | sort -u |
+      while IFS= read -r percorso; do
+        case "$percorso" in "$radice"/*) ;; *) printf '%s\n' "$percorso" ;; esac
+      done)
+  [ ${#usate[@]} -gt 0 ] || return 0
+  while IFS=$'\t' read -r percorso pacchetto; do
+    pacchetti[$percorso]=$pacchetto
+  done < <(printf '%s\n' "${usate[@]}" | pacchetti_delle_librerie)
+  while IFS=$'\t' read -r pacchetto versione; do
+    versioni[$pacchetto]=$versione
+  done < <(versioni_installate $(printf '%s\n' "${pacchetti[@]}" | sort -u))
+  for percorso in "${usate[@]}"; do
+    pacchetto=${pacchetti[$percorso]:-}
+    if [ -n "$pacchetto" ]; then
+      printf '%s\t%s\t%s\n' "$percorso" "$pacchetto" "${versioni[$pacchetto]:-}"
+    else
+      printf '%s\t-\t%s\n' "$percorso" "$(sha256sum <"$percorso" | cut -d' ' -f1)"
+    fi
+  done
+}
+
+# Says which library of the machine's recorded in file $1 (as
+# librerie_della_macchina writes it) is gone, or has been replaced by an older
+# version of its package (or by other bytes, where no package holds it); says
+# nothing when none has. No record at all says so: a preparation without one
+# is an older script's, and cannot tell.
+libreria_cambiata() {
+  local registro=$1 percorso pacchetto prima ora
+  local -A versioni=()
+  if [ ! -f "$registro" ]; then
+    echo "no record of the machine's libraries its programs use"
+    return
+  fi
+  while IFS=$'\t' read -r pacchetto ora; do
+    versioni[$pacchetto]=$ora
+  done < <(versioni_installate $(cut -f2 "$registro" | grep -vx -- - | sort -u))
+  while IFS=$'\t' read -r percorso pacchetto prima; do
+    [ -n "$percorso" ] || continue
+    if [ ! -e "$percorso" ]; then
+      echo "the machine's $percorso is gone"
+      return
+    fi
+    if [ "$pacchetto" = - ]; then
+      ora=$(sha256sum <"$percorso" | cut -d' ' -f1)
+      if [ "$ora" != "$prima" ]; then
+        echo "the machine's $percorso, of no package, has changed"
+        return
+      fi
+      continue
+    fi
+    ora=${versioni[$pacchetto]:-}
+    if [ -z "$ora" ]; then
+      echo "$pacchetto, which gave the machine's $percorso, is no longer installed"
+      return
+    fi
+    if [ -n "$prima" ] && [ "$ora" != "$prima" ] && dpkg --compare-versions "$ora" lt "$prima"; then
+      echo "the machine's $percorso was replaced by an older version ($pacchetto $ora, prepared with $prima)"
+      return
+    fi
+  done <"$registro"
 }
 
 # Says how the scheduler's configuration in folder $1 (cupsd.conf,

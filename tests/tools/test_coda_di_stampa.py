@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """The print scheduler of the tests of printing: fetched once, fetched again when
-a library of the machine's that it used is gone, and where it cannot be fetched
-the print-queue entries are skipped with the reason; the configuration a run
-gives it lets no queue write into a file but the run's own, and a configuration
-that would is refused.
+a library of the machine's that it used is gone or replaced by an older version,
+and where it cannot be fetched the print-queue entries are skipped with the
+reason; the configuration a run gives it lets no queue write into a file but the
+run's own, and a configuration that would is refused.
 
 tools/prepara_coda_di_stampa.sh runs with a stand-in for apt-get first on its
-PATH, which logs its arguments and answers as the case asks, and with a
-stand-in for ldd, which finds or misses the libraries the case names; nothing is
-fetched and nothing of the machine is asked or changed. tools/coda_di_stampa.sh is then
-run on the folder the preparation left.
+PATH, which logs its arguments and answers as the case asks, with a stand-in for
+ldd, which finds the case's libraries of the machine (files in the test's
+folder) or misses those it names, and with a stand-in for dpkg-query, which
+knows those files' packages and versions from the case's list; nothing is
+fetched and nothing of the machine is asked or changed. tools/coda_di_stampa.sh
+is then run on the folder the preparation left.
 """
 
 import os
+import shutil
 import subprocess
 import unittest
 
@@ -30,10 +33,33 @@ exit 100
 """
 
 # The libraries of the scheduler's programs: each of LIBRERIE_MANCANTI not
-# found, the C library found.
+# found, the machine's (the files of LIBRERIE_DELLA_MACCHINA) found.
 LDD = """#!/bin/sh
 for libreria in $LIBRERIE_MANCANTI; do printf '\\t%s => not found\\n' "$libreria"; done
-printf '\\tlibc.so.6 => /lib/x86_64-linux-gnu/libc.so.6 (0x00007f0000000000)\\n'
+for libreria in $LIBRERIE_DELLA_MACCHINA; do
+  [ -e "$libreria" ] && printf '\\t%s => %s (0x00007f0000000000)\\n' "$(basename "$libreria")" "$libreria"
+done
+"""
+
+# The machine's packages: the file PACCHETTI_DELLA_MACCHINA holds one a line,
+# "path package version", for the files a package holds (-S) and the packages
+# installed (-W, as the scripts ask it).
+DPKG_QUERY = """#!/bin/sh
+elenco=$PACCHETTI_DELLA_MACCHINA
+case "$1" in
+  -S)
+    shift
+    for percorso in "$@"; do
+      awk -v p="$percorso" '$1 == p {print $2 ":amd64: " $1}' "$elenco"
+    done
+    ;;
+  -W)
+    shift 2
+    for pacchetto in "$@"; do
+      awk -v n="$pacchetto" '$2 ":amd64" == n {printf "%s:amd64\\t%s:amd64\\tii \\t%s\\n", $2, $2, $3; exit}' "$elenco"
+    done
+    ;;
+esac
 """
 
 # The scheduler, in a prepared tree: keeps a copy of the configuration it is
@@ -55,14 +81,33 @@ SEGNO = (".strova-coda-di-stampa",
 
 
 class CodaDiStampa(ConComandiFinti):
-    COMANDI = {"apt-get": APT_GET, "ldd": LDD}
+    COMANDI = {"apt-get": APT_GET, "ldd": LDD, "dpkg-query": DPKG_QUERY}
 
     def setUp(self):
         super().setUp()
         self.pacchetti = os.path.join(self.cartella.name, "build", "coda_di_stampa")
+        # The machine's libraries the scheduler's programs use: one of a
+        # package, one of none.
+        self.macchina = os.path.join(self.cartella.name, "lib")
+        os.mkdir(self.macchina)
+        self.librerie = {}
+        for nome in ("libavahi-client.so.3", "libmia.so.1"):
+            self.librerie[nome] = os.path.join(self.macchina, nome)
+            with open(self.librerie[nome], "w") as f:
+                f.write(nome + " 1\n")
+        self.elenco = os.path.join(self.cartella.name, "pacchetti")
+        self.installati({"libavahi-client3": "0.8-10"})
+
+    def installati(self, versioni):
+        """The machine's packages, and their versions: libavahi-client3 holds its library."""
+        with open(self.elenco, "w") as f:
+            for pacchetto, versione in versioni.items():
+                f.write("%s %s %s\n" % (self.librerie["libavahi-client.so.3"], pacchetto, versione))
 
     def esegui(self, comando, **ambiente):
-        return super().esegui(comando, ERRORE_APT=NESSUNA_LISTA, **ambiente)
+        return super().esegui(comando, **dict(dict(ERRORE_APT=NESSUNA_LISTA, PACCHETTI_DELLA_MACCHINA=self.elenco,
+                                                   LIBRERIE_DELLA_MACCHINA=" ".join(self.librerie.values())),
+                                              **ambiente))
 
     def prepara_come_fatto(self):
         """A folder the preparation made earlier: its mark, ready, the programs
@@ -81,6 +126,15 @@ class CodaDiStampa(ConComandiFinti):
         for nome, testo in (SEGNO, ("pronta", "cups-daemon 2.4.2\n"), ("generica.ppd", "*PPD-Adobe: \"4.3\"\n")):
             with open(os.path.join(self.pacchetti, nome), "w") as f:
                 f.write(testo)
+        # The machine's libraries it used, as the preparation records them.
+        esito = self.esegui(["bash", "-c", '. "$1"; librerie_della_macchina "$2" >"$3"', "-",
+                             os.path.join(RADICE, "tools", "programmi_coda_di_stampa.sh"),
+                             os.path.join(self.pacchetti, "radice"), os.path.join(self.pacchetti, "librerie")])
+        self.assertEqual(esito.returncode, 0, esito.stderr)
+        with open(os.path.join(self.pacchetti, "librerie")) as f:
+            registro = sorted(r.split("\t")[:2] for r in f.read().splitlines())
+        self.assertEqual(registro, [[self.librerie["libavahi-client.so.3"], "libavahi-client3:amd64"],
+                                    [self.librerie["libmia.so.1"], "-"]])
 
     def test_senza_pacchetti_le_voci_si_saltano_col_motivo(self):
         esito = self.esegui(["bash", PREPARA, self.pacchetti])
@@ -183,6 +237,61 @@ class CodaDiStampa(ConComandiFinti):
         voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
         self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
         self.assertIn("Unable to locate package cups-daemon", voce.stdout)
+
+    def test_una_libreria_della_macchina_cambiata_poi(self):
+        # Prepared with the machine's libraries as they were; since then, one
+        # of them has changed. Replaced by an older version, gone with its
+        # package, or of no package and other bytes, it has the preparation
+        # done again (here it cannot be, and the entries are skipped with that
+        # reason); a newer version of its package meets what the packages ask,
+        # and nothing is done.
+        def piu_vecchia():
+            self.installati({"libavahi-client3": "0.8-9"})
+
+        def senza_pacchetto():
+            self.installati({})
+
+        def altri_byte():
+            with open(self.librerie["libmia.so.1"], "w") as f:
+                f.write("libmia.so.1 0\n")
+
+        def nessun_registro():
+            os.remove(os.path.join(self.pacchetti, "librerie"))
+
+        casi = [
+            ("replaced by an older version", piu_vecchia, "replaced by an older version (libavahi-client3:amd64 0.8-9, "
+                                                          "prepared with 0.8-10)"),
+            ("its package removed", senza_pacchetto, "libavahi-client3:amd64, which gave"),
+            ("of no package, other bytes", altri_byte, "libmia.so.1, of no package, has changed"),
+            ("no record of them", nessun_registro, "no record of the machine's libraries"),
+            ("replaced by a newer version", lambda: self.installati({"libavahi-client3": "0.8-10+deb12u1"}), None),
+            ("as they were", lambda: None, None),
+        ]
+        for nome, cambia, motivo in casi:
+            with self.subTest(nome):
+                shutil.rmtree(self.pacchetti, ignore_errors=True)
+                self.installati({"libavahi-client3": "0.8-10"})
+                for libreria in self.librerie.values():
+                    with open(libreria, "w") as f:
+                        f.write(os.path.basename(libreria) + " 1\n")
+                if os.path.exists(self.registro):
+                    os.remove(self.registro)
+                self.prepara_come_fatto()
+                cambia()
+                esito = self.esegui(["bash", PREPARA, self.pacchetti])
+                self.assertEqual(esito.returncode, 0, esito.stderr)
+                if motivo is None:
+                    self.assertEqual(esito.stdout + esito.stderr, "")
+                    self.assertEqual(self.chiamate_apt(), [])
+                    self.assertTrue(os.path.exists(os.path.join(self.pacchetti, "pronta")))
+                    continue
+                self.assertIn(motivo, esito.stderr)
+                self.assertIn("prepared again", esito.stderr)
+                self.assertTrue(any("download" in c and "cups-daemon" in c for c in self.chiamate_apt()))
+                self.assertFalse(os.path.exists(os.path.join(self.pacchetti, "pronta")))
+                voce = self.esegui(["bash", CODA, "--da", self.pacchetti, "--", "true"])
+                self.assertEqual(voce.returncode, SALTATO, voce.stdout + voce.stderr)
+                self.assertIn("Unable to locate package cups-daemon", voce.stdout)
 
     def configurazione_data(self):
         """Runs tools/coda_di_stampa.sh on a prepared tree whose scheduler only
