@@ -262,6 +262,46 @@ TEST_F(Fuoco, UnSalvataggioFallitoSiDiceDopoIlControlloCheParla)
     file.scritturaFallisce = false;
 }
 
+// A save that fails while the program starts waits for the main window,
+// whatever runs meanwhile (a computation's end, the queue, a message box's
+// loop), and is told over it; after that a failure is told at once again.
+TEST_F(Fuoco, UnSalvataggioFallitoDellAvvioAttendeLaFinestraPrincipale)
+{
+    NuovoGestore();
+    caselle[0]->clearFocus();  // the focus in no box: the splash has it
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    file.scritturaFallisce = true;
+    RimandaSalvataggiFalliti();
+    {
+        GuardiaCalcolo calcolo;  // the planetarium's load computes, and saves
+        EXPECT_FALSE(SalvaFile(QStringLiteral("DeltaT.txt"), {" 1", " 69"}));
+    }
+    EXPECT_FALSE(SalvaFile(QStringLiteral("CoordPla.txt"), {"41"}));
+    Elabora();
+    messaggi.duranteIlMessaggio = [] { Elabora(); };  // a box's own loop
+    Messaggi::Attuali().Mostra("Un altro messaggio", "Strova", IconaMessaggio::Informazione);
+    messaggi.duranteIlMessaggio = nullptr;
+    ASSERT_EQ(messaggi.voci.size(), 1u) << "nothing told before the main window shows";
+    EXPECT_TRUE(SalvataggiFallitiInAttesa());
+
+    messaggi.Svuota();
+    DiciSalvataggiRimandati(&finestra);
+    ASSERT_EQ(messaggi.voci.size(), 2u);
+    EXPECT_EQ(messaggi.voci[0].testo, "Impossibile salvare DeltaT.txt: Spazio esaurito sul device");
+    EXPECT_EQ(messaggi.voci[1].testo, "Impossibile salvare CoordPla.txt: Spazio esaurito sul device");
+    for (const auto& v : messaggi.voci) EXPECT_EQ(v.genitore.data(), &finestra);
+    EXPECT_FALSE(SalvataggiFallitiInAttesa());
+
+    // Told once; another file's failure, later, at once.
+    messaggi.Svuota();
+    EXPECT_FALSE(SalvaFile(QStringLiteral("DeltaT.txt"), {" 1", " 69"}));
+    EXPECT_TRUE(messaggi.voci.empty());
+    EXPECT_FALSE(SalvaFile(QStringLiteral("CoordSes.txt"), {"41"}));
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, "Impossibile salvare CoordSes.txt: Spazio esaurito sul device");
+    file.scritturaFallisce = false;
+}
+
 // Enter presses a command button as the space bar does, once: on a button
 // that is some dialog's default (a message box's OK), Qt's own Enter clicks it,
 // and no second click follows. Enter in a box presses no button and leaves the

@@ -1116,6 +1116,78 @@ TEST_F(FileSuDisco, UnaRiscritturaUccisaSiDiceAllAvvioSuccessivo)
     EXPECT_EQ(Contenuto(copia), vecchio);
 }
 
+// What the start says (a save of its loads that failed, a rewrite in place a
+// death interrupted, a file it could not read) opens over the main window, as
+// every window's messages open over their window: the sextant window shown,
+// the splash gone, each message given that window, in that order.
+TEST_F(FileSuDisco, CioCheDiceLAvvioSiApreSullaFinestraPrincipale)
+{
+    StatoDiProva stato;
+    ASSERT_TRUE(stato.isValid());
+    // A rewrite of the lunar distances' file killed half-way: its old bytes in a copy.
+    Scrivi("CoordLun.txt", "12\r\n3.5\r\nSud\r\n170\r\n59.9\r\nOvest\r\n45\r\n12.5\r\n200\r\n1.5\r\n");
+    ASSERT_EQ(::link("CoordLun.txt", "rotta-di-ieri.txt"), 0);
+    const pid_t figlio = ::fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        DiscoDiProva disco;
+        disco.Osserva(QStringLiteral("CoordLun.txt"));
+        disco.prima = [](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
+            if (osservato && chiamata == DiscoDiProva::Chiamata::SuDisco) ::raise(SIGKILL);
+            return 0;
+        };
+        FileTestoDisco().ScriviRighe(QStringLiteral("CoordLun.txt"), {"40", "0", "Nord"});
+        ::_exit(0);
+    }
+    int esito = 0;
+    ASSERT_EQ(::waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(esito)) << "the save was not killed";
+    const QStringList copie = QDir().entryList({QStringLiteral("CoordLun.txt.strova-copia-*")}, QDir::Files);
+    ASSERT_EQ(copie.size(), 1);
+    const QString copia = QDir::current().absoluteFilePath(copie[0]);
+    // A file the start cannot read, and one it cannot save: its computation
+    // saves the Delta T setting.
+    Scrivi("CoordSes.txt", Byte("\xFF\xFE" "1\x00" "2\x00\r\x00\n\x00"));  // UTF-16
+    ASSERT_TRUE(QDir().mkdir("DeltaT.txt"));
+
+    // Where each message opens, and what the user sees then.
+    struct Visto {
+        QString testo;
+        bool principaleMostrata, splashMostrata;
+    };
+    std::vector<Visto> visti;
+    messaggi.duranteIlMessaggio = [&] {
+        const QWidget* principale = gestore->Esistente(IdFinestra::Sestante);
+        const QWidget* splash = gestore->Splash();
+        visti.push_back({messaggi.voci.back().testo, principale && principale->isVisible(),
+                         splash && splash->isVisible()});
+    };
+    Avvia();
+    messaggi.duranteIlMessaggio = nullptr;
+    const QString fallito = QStringLiteral("Impossibile salvare DeltaT.txt: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    const auto primo = [&](const std::function<bool(const QString&)>& e) {
+        const auto v = std::find_if(visti.begin(), visti.end(), [&](const Visto& x) { return e(x.testo); });
+        return v == visti.end() ? -1 : int(v - visti.begin());
+    };
+    const int salvataggio = primo([&](const QString& t) { return t == fallito; });
+    const int riscrittura = primo([&](const QString& t) { return t.contains(copia); });
+    const int nonLetti = primo([](const QString& t) { return t.contains("CoordSes.txt"); });
+    EXPECT_EQ(visti.size(), 3u) << Detti().join("\n").toStdString();
+    EXPECT_EQ(salvataggio, 0) << "the failed save, once";
+    EXPECT_EQ(riscrittura, 1) << "the rewrite interrupted";
+    EXPECT_EQ(nonLetti, 2) << "the files not read";
+    QWidget* principale = gestore->Esistente(IdFinestra::Sestante);
+    ASSERT_EQ(messaggi.voci.size(), visti.size());
+    for (std::size_t i = 0; i < visti.size(); ++i) {
+        SCOPED_TRACE(visti[i].testo.toStdString());
+        EXPECT_EQ(messaggi.voci[i].genitore.data(), principale) << "over the main window";
+        EXPECT_TRUE(visti[i].principaleMostrata) << "the main window shown";
+        EXPECT_FALSE(visti[i].splashMostrata) << "the splash gone";
+    }
+    ASSERT_TRUE(QDir("DeltaT.txt").removeRecursively());
+}
+
 // The value line of DeltaT.txt read at start-up, in manual mode: a text the
 // Delta T box's key filter could give (digits, points, minus signs, around the
 // one blank the program writes before a number that is not negative, wherever
