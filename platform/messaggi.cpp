@@ -119,9 +119,9 @@ void MessaggiQt::MostraRealmente(const QString& testo, const QString& titolo,
 }
 
 void MessaggiRegistrati::MostraRealmente(const QString& testo, const QString& titolo,
-                                         IconaMessaggio icona, QWidget*)
+                                         IconaMessaggio icona, QWidget* genitore)
 {
-    voci.push_back({testo, titolo, icona});
+    voci.push_back({testo, titolo, icona, genitore});
     if (duranteIlMessaggio)
         duranteIlMessaggio();
 }

@@ -13,6 +13,7 @@
 
 #include "platform/sostituibile.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -78,13 +79,16 @@ protected:
                          QWidget* genitore) override;
 };
 
-// Test double: records every message instead of showing it. An optional action
-// runs while the "box" is open, to reproduce what can happen inside its loop.
+// Test double: records every message instead of showing it, with the window
+// it was given to open over (none: the window the user is in). An optional
+// action runs while the "box" is open, to reproduce what can happen inside its
+// loop.
 class MessaggiRegistrati : public Messaggi {
 public:
     struct Voce {
         QString testo, titolo;
         IconaMessaggio icona;
+        QPointer<QWidget> genitore;
     };
     std::vector<Voce> voci;
     std::function<void()> duranteIlMessaggio;

@@ -38,7 +38,10 @@
 #   would change the scheduler's own configuration are closed;
 # - no request may give a queue a file as its device (FileDevice No), so the
 #   only file the scheduler writes for a job is its queue's, in a folder of
-#   the run's that only the run's user may enter.
+#   the run's that only the run's user may enter. The configuration is checked
+#   for all this before the scheduler starts (cosa_lascia_un_file, in
+#   tools/programmi_coda_di_stampa.sh), and a scheduler it would not hold
+#   for is not started: the script fails.
 #
 # With --della-macchina the scheduler stands for the machine's own print
 # service: the command is given its socket as CUPS_SERVER but not told of the
@@ -238,6 +241,13 @@ SystemGroup $sistema
 Printcap $lavoro/printcap
 FileDevice No
 FINE
+# Checked before the scheduler is given it: no queue may write into a file but
+# the run's own.
+aperta=$(cosa_lascia_un_file "$lavoro/server" "$lavoro/stampe")
+if [ -n "$aperta" ]; then
+  echo "The print scheduler of the tests is not started: its configuration would let a queue write into any file: $aperta" >&2
+  exit 1
+fi
 
 LD_LIBRARY_PATH=$librerie_cups "$cupsd" -f -c "$lavoro/server/cupsd.conf" -s "$lavoro/server/cups-files.conf" </dev/null >"$lavoro/cupsd.out" 2>&1 &
 pid_server=$!

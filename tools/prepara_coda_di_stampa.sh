@@ -21,13 +21,18 @@
 # The folder is the script's own: it is made here, or taken over only while
 # empty, and carries the script's mark (<folder>/.strova-coda-di-stampa). The
 # script replaces or removes the files of its names (radice, generica.ppd,
-# motivo) only in a folder that holds the mark, so a user's folder named by
-# mistake keeps whatever it holds: the script says so and changes nothing.
+# librerie, motivo) only in a folder that holds the mark, so a user's folder
+# named by mistake keeps whatever it holds: the script says so and changes
+# nothing.
 #
-# Once done the folder is marked ready (<folder>/pronta) and a second run ends at
-# once, unless its programs no longer run here (a library of the machine's that
-# they used has been removed since, or replaced by an older one): then it is
-# prepared again, and until it is the folder is not ready.
+# Once done the folder is marked ready (<folder>/pronta), the machine's libraries
+# its programs use recorded with their packages' versions (<folder>/librerie),
+# and a second run ends at once, unless its programs may no longer run here: a
+# library of the machine's that they used has been removed since, or replaced by
+# an older version than the one recorded (which the dynamic linker may well
+# take, though the packages ask for a newer one), or the folder holds no such
+# record (an older script prepared it). Then it is prepared again, and until it
+# is the folder is not ready.
 # Where the packages cannot be had (no network, no package lists, a library no
 # package gives), it says why, leaves the reason in <folder>/motivo, and ends
 # with status 0: the tests of printing on a queue are then skipped with that
@@ -44,8 +49,9 @@ cartella=$1
 . "$(dirname "$0")/programmi_coda_di_stampa.sh"
 if [ -e "$cartella/pronta" ]; then
   manca=$(cosa_manca_alla_coda "$cartella/radice")
+  [ -z "$manca" ] && manca=$(libreria_cambiata "$cartella/librerie")
   [ -z "$manca" ] && exit 0
-  echo "The print scheduler prepared in $cartella no longer runs on this machine ($manca): it is prepared again." >&2
+  echo "The print scheduler prepared in $cartella may no longer run on this machine ($manca): it is prepared again." >&2
 fi
 
 PACCHETTI=(cups-daemon cups-client cups-core-drivers cups-common cups-ppdc)
@@ -161,8 +167,11 @@ LD_LIBRARY_PATH=$librerie "$radice/usr/bin/ppdc" -I "$radice/usr/share/cups/ppdc
 mv "$nuova/ppd/generic.ppd" "$nuova/generica.ppd"
 rm -rf "$nuova/ppd" "$nuova/scaricati"
 
-rm -rf "$cartella/radice" "$cartella/generica.ppd"
+rm -rf "$cartella/radice" "$cartella/generica.ppd" "$cartella/librerie"
 mv "$nuova/radice" "$nuova/generica.ppd" "$cartella/" || exit 1
+# The machine's libraries its programs use, with their versions: one of them
+# replaced by an older version later has the preparation done again.
+librerie_della_macchina "$cartella/radice" >"$cartella/librerie" || exit 1
 {
   echo "The print scheduler of the tests of printing, unpacked (not installed) from:"
   sed 's/^Package: //; s/ Version: / /' "$nuova/pacchetti"

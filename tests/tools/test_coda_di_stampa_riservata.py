@@ -6,6 +6,9 @@ run's own user included, may change the queues, and, as root, that another user
 (nobody) cannot reach the scheduler at all, so that its attempt to add a queue
 writing to a file is refused and makes no file.
 
+It also checks that the preparation recorded the machine's libraries the
+scheduler's programs use, as they still are.
+
 The programs that speak to the scheduler (lpadmin, lp, lpstat, cupsctl) are the
 scheduler's own, from the folder tools/prepara_coda_di_stampa.sh prepared
 (STROVA_PACCHETTI_DI_STAMPA).
@@ -152,6 +155,21 @@ class CodaDellaCorsa(unittest.TestCase):
                 info = os.stat(cartella)
                 self.assertEqual(info.st_uid, os.getuid())
                 self.assertEqual(stat.S_IMODE(info.st_mode) & 0o077, 0, oct(info.st_mode))
+
+    def test_la_preparazione_ha_registrato_le_librerie_della_macchina(self):
+        # The preparation recorded the machine's libraries its programs use,
+        # with their versions, and none of them has changed since: the next
+        # preparation would end at once.
+        registro = os.path.join(self.pacchetti, "librerie")
+        self.assertTrue(os.path.isfile(registro), "the preparation left no record of the machine's libraries")
+        with open(registro) as f:
+            righe = [r.split("\t") for r in f.read().splitlines()]
+        self.assertTrue(any(os.path.basename(r[0]).startswith("libc.so") for r in righe), righe)
+        self.assertTrue(all(len(r) == 3 and r[0].startswith("/") and not r[0].startswith(self.radice + "/")
+                            and r[1] and r[2] for r in righe), righe)
+        esito = subprocess.run(["bash", "-c", '. "$1"; libreria_cambiata "$2"', "-", PROGRAMMI, registro],
+                               capture_output=True, text=True, timeout=120)
+        self.assertEqual((esito.returncode, esito.stdout, esito.stderr), (0, "", ""))
 
     def test_nessuno_cambia_le_code(self):
         # The run's own user, who reaches the scheduler, asks it to change its

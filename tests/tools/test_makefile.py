@@ -4,9 +4,9 @@ what `make run` leaves in the source folder.
 
 Each test runs make on a copy of the Makefile and of tools/installa_pacchetti.sh
 in a temporary folder of its own, with stand-ins first on the PATH: dpkg-query
-finds every package installed, cmake logs its arguments and builds nothing. So a
-fault of the Makefile (a `make clean` that removes another folder) can only hurt
-that temporary folder, never the checkout.
+finds every package installed, cmake logs its arguments and builds nothing, ctest
+logs where it was run. So a fault of the Makefile (a `make clean` that removes
+another folder) can only hurt that temporary folder, never the checkout.
 """
 
 import fnmatch
@@ -28,6 +28,16 @@ CMAKE = """#!/bin/sh
 echo "cmake $*" >> "$REGISTRO_APT"
 """
 
+# make test's ctest: where it ran, and with what.
+CTEST = """#!/bin/sh
+echo "ctest in $(pwd): $*" >> "$REGISTRO_APT"
+"""
+
+# cmake, each argument bracketed: a name split in two words shows.
+CMAKE_PAROLE = """#!/bin/sh
+{ printf 'cmake'; for a in "$@"; do printf ' [%s]' "$a"; done; echo; } >> "$REGISTRO_APT"
+"""
+
 # The program make run starts: where it was started from, and that it ran.
 STROVA = """#!/bin/sh
 pwd > "$(dirname "$0")/avviato"
@@ -35,7 +45,7 @@ pwd > "$(dirname "$0")/avviato"
 
 
 class Makefile(ConComandiFinti):
-    COMANDI = {"dpkg-query": DPKG_QUERY, "cmake": CMAKE}
+    COMANDI = {"dpkg-query": DPKG_QUERY, "cmake": CMAKE, "ctest": CTEST}
 
     def setUp(self):
         super().setUp()
@@ -104,6 +114,31 @@ class Makefile(ConComandiFinti):
                 self.assertIn("cmake -S . -B %s " % build, chiamate[0])
                 self.assertTrue(chiamate[1].startswith("cmake --build %s -j" % build), chiamate)
                 os.remove(self.registro)
+
+    def test_test_con_ogni_cartella_di_build(self):
+        # make test configures and builds in BUILD, fetches the print scheduler
+        # there, and runs ctest inside it: each a word for the shell, whatever
+        # the folder's name holds.
+        with open(os.path.join(self.bin, "cmake"), "w") as f:
+            f.write(CMAKE_PAROLE)
+        for nome, build in (("relative", "build"), ("relative, with a blank", "la build"),
+                            ("absolute", os.path.join(self.radice, "altrove", "build")),
+                            ("absolute, with a blank and a quote", os.path.join(self.radice, "la build d'oggi")),
+                            ("a double quote and a backquote", os.path.join(self.radice, 'la "build" `di` ieri'))):
+            with self.subTest(nome):
+                if os.path.exists(self.registro):
+                    os.remove(self.registro)
+                cartella = build if os.path.isabs(build) else os.path.join(self.sorgente, build)
+                os.makedirs(cartella)  # as the configuration leaves it
+                esito = self.make("test", "BUILD=" + build, "JOBS=3")
+                self.assertEqual(esito.returncode, 0, esito.stdout + esito.stderr)
+                self.assertEqual(self.chiamate_apt(), [
+                    "cmake [-S] [.] [-B] [%s] [-DCMAKE_BUILD_TYPE=Release] [-DSTROVA_TESTS=ON] [-DSTROVA_BENCH=ON]"
+                    % build,
+                    "cmake [--build] [%s] [-j] [3]" % build,
+                    "cmake [--build] [%s] [--target] [coda_di_stampa]" % build,
+                    "ctest in %s: --output-on-failure --no-tests=error -j 3" % os.path.realpath(cartella),
+                ])
 
     def test_un_build_vuoto_e_rifiutato(self):
         for build in ("", "  "):

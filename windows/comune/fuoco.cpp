@@ -54,16 +54,20 @@ void FuocoAlPulsante(QAbstractButton* pulsante, const QShortcutEvent* tasto)
 struct SalvataggioFallito {
     QString nome, motivo;
     QPointer<QWidget> casella, finestra;
-    bool finita = false;  // the user has left the box
+    bool finita = false;     // the user has left the box
+    bool rimandato = false;  // made while the program starts: waits for the main window
 };
 // In the order they failed.
 std::vector<SalvataggioFallito> gFalliti;
 // The files whose failure has been told, no save of them having worked since.
 std::set<QString> gDetti;
 bool gDicendo = false;
+// The program starts: no window shows yet to tell a failure over.
+bool gRimanda = false;
 
-// Whether the edit the failure belongs to has ended: its box left, or gone.
-bool Finita(const SalvataggioFallito& s) { return s.finita || !s.casella; }
+// Whether the edit the failure belongs to has ended: its box left, or gone. A
+// failure of the start-up waits for the main window whatever else ends.
+bool Finita(const SalvataggioFallito& s) { return !s.rimandato && (s.finita || !s.casella); }
 
 bool AlcunaFinita() { return std::any_of(gFalliti.begin(), gFalliti.end(), Finita); }
 
@@ -78,8 +82,8 @@ QWidget* CasellaInModifica()
 // Tells the failed saves `scelto` picks, in the order they failed. Each is
 // noted as told before its box shows: a save of the same file meanwhile says
 // nothing more, and one of another file that fails meanwhile waits its turn
-// in this loop.
-void Dici(const std::function<bool(const SalvataggioFallito&)>& scelto)
+// in this loop. Over `genitore`, or over the window the user is in.
+void Dici(const std::function<bool(const SalvataggioFallito&)>& scelto, QWidget* genitore = nullptr)
 {
     if (gDicendo)
         return;
@@ -92,7 +96,7 @@ void Dici(const std::function<bool(const SalvataggioFallito&)>& scelto)
         gFalliti.erase(s);
         gDetti.insert(nome);
         Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, motivo),
-                                   QStringLiteral("Strova"), IconaMessaggio::Esclamazione);
+                                   QStringLiteral("Strova"), IconaMessaggio::Esclamazione, genitore);
     }
     gDicendo = false;
 }
@@ -481,11 +485,12 @@ bool SalvaFile(const QString& nome, const QStringList& righe)
     if (gDetti.contains(nome) || std::any_of(gFalliti.begin(), gFalliti.end(), delFile))
         return false;
     QWidget* casella = CasellaInModifica();
-    gFalliti.push_back({nome, esito.Motivo, casella, casella ? casella->window() : nullptr});
+    gFalliti.push_back({nome, esito.Motivo, casella, casella ? casella->window() : nullptr, false,
+                        !casella && gRimanda});
     if (casella)
         SeguiLaCasella(casella);
     else
-        Dici(Finita);
+        Dici(Finita);  // a failure of the start-up waits
     return false;
 }
 
@@ -500,4 +505,13 @@ void DimenticaSalvataggiFalliti()
 {
     gFalliti.clear();
     gDetti.clear();
+    gRimanda = false;
+}
+
+void RimandaSalvataggiFalliti() { gRimanda = true; }
+
+void DiciSalvataggiRimandati(QWidget* finestraPrincipale)
+{
+    gRimanda = false;
+    Dici([](const SalvataggioFallito& s) { return s.rimandato; }, finestraPrincipale);
 }

@@ -71,10 +71,14 @@
 // check or the computation is over (after a message of another kind, at the
 // next one's end, an access key or a close). The focus going to another window
 // or to a message box ends no edit, and a click in another window tells nothing.
-// Any other save's failure is told at once. Each failure is told once: until a
-// save of that file works again, its later failures say nothing. A save that
-// works drops a failure of that file not yet told (the file holds the value),
-// and the next failure is told again.
+// Any other save's failure is told at once, but for one made while the
+// program starts (the windows' loads, before the main window shows): there is
+// no window yet to tell it over, only the splash, so it waits until the main
+// window shows and is told over it, as every window's messages open over their
+// window (RimandaSalvataggiFalliti, DiciSalvataggiRimandati). Each failure is
+// told once: until a save of that file works again, its later failures say
+// nothing. A save that works drops a failure of that file not yet told (the
+// file holds the value), and the next failure is told again.
 #pragma once
 
 #include <QObject>
@@ -172,6 +176,12 @@ void DiciSalvataggiFalliti();
 bool SalvataggiFallitiInAttesa();
 // A new run of the windows: no failure told, none waiting.
 void DimenticaSalvataggiFalliti();
+// The start-up begins: a save that fails with no box in edit waits for the
+// main window, not told at once.
+void RimandaSalvataggiFalliti();
+// The main window shows: the failures the start-up kept waiting are told over
+// it, in the order they failed, and later ones are told at once again.
+void DiciSalvataggiRimandati(QWidget* finestraPrincipale);
 
 // The guard of one computation. Every computation runs to its end inside the
 // handler that starts it; a message box it shows runs a nested event loop, in

@@ -17,6 +17,7 @@
 #include "platform/avanzi_di_scrittura.h"
 #include "services/versione.h"
 #include "windows/comune/finestra.h"
+#include "windows/comune/fuoco.h"
 #include "windows/comune/gestore.h"
 #include "windows/comune/progetto.h"
 #include "windows/frmStrova1/calcoli/disposizione.h"
@@ -176,23 +177,29 @@ void frmSplash::ChiudiPresentazione()
     // is whole: before the loads read the windows' files, such leftovers go.
     for (const QString& nome : gestore_.FileDati())
         FileTesto::Attuale().RimuoviTemporanei(nome);
+    // What the start-up has to say opens over the main window, as every
+    // window's messages open over their window, once it shows and the splash
+    // has gone: a save that fails in the loads waits for it.
+    RimandaSalvataggiFalliti();
     gestore_.Ottieni(IdFinestra::Planetario);  // hidden; its load computes
     gestore_.Mostra(IdFinestra::Sestante);
+    finita_ = true;
+    GestoreFinestre& gestore = gestore_;
+    QWidget* principale = gestore.Esistente(IdFinestra::Sestante);
+    close();
+    DiciSalvataggiRimandati(principale);
     // A rewrite in place that a death interrupted (a printout, a save) left
     // the old bytes of its file whole in a copy: the user learns where, once.
     // Its note goes only once the message is closed: a death before that
     // tells it again at the next start.
     for (RiscritturaInterrotta& r : RiscrittureInterrotte()) {
         Messaggi::Attuali().Mostra(TestoRiscritturaInterrotta(r), QStringLiteral("Strova"),
-                                   IconaMessaggio::Esclamazione);
+                                   IconaMessaggio::Esclamazione, principale);
         r.Dimentica();
     }
-    finita_ = true;
-    GestoreFinestre& gestore = gestore_;
-    close();
-    // A file the loads could not read is told now, over the main window in
-    // view, before the user types anything.
-    gestore.fileNonLetti.Dici(gestore.Esistente(IdFinestra::Sestante));
+    // A file the loads could not read is told now, before the user types
+    // anything.
+    gestore.fileNonLetti.Dici(principale);
 }
 
 void frmSplash::closeEvent(QCloseEvent* evento)

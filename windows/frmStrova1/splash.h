@@ -3,8 +3,10 @@
 // types a character, or a click on the frame with the logo and the titles, ends
 // it (ChiudiPresentazione): the planetarium window is created hidden (creating
 // the sextant and lunar-distances windows hidden with it), the sextant window is
-// shown, and the splash closes; then the files the loads found and could not
-// read are told, over the sextant window (FileNonLetti). Closed any other way
+// shown, and the splash closes; then what the start-up has to say is told over
+// the sextant window, as every window's messages open over their window: a save
+// the loads made that failed (fuoco.h), a rewrite in place a death interrupted,
+// the files the loads found and could not read (FileNonLetti). Closed any other way
 // before that (the window manager's close: Alt+F4, a taskbar's or a pager's), it
 // ends the program, which has no other window yet. Closed while the start-up runs (a load may show a
 // message meanwhile), it stays until the main window shows, and then closes.

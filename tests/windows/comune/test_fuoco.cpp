@@ -210,6 +210,98 @@ TEST_F(Fuoco, OgniPressioneLasciaPrimaLaCasella)
     }
 }
 
+// A box saved at every key, its file failing, left for a button whose press its
+// check spends: the check's message comes first, then the failed save, once,
+// and the button is not clicked; whichever way the button is pressed.
+TEST_F(Fuoco, UnSalvataggioFallitoSiDiceDopoIlControlloCheParla)
+{
+    auto* pulsante = new QPushButton("&Calcola", &finestra);
+    finestra.layout()->addWidget(pulsante);
+    pulsante->setAutoDefault(false);
+    QObject::connect(caselle[2], &QLineEdit::textEdited,
+                     [](const QString& testo) { SalvaFile(QStringLiteral("CoordPla.txt"), {testo}); });
+    std::vector<std::string> ordine;
+    QObject::connect(pulsante, &QPushButton::clicked, [&] { ordine.push_back("click"); });
+    messaggi.duranteIlMessaggio = [&] { ordine.push_back(messaggi.voci.back().testo.toStdString()); };
+    const std::string detto = "Il valore deve essere compreso tra 0 e 90!";
+    const std::string fallito = "Impossibile salvare CoordPla.txt: Spazio esaurito sul device";
+    struct Caso {
+        const char* nome;
+        std::function<void()> premi;
+    } casi[] = {
+        {"mouse", [&] { QTest::mouseClick(pulsante, Qt::LeftButton); }},
+        {"access key", [&] { QTest::keyClick(finestra.windowHandle(), Qt::Key_C, Qt::AltModifier); }},
+        {"Tab then Enter",
+         [&] {
+             QTest::keyClick(caselle[2], Qt::Key_Tab);
+             QTest::keyClick(pulsante, Qt::Key_Return);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoGestore();  // no failure told yet
+        file.scritturaFallisce = true;
+        ordine.clear();
+        messaggi.Svuota();
+        caselle[2]->setFocus(Qt::MouseFocusReason);
+        Elabora();
+        auto* p = AllaPerditaFuoco(caselle[2], [&] {
+            Messaggi::Attuali().Mostra(QString::fromStdString(detto), "Inserire i dati corretti",
+                                       IconaMessaggio::Esclamazione);
+        });
+        caselle[2]->selectAll();
+        QTest::keyClicks(caselle[2], "95");
+        ASSERT_TRUE(ordine.empty()) << "nothing said while the user types";
+        c.premi();
+        EXPECT_TRUE(PulsantiRilasciati(&finestra));
+        Elabora();
+        EXPECT_EQ(ordine, (std::vector<std::string>{detto, fallito}));
+        delete p;
+    }
+    messaggi.duranteIlMessaggio = nullptr;
+    file.scritturaFallisce = false;
+}
+
+// A save that fails while the program starts waits for the main window,
+// whatever runs meanwhile (a computation's end, the queue, a message box's
+// loop), and is told over it; after that a failure is told at once again.
+TEST_F(Fuoco, UnSalvataggioFallitoDellAvvioAttendeLaFinestraPrincipale)
+{
+    NuovoGestore();
+    caselle[0]->clearFocus();  // the focus in no box: the splash has it
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    file.scritturaFallisce = true;
+    RimandaSalvataggiFalliti();
+    {
+        GuardiaCalcolo calcolo;  // the planetarium's load computes, and saves
+        EXPECT_FALSE(SalvaFile(QStringLiteral("DeltaT.txt"), {" 1", " 69"}));
+    }
+    EXPECT_FALSE(SalvaFile(QStringLiteral("CoordPla.txt"), {"41"}));
+    Elabora();
+    messaggi.duranteIlMessaggio = [] { Elabora(); };  // a box's own loop
+    Messaggi::Attuali().Mostra("Un altro messaggio", "Strova", IconaMessaggio::Informazione);
+    messaggi.duranteIlMessaggio = nullptr;
+    ASSERT_EQ(messaggi.voci.size(), 1u) << "nothing told before the main window shows";
+    EXPECT_TRUE(SalvataggiFallitiInAttesa());
+
+    messaggi.Svuota();
+    DiciSalvataggiRimandati(&finestra);
+    ASSERT_EQ(messaggi.voci.size(), 2u);
+    EXPECT_EQ(messaggi.voci[0].testo, "Impossibile salvare DeltaT.txt: Spazio esaurito sul device");
+    EXPECT_EQ(messaggi.voci[1].testo, "Impossibile salvare CoordPla.txt: Spazio esaurito sul device");
+    for (const auto& v : messaggi.voci) EXPECT_EQ(v.genitore.data(), &finestra);
+    EXPECT_FALSE(SalvataggiFallitiInAttesa());
+
+    // Told once; another file's failure, later, at once.
+    messaggi.Svuota();
+    EXPECT_FALSE(SalvaFile(QStringLiteral("DeltaT.txt"), {" 1", " 69"}));
+    EXPECT_TRUE(messaggi.voci.empty());
+    EXPECT_FALSE(SalvaFile(QStringLiteral("CoordSes.txt"), {"41"}));
+    ASSERT_EQ(messaggi.voci.size(), 1u);
+    EXPECT_EQ(messaggi.voci[0].testo, "Impossibile salvare CoordSes.txt: Spazio esaurito sul device");
+    file.scritturaFallisce = false;
+}
+
 // Enter presses a command button as the space bar does, once: on a button
 // that is some dialog's default (a message box's OK), Qt's own Enter clicks it,
 // and no second click follows. Enter in a box presses no button and leaves the

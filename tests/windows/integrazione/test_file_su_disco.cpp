@@ -569,6 +569,32 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceSeIlFileNonTieneIlValore)
              lascia(casella);
              EXPECT_EQ(messaggi.voci.size(), 1u);
          }},
+        // The failure told, then a save of that file that works: the failure
+        // after it is a new one, told again when its edit ends.
+        {"told, then a save that works, then a new failure",
+         [&](const Casella& c, QLineEdit* casella) {
+             const auto riprendi = [&](const char* tasti) {
+                 QTest::mouseClick(casella, Qt::LeftButton);
+                 Elabora();
+                 casella->selectAll();
+                 digita(casella, tasti);
+                 lascia(casella);
+             };
+             blocca(c.file);
+             digita(casella, "3");
+             lascia(casella);
+             ASSERT_EQ(messaggi.voci.size(), 1u) << "the first failure told";
+             sblocca(c.file);
+             riprendi("30");
+             EXPECT_EQ(messaggi.voci.size(), 1u) << "the save worked: " << Detti().join("; ").toStdString();
+             EXPECT_TRUE(Contenuto(c.file).split('\n').contains("30\r")) << Contenuto(c.file).toStdString();
+             blocca(c.file);
+             riprendi("1");
+             EXPECT_EQ(messaggi.voci.size(), 2u) << "the new failure told";
+             // And once more only: a further edit of the file still failing says nothing.
+             riprendi("2");
+             EXPECT_EQ(messaggi.voci.size(), 2u);
+         }},
         {"the user goes to another window and back",
          [&](const Casella& c, QLineEdit* casella) {
              blocca(c.file);
@@ -602,6 +628,66 @@ TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceSeIlFileNonTieneIlValore)
             for (const auto& v : messaggi.voci)
                 EXPECT_EQ(v.testo, QStringLiteral("Impossibile salvare %1: %2")
                                        .arg(QString::fromLatin1(c.file), QString::fromLocal8Bit(std::strerror(EISDIR))));
+        }
+    }
+}
+
+// A box whose check speaks when it is left (a value out of its range), typed
+// into while its file cannot be saved: leaving it, however the user leaves it,
+// shows the check's message first, and then the failed save, once. Both speak:
+// the failure is neither told before the check nor lost to it.
+TEST_F(FileSuDisco, UnSalvataggioFallitoSiDiceDopoIlControlloDellaCasella)
+{
+    struct Casella {
+        const char* file;
+        const char* nome;
+        const char* testo;  // typed over the box's text; its check refuses it
+        const char* detto;  // the check's message
+    } caselle[] = {
+        {"CoordPla.txt", "txtLatgr", "95", "Il valore deve essere compreso tra 0 e 90!"},
+        {"DeltaT.txt", "Textdt", "300000", "Il valore deve essere compreso tra -200000 e 200000!"},
+    };
+    struct Uscita {
+        const char* nome;
+        std::function<void(FinestraStrova*, QLineEdit*)> fai;
+    } uscite[] = {
+        {"Tab", [](FinestraStrova*, QLineEdit* c) { QTest::keyClick(c, Qt::Key_Tab); }},
+        {"a click into another box",
+         [](FinestraStrova* w, QLineEdit*) { QTest::mouseClick(Controllo<QLineEdit>(w, "txtLgtgr"), Qt::LeftButton); }},
+        // "&Anno": the label's access key takes the focus to the year's box.
+        {"a label's access key",
+         [](FinestraStrova*, QLineEdit*) {
+             QWindow* tastiera = QGuiApplication::focusWindow();
+             ASSERT_NE(tastiera, nullptr);
+             QTest::keyClick(tastiera, Qt::Key_A, Qt::AltModifier);
+         }},
+    };
+    for (const Casella& c : caselle) {
+        for (const Uscita& u : uscite) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + u.nome);
+            ScriviIQuattroFile();
+            Avvia();
+            FinestraStrova* p = Attiva(IdFinestra::Planetario);
+            auto* casella = Controllo<QLineEdit>(p, c.nome);
+            QTest::mouseClick(casella, Qt::LeftButton);
+            Elabora();
+            ASSERT_TRUE(QFile::remove(c.file));
+            ASSERT_TRUE(QDir().mkdir(c.file));
+            casella->selectAll();
+            for (const char* t = c.testo; *t; ++t) {
+                QTest::keyClick(casella, *t);
+                Elabora();
+            }
+            ASSERT_TRUE(messaggi.voci.empty()) << "nothing said while the user types";
+            u.fai(p, casella);
+            Elabora();
+            EXPECT_FALSE(casella->hasFocus()) << "the box was left";
+            EXPECT_EQ(Detti(), (QStringList{
+                                   "Inserire i dati corretti: " + QString::fromUtf8(c.detto),
+                                   QStringLiteral("Strova: Impossibile salvare %1: %2")
+                                       .arg(QString::fromLatin1(c.file), QString::fromLocal8Bit(std::strerror(EISDIR))),
+                               }));
+            ASSERT_TRUE(QDir(c.file).removeRecursively());
         }
     }
 }
@@ -1031,6 +1117,78 @@ TEST_F(FileSuDisco, UnaRiscritturaUccisaSiDiceAllAvvioSuccessivo)
     EXPECT_EQ(Contenuto(copia), vecchio);
 }
 
+// What the start says (a save of its loads that failed, a rewrite in place a
+// death interrupted, a file it could not read) opens over the main window, as
+// every window's messages open over their window: the sextant window shown,
+// the splash gone, each message given that window, in that order.
+TEST_F(FileSuDisco, CioCheDiceLAvvioSiApreSullaFinestraPrincipale)
+{
+    StatoDiProva stato;
+    ASSERT_TRUE(stato.isValid());
+    // A rewrite of the lunar distances' file killed half-way: its old bytes in a copy.
+    Scrivi("CoordLun.txt", "12\r\n3.5\r\nSud\r\n170\r\n59.9\r\nOvest\r\n45\r\n12.5\r\n200\r\n1.5\r\n");
+    ASSERT_EQ(::link("CoordLun.txt", "rotta-di-ieri.txt"), 0);
+    const pid_t figlio = ::fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        DiscoDiProva disco;
+        disco.Osserva(QStringLiteral("CoordLun.txt"));
+        disco.prima = [](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
+            if (osservato && chiamata == DiscoDiProva::Chiamata::SuDisco) ::raise(SIGKILL);
+            return 0;
+        };
+        FileTestoDisco().ScriviRighe(QStringLiteral("CoordLun.txt"), {"40", "0", "Nord"});
+        ::_exit(0);
+    }
+    int esito = 0;
+    ASSERT_EQ(::waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(esito)) << "the save was not killed";
+    const QStringList copie = QDir().entryList({QStringLiteral("CoordLun.txt.strova-copia-*")}, QDir::Files);
+    ASSERT_EQ(copie.size(), 1);
+    const QString copia = QDir::current().absoluteFilePath(copie[0]);
+    // A file the start cannot read, and one it cannot save: its computation
+    // saves the Delta T setting.
+    Scrivi("CoordSes.txt", Byte("\xFF\xFE" "1\x00" "2\x00\r\x00\n\x00"));  // UTF-16
+    ASSERT_TRUE(QDir().mkdir("DeltaT.txt"));
+
+    // Where each message opens, and what the user sees then.
+    struct Visto {
+        QString testo;
+        bool principaleMostrata, splashMostrata;
+    };
+    std::vector<Visto> visti;
+    messaggi.duranteIlMessaggio = [&] {
+        const QWidget* principale = gestore->Esistente(IdFinestra::Sestante);
+        const QWidget* splash = gestore->Splash();
+        visti.push_back({messaggi.voci.back().testo, principale && principale->isVisible(),
+                         splash && splash->isVisible()});
+    };
+    Avvia();
+    messaggi.duranteIlMessaggio = nullptr;
+    const QString fallito = QStringLiteral("Impossibile salvare DeltaT.txt: %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    const auto primo = [&](const std::function<bool(const QString&)>& e) {
+        const auto v = std::find_if(visti.begin(), visti.end(), [&](const Visto& x) { return e(x.testo); });
+        return v == visti.end() ? -1 : int(v - visti.begin());
+    };
+    const int salvataggio = primo([&](const QString& t) { return t == fallito; });
+    const int riscrittura = primo([&](const QString& t) { return t.contains(copia); });
+    const int nonLetti = primo([](const QString& t) { return t.contains("CoordSes.txt"); });
+    EXPECT_EQ(visti.size(), 3u) << Detti().join("\n").toStdString();
+    EXPECT_EQ(salvataggio, 0) << "the failed save, once";
+    EXPECT_EQ(riscrittura, 1) << "the rewrite interrupted";
+    EXPECT_EQ(nonLetti, 2) << "the files not read";
+    QWidget* principale = gestore->Esistente(IdFinestra::Sestante);
+    ASSERT_EQ(messaggi.voci.size(), visti.size());
+    for (std::size_t i = 0; i < visti.size(); ++i) {
+        SCOPED_TRACE(visti[i].testo.toStdString());
+        EXPECT_EQ(messaggi.voci[i].genitore.data(), principale) << "over the main window";
+        EXPECT_TRUE(visti[i].principaleMostrata) << "the main window shown";
+        EXPECT_FALSE(visti[i].splashMostrata) << "the splash gone";
+    }
+    ASSERT_TRUE(QDir("DeltaT.txt").removeRecursively());
+}
+
 // The value line of DeltaT.txt read at start-up, in manual mode: a text the
 // Delta T box's key filter could give (digits, points, minus signs, around the
 // one blank the program writes before a number that is not negative, wherever
@@ -1208,6 +1366,71 @@ TEST_F(FileSuDisco, UnFileNonLettoRestaFinoAUnCambiamento)
             EXPECT_TRUE(Contenuto(f.nome).startsWith(f.dopo)) << "a change writes it: " << Contenuto(f.nome).toStdString();
             EXPECT_EQ(Detti(), NonLetti({f.nome})) << "nothing more said";
         }
+    }
+}
+
+// A file the start could not read, its setting changed by the user and then
+// changed back to what the start showed: the change wrote the file, and so
+// does the change back. The file holds the last value, not the one between,
+// and the next start reads it and says nothing.
+TEST_F(FileSuDisco, UnFileNonLettoCambiatoEPoiRiportatoTieneLUltimoValore)
+{
+    const auto scegli = [this](IdFinestra id, const char* opzione) {
+        return [this, id, opzione] {
+            QTest::mouseClick(Controllo<QAbstractButton>(Attiva(id), opzione), Qt::LeftButton);
+            Elabora();
+        };
+    };
+    const auto digita = [this](IdFinestra id, const char* casella, const char* testo) {
+        return [this, id, casella, testo] {
+            QLineEdit* c = Controllo(Attiva(id), casella);
+            Digita(c, testo);
+            QTest::keyClick(c, Qt::Key_Tab);
+            Elabora();
+        };
+    };
+    struct Caso {
+        const char* nome;
+        IdFinestra finestra;
+        std::function<void()> cambia, riporta;
+        QByteArray cambiato, riportato;  // the file after each
+        Attesi attesi;                   // at the next start
+    } casi[] = {
+        {"DeltaT.txt", IdFinestra::Planetario, scegli(IdFinestra::Planetario, "Option2dt"),
+         scegli(IdFinestra::Planetario, "Option1dt"), " 2\r\n 69\r\n", " 1\r\n 69\r\n",
+         {{"Option1dt", "scelto"}, {"Textdt", " 69"}}},
+        {"CoordPla.txt", IdFinestra::Planetario, digita(IdFinestra::Planetario, "txtLatgr", "12"),
+         digita(IdFinestra::Planetario, "txtLatgr", "41"), "12\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n",
+         "41\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n", {{"txtLatgr", "41"}, {"txtLatmn", "50"}}},
+        {"CoordSes.txt", IdFinestra::Sestante, digita(IdFinestra::Sestante, "Text13", "12"),
+         digita(IdFinestra::Sestante, "Text13", "41"), "12\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n",
+         "41\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n", {{"Text13", "41"}, {"Text14", "50"}}},
+        {"CoordLun.txt", IdFinestra::Distanze, digita(IdFinestra::Distanze, "txtLatgr", "12"),
+         digita(IdFinestra::Distanze, "txtLatgr", "41"), "12\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n",
+         "41\r\n50\r\nNord\r\n11\r\n50\r\nEst\r\n0\r\n0\r\n0\r\n0\r\n", {{"txtLatgr", "41"}, {"txtLatmn", "50"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovaCartella();
+        const QByteArray guasto = Utf16("12\r\n30\r\n", false);
+        Scrivi(c.nome, guasto);
+        Avvia();
+        ASSERT_EQ(Detti(), NonLetti({c.nome}));
+        ASSERT_EQ(Contenuto(c.nome), guasto);
+        c.cambia();
+        EXPECT_EQ(Contenuto(c.nome), c.cambiato) << "the change writes it";
+        c.riporta();
+        EXPECT_EQ(Contenuto(c.nome), c.riportato) << "the change back writes it too";
+        gestore->EsciProgramma(IdFinestra::Sestante);
+        Elabora();
+        EXPECT_EQ(Contenuto(c.nome), c.riportato) << "after the program's end";
+
+        NuovoGestore();  // the next run, in the same folder
+        messaggi.Svuota();
+        Avvia();
+        for (const auto& [controllo, testo] : c.attesi)
+            EXPECT_EQ(Mostrato(c.finestra, controllo), testo) << controllo;
+        EXPECT_TRUE(messaggi.voci.empty()) << Detti().join("\n").toStdString();
     }
 }
 
