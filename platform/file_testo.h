@@ -48,7 +48,9 @@ inline constexpr int LunghezzaMassimaRiga = 32767;
 using RigaLetta = std::optional<QString>;
 using RigheLette = std::vector<RigaLetta>;
 
-// The outcome of a write: when it failed, why, as the system words it.
+// The outcome of a write: when it failed, why, as the system words it; when
+// it worked with something left to say (a copy of the old bytes that could
+// not be removed), that.
 struct EsitoScrittura {
     bool Riuscita = false;
     QString Motivo;
@@ -94,6 +96,8 @@ public:
     std::map<QString, int> scritture;
     bool scritturaFallisce = false;
     QString motivoFallimento = QStringLiteral("Spazio esaurito sul device");
+    // Not empty: a write that works says this (something it left behind).
+    QString notaDiRiuscita;
 
     std::optional<RigheLette> LeggiRighe(const QString& nome, int quante) const override
     {
@@ -109,7 +113,7 @@ public:
             return {false, motivoFallimento};
         file[nome] = righe;
         ++scritture[nome];
-        return {true, {}};
+        return {true, notaDiRiuscita};
     }
     void RimuoviTemporanei(const QString&) override {}  // a save in memory leaves none
 };

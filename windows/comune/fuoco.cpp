@@ -56,6 +56,9 @@ struct SalvataggioFallito {
     QPointer<QWidget> casella, finestra;
     bool finita = false;     // the user has left the box
     bool rimandato = false;  // made while the program starts: waits for the main window
+    // A save that worked but left something behind (a copy of the file's old
+    // bytes that could not be removed): told as a failure is, in its words.
+    bool riuscito = false;
 };
 // In the order they failed.
 std::vector<SalvataggioFallito> gFalliti;
@@ -93,10 +96,14 @@ void Dici(const std::function<bool(const SalvataggioFallito&)>& scelto, QWidget*
         if (s == gFalliti.end())
             break;
         const QString nome = s->nome, motivo = s->motivo;
+        const bool riuscito = s->riuscito;
         gFalliti.erase(s);
-        gDetti.insert(nome);
-        Messaggi::Attuali().Mostra(QStringLiteral("Impossibile salvare %1: %2").arg(nome, motivo),
-                                   QStringLiteral("Strova"), IconaMessaggio::Esclamazione, genitore);
+        if (!riuscito)
+            gDetti.insert(nome);
+        Messaggi::Attuali().Mostra(
+            riuscito ? QStringLiteral("%1 è stato salvato, ma %2.").arg(nome, motivo)
+                     : QStringLiteral("Impossibile salvare %1: %2").arg(nome, motivo),
+            QStringLiteral("Strova"), IconaMessaggio::Esclamazione, genitore);
     }
     gDicendo = false;
 }
@@ -474,17 +481,32 @@ bool ViaDUscita(const QAbstractButton* pulsante)
 
 bool SalvaFile(const QString& nome, const QStringList& righe)
 {
-    const auto delFile = [&nome](const SalvataggioFallito& s) { return s.nome == nome; };
+    // A failure of the file not yet told (what a save that worked left
+    // behind is no failure: it is told all the same).
+    const auto delFile = [&nome](const SalvataggioFallito& s) { return s.nome == nome && !s.riuscito; };
     const EsitoScrittura esito = FileTesto::Attuale().ScriviRighe(nome, righe);
+    QWidget* casella = CasellaInModifica();
     if (esito) {
-        // The file holds the value: nothing to tell, and its next failure is told.
+        // The file holds the value: no failure to tell, and its next failure
+        // is told. What an earlier save left behind stays to be told.
         std::erase_if(gFalliti, delFile);
         gDetti.erase(nome);
+        // Something left behind (a copy of the old bytes that could not be
+        // removed) is told as a failure would be, when the edit ends.
+        if (esito.Motivo.isEmpty() || std::any_of(gFalliti.begin(), gFalliti.end(), [&](const SalvataggioFallito& s) {
+                return s.nome == nome && s.motivo == esito.Motivo;
+            }))
+            return true;
+        gFalliti.push_back({nome, esito.Motivo, casella, casella ? casella->window() : nullptr, false,
+                            !casella && gRimanda, true});
+        if (casella)
+            SeguiLaCasella(casella);
+        else
+            Dici(Finita);
         return true;
     }
     if (gDetti.contains(nome) || std::any_of(gFalliti.begin(), gFalliti.end(), delFile))
         return false;
-    QWidget* casella = CasellaInModifica();
     gFalliti.push_back({nome, esito.Motivo, casella, casella ? casella->window() : nullptr, false,
                         !casella && gRimanda});
     if (casella)

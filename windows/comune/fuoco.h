@@ -78,7 +78,12 @@
 // window (RimandaSalvataggiFalliti, DiciSalvataggiRimandati). Each failure is
 // told once: until a save of that file works again, its later failures say
 // nothing. A save that works drops a failure of that file not yet told (the
-// file holds the value), and the next failure is told again.
+// file holds the value), and the next failure is told again. A save that
+// works but leaves something behind (a copy of the file's old bytes, made
+// while it was rewritten in place, that could not be removed) is told by the
+// same rule, once, in its own words ("<file> è stato salvato, ma ..."),
+// whatever the file's saves do meanwhile: the copy stays until the user
+// removes it.
 #pragma once
 
 #include <QObject>

@@ -262,6 +262,53 @@ TEST_F(Fuoco, UnSalvataggioFallitoSiDiceDopoIlControlloCheParla)
     file.scritturaFallisce = false;
 }
 
+// A save that works but leaves a copy of the file's old bytes behind (one
+// that could not be removed) is told as a failure is: not while the user
+// types, once when the box is left, in its own words; the saves that work
+// after it do not drop it, and a failure meanwhile is told beside it.
+TEST_F(Fuoco, UnaCopiaRimastaDaUnSalvataggioRiuscitoSiDiceAllaFine)
+{
+    QObject::connect(caselle[2], &QLineEdit::textEdited,
+                     [](const QString& testo) { SalvaFile(QStringLiteral("CoordPla.txt"), {testo}); });
+    const QString nota =
+        QStringLiteral("il contenuto di prima è rimasto anche in /v/CoordPla.txt.strova-copia-Ab12Cd: non si è "
+                       "potuto togliere");
+    const QString rimasta = QStringLiteral("CoordPla.txt è stato salvato, ma ") + nota + QLatin1Char('.');
+    const QString fallito = QStringLiteral("Impossibile salvare CoordPla.txt: Spazio esaurito sul device");
+    struct Caso {
+        const char* nome;
+        bool poiRiesce;  // a save after it works with nothing to say
+        bool poiFallisce;
+        std::vector<QString> detti;
+    } casi[] = {
+        {"the copy left, the box left", false, false, {rimasta}},
+        {"then a save that works", true, false, {rimasta}},
+        {"then a save that fails", false, true, {rimasta, fallito}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoGestore();
+        messaggi.Svuota();
+        caselle[2]->setFocus(Qt::MouseFocusReason);
+        caselle[2]->clear();
+        Elabora();
+        file.notaDiRiuscita = nota;
+        QTest::keyClicks(caselle[2], "4");
+        file.notaDiRiuscita.clear();
+        if (c.poiRiesce) QTest::keyClicks(caselle[2], "1");
+        file.scritturaFallisce = c.poiFallisce;
+        if (c.poiFallisce) QTest::keyClicks(caselle[2], "2");
+        Elabora();
+        EXPECT_TRUE(messaggi.voci.empty()) << "nothing said while the user types";
+        QTest::keyClick(caselle[2], Qt::Key_Tab);
+        Elabora();
+        std::vector<QString> detti;
+        for (const auto& v : messaggi.voci) detti.push_back(v.testo);
+        EXPECT_EQ(detti, c.detti);
+        file.scritturaFallisce = false;
+    }
+}
+
 // A save that fails while the program starts waits for the main window,
 // whatever runs meanwhile (a computation's end, the queue, a message box's
 // loop), and is told over it; after that a failure is told at once again.
