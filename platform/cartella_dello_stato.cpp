@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QStringList>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace file_propri;
@@ -42,13 +45,35 @@ QString NomeDellaParte(ParteDelloStato parte)
     return parte == ParteDelloStato::Note ? QStringLiteral("riscritture") : QStringLiteral("copie");
 }
 
-// Whether the folder open on `fd` is the user's alone (the ACL's mask is the
-// mode's group bits).
+// Whether `gruppo` is the user's own group, of no one else: the user's
+// primary group, of the user's own name, with no other member listed (a
+// system that gives each user a group of their own, and a umask of 002, makes
+// every folder writable by that group).
+bool GruppoDellUtente(gid_t gruppo)
+{
+    const passwd* utente = ::getpwuid(::geteuid());
+    if (!utente || !utente->pw_name || utente->pw_gid != gruppo) return false;
+    const std::string nome = utente->pw_name;
+    const group* g = ::getgrgid(gruppo);
+    if (!g || !g->gr_name || nome != g->gr_name) return false;
+    for (char** membro = g->gr_mem; membro && *membro; ++membro)
+        if (nome != *membro) return false;
+    return true;
+}
+
+// Whether the folder open on `fd` is the user's alone: the user's, and
+// writable by no one else: not by everyone, and by its group only where the
+// group is the user's own and no access control list names anyone (the ACL's
+// mask is the mode's group bits, so a folder with none of them is shut to
+// every entry the ACL may hold).
 bool CartellaSoloDellUtente(int fd)
 {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH))
+        return false;
+    if (!(st.st_mode & S_IWGRP)) return true;
+    return GruppoDellUtente(st.st_gid) && ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) < 0 &&
+           (errno == ENODATA || errno == ENOTSUP);
 }
 
 // The walk from "/" down to the part: above the base, the folders as the

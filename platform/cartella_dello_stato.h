@@ -9,10 +9,13 @@
 // have put anything in it. From the base folder ($XDG_STATE_HOME, or
 // ~/.local/state) down, each folder is opened through the one above it
 // (openat), never through a symbolic link (O_NOFOLLOW), and looked at as
-// opened (fstat of the descriptor): its owner must be the user, and neither
-// its group nor others may write in it. A POSIX ACL is held by the same
-// check: where a folder has one, its mode's group bits are the ACL's mask,
-// the most any user or group the ACL names may have. Whatever is made there
+// opened (fstat of the descriptor): its owner must be the user, and others
+// may not write in it, nor its group, unless that group is the user's own of
+// no one else (the user's primary group, of the user's name, no other member
+// listed: where each user has a group of their own and the umask is 002,
+// every folder is writable by it) and no POSIX ACL names anyone. Without an
+// ACL's group write, the ACL is held by the same check: its mode's group bits
+// are the ACL's mask, the most any user or group the ACL names may have. Whatever is made there
 // is then made through the descriptor of the folder checked (openat,
 // mkdirat, or its /proc/self/fd/N name), so a folder swapped in meanwhile
 // under the same path is never the one written. A folder that fails is not

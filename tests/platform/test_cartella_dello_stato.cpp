@@ -187,6 +187,20 @@ TEST_F(CartellaDelloStato_, UnaCartellaNonSoloDellUtenteNonSiUsa)
              d.note = d.xdg + "/strova/riscritture";
              return std::string();
          }},
+        {"XDG_STATE_HOME open to its group (0775), the user's own group of no one else", true, true,
+         [&](const QString& dove, Disposizione& d) {
+             // The superuser's group is root, of no other member listed:
+             // the group of the user's own a umask of 002 leaves writable.
+             const group* g = ::getgrgid(0);
+             if (!g || std::string(g->gr_name) != "root" || (g->gr_mem && g->gr_mem[0]))
+                 return std::string("the group root has members here");
+             d.xdg = dove + "/stato";
+             Cartella(d.xdg, 0775);
+             Dai(d.xdg, 0, 0);
+             Cartella(d.xdg + "/strova/riscritture");
+             d.note = d.xdg + "/strova/riscritture";
+             return std::string();
+         }},
         {"XDG_STATE_HOME open to everyone (0777)", false, false,
          [&](const QString& dove, Disposizione& d) {
              d.xdg = dove + "/stato";
@@ -203,11 +217,11 @@ TEST_F(CartellaDelloStato_, UnaCartellaNonSoloDellUtenteNonSiUsa)
              d.note = d.xdg + "/strova/riscritture";
              return std::string();
          }},
-        {"XDG_STATE_HOME open to its group (0775)", false, false,
+        {"XDG_STATE_HOME open to its group (0775), a group of others", true, false,
          [&](const QString& dove, Disposizione& d) {
              d.xdg = dove + "/stato";
              Cartella(d.xdg, 0775);
-             if (root) Dai(d.xdg, 0, kNessuno);
+             Dai(d.xdg, 0, kNessuno);
              Cartella(d.xdg + "/strova/riscritture");
              d.note = d.xdg + "/strova/riscritture";
              return std::string();
