@@ -176,6 +176,11 @@ Sostituzione::Via Sostituzione::Decidi()
 
 Sostituzione::~Sostituzione() { Scarta(); }
 
+// A temporary file with a name gives its bytes only while that name still
+// leads to the very file made: a file another program put under the name
+// meanwhile is given no other name.
+bool Sostituzione::TemporaneoIntatto() const { return !conNome_ || NomeDelFile(temporaneo_, fd_); }
+
 void Sostituzione::Scarta()
 {
     // Only the file made here. A file with no name goes with its descriptor.
@@ -210,6 +215,7 @@ EsitoSostituzione Sostituzione::Conferma()
 EsitoSostituzione Sostituzione::ConfermaNuovo()
 {
     if (Disco().SuDisco(fd_) != 0) return FallitaPer(errno);
+    if (!TemporaneoIntatto()) return EsitoSostituzione::Di(Guasto::SostituitoDurante);
     const QByteArray destinazione = Nativo(destinazione_);
     // The new file takes its name only where no file has it (a file the name
     // was given meanwhile stays).
@@ -227,6 +233,7 @@ EsitoSostituzione Sostituzione::ConfermaNuovo()
 EsitoSostituzione Sostituzione::ConfermaAccanto()
 {
     if (Disco().SuDisco(fd_) != 0) return FallitaPer(errno);
+    if (!TemporaneoIntatto()) return EsitoSostituzione::Di(Guasto::SostituitoDurante);
     const QString cartella = CartellaDi(destinazione_);
     QString nascosto = temporaneo_;
     if (!conNome_) {
