@@ -1,9 +1,13 @@
-// An old file printed over stays what it was: replaced by a rename only where
-// the rename keeps it so, otherwise rewritten in place, on every disk a
-// desktop meets; a rewrite that fails puts the old bytes back, and one that is
-// killed leaves them whole in a copy beside the file, told at the next start;
-// two writers at once never tear it. A name too long for the hidden name
-// beside it.
+// The writer of every file the program replaces, tested directly: an old
+// file stays what it was (its links, owner, group, permissions, ACL and
+// attributes; in a sticky folder, on a mount point, on every disk a desktop
+// meets), replaced by a rename only where the rename keeps it so, otherwise
+// rewritten in place; a rewrite that fails puts the old bytes back, and one
+// that is killed leaves them whole in a copy, told at the next start; two
+// writers at once never tear it; a name leads where it leads, and only a
+// regular file is written. Each caller's own choices (the hidden names' mark
+// and end, a new file opened to whoever writes in its folder) are a column of
+// the tables where they make a difference.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -24,24 +29,58 @@
 #include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
-#include "platform/file_di_stampa.h"
 #include "platform/avanzi_di_scrittura.h"
 #include "platform/sostituzione.h"
 #include "tests/platform/disco_di_prova.h"
 #include "tests/platform/file_di_prova_stampa.h"
+#include "tests/platform/lettore_di_riserva.h"
+#include "tests/senza_privilegi.h"
 
 namespace {
 
 using Via = Sostituzione::Via;
 using Chiamata = DiscoDiProva::Chiamata;
 
-QString MotivoDi(int errore) { return QString::fromLocal8Bit(std::strerror(errore)); }
+using Guasto = EsitoSostituzione::Guasto;
+
+// --- the callers' choices ---
+
+// A printout's: hidden names ".<name>.strova-stampa-XXXXXX", ".pdf" at their
+// end for a PDF file (as platform/file_di_stampa.cpp asks).
+Sostituzione::Scelte PerLaStampa()
+{
+    Sostituzione::Scelte scelte;
+    scelte.marca = QStringLiteral(".strova-stampa-");
+    scelte.estensione = QStringLiteral(".pdf");
+    return scelte;
+}
+
+// One of the four files': ".<name>.strova-salvataggio-XXXXXX", a new file
+// opened to whoever writes in its folder (as platform/file_testo.cpp asks).
+Sostituzione::Scelte PerIQuattroFile()
+{
+    Sostituzione::Scelte scelte;
+    scelte.marca = QStringLiteral(".strova-salvataggio-");
+    scelte.perChiScriveNellaCartella = true;
+    return scelte;
+}
+
+struct Chiamante {
+    const char* nome;
+    Sostituzione::Scelte scelte;
+};
+const Chiamante kChiamanti[] = {
+    {"a printout", PerLaStampa()},
+    {"one of the four files", PerIQuattroFile()},
+};
 
 // --- the rule, over what stat and listxattr tell ---
 
@@ -151,19 +190,31 @@ QByteArray AltroPdf()
     return documento;
 }
 
-// `documento` printed over `scelto`: what Conferma said, and the way taken
-// at the start (in `via`).
-EsitoSostituzione Stampa(const QString& scelto, const QByteArray& documento, Via* via = nullptr)
+// The file `scelto` leads to replaced by `dati` with a caller's choices
+// (a printout's unless told): what Conferma said, and the way the writer
+// would take at the start (in `via`). The test writes the temporary file
+// through its descriptor, by the system's own call: no call of the seam is
+// the test's.
+EsitoSostituzione Sostituisci(const QString& scelto, const QByteArray& dati,
+                              const Sostituzione::Scelte& scelte = PerLaStampa(), Via* via = nullptr)
 {
     EsitoSostituzione rifiuto;
-    auto f = FileDiStampa::Prepara(scelto, &rifiuto);
-    if (!f) return rifiuto;
-    if (via) *via = f->Come();
-    QFile temporaneo(f->Temporaneo());
-    if (!temporaneo.open(QIODevice::WriteOnly) || temporaneo.write(documento) != documento.size())
-        return EsitoSostituzione::Di(EsitoSostituzione::Guasto::Sistema, EIO);  // the test's own write failed
-    temporaneo.close();
-    return f->Conferma();
+    auto s = Sostituzione::Prepara(scelto, scelte, &rifiuto);
+    if (!s) return rifiuto;
+    if (via) *via = s->Come();
+    for (qsizetype fatti = 0; fatti < dati.size();) {
+        const ssize_t n = ::pwrite(s->Descrittore(), dati.constData() + fatti, size_t(dati.size() - fatti), fatti);
+        if (n <= 0) return EsitoSostituzione::Di(Guasto::Sistema, EIO);  // the test's own write failed
+        fatti += n;
+    }
+    return s->Conferma();
+}
+
+// `dati` into the temporary file of `s`, through its descriptor.
+void ScriviNelTemporaneo(Sostituzione& s, const QByteArray& dati)
+{
+    ASSERT_EQ(::ftruncate(s.Descrittore(), 0), 0);
+    ASSERT_EQ(::pwrite(s.Descrittore(), dati.constData(), size_t(dati.size()), 0), ssize_t(dati.size()));
 }
 
 class VecchioFile : public ::testing::Test {
@@ -195,13 +246,13 @@ protected:
     const QString scelto = Percorso("tabella.pdf"), secondo = Percorso("secondo.pdf");
 };
 
-// In a child process: `documento` printed over the old file `scelto`, which is
-// to be rewritten in place. Its exit status: 0 printed, 1 not, 2 not in place,
-// 3 the document not written.
-int StampaInPosto(const QString& scelto, const QByteArray& documento)
+// In a child process: the old file `scelto`, which is to be rewritten in
+// place, replaced by `documento`. Its exit status: 0 replaced, 1 not, 2 not
+// in place.
+int SostituisciInPosto(const QString& scelto, const QByteArray& documento)
 {
     Via via = Via::Accanto;
-    const EsitoSostituzione esito = Stampa(scelto, documento, &via);
+    const EsitoSostituzione esito = Sostituisci(scelto, documento, PerLaStampa(), &via);
     if (via != Via::AlPosto) return 2;
     return esito ? 0 : 1;
 }
@@ -210,12 +261,14 @@ int StampaInPosto(const QString& scelto, const QByteArray& documento)
 const QByteArray kVecchio = QByteArray("vecchio ").repeated(375);
 const QByteArray kVecchioLungo = QByteArray("lungo e vecchio ").repeated(18750);
 
-// Printed over, an old file stays what it was: its owner, group,
-// permissions, links and extended attributes. With one name, the user's own,
-// and nothing else to keep it is replaced by a rename (another file); else it
-// is rewritten in place (the same file): every name of it then holds the new
-// document, exactly, whatever the old file's length. Nothing of the
-// printout's own is left anywhere.
+// Replaced, an old file stays what it was: its owner, group, permissions,
+// links and extended attributes. With one name, the user's own, and nothing
+// else to keep it is replaced by a rename (another file); else it is
+// rewritten in place (the same file): every name of it then holds the new
+// bytes, exactly, whatever the old file's length. A link stays a link, and
+// the file it leads to takes the bytes (one to no file yet makes the file
+// where it points). Nothing of the writer's own is left anywhere, whichever
+// caller's choices it runs with.
 TEST_F(VecchioFile, RestaQuelloCheEra)
 {
     const auto collega = [&]() -> std::string {
@@ -235,6 +288,12 @@ TEST_F(VecchioFile, RestaQuelloCheEra)
                    ? std::string()
                    : std::string("chown: ") + std::strerror(errno);
     };
+    // The chosen name made a link to `punta` (a file, or no file yet).
+    const auto collegamento = [&](const char* punta, bool file) -> std::string {
+        const QByteArray a = QFile::encodeName(scelto), b = QFile::encodeName(Percorso(punta));
+        const bool fatto = file ? ::rename(a.constData(), b.constData()) == 0 : ::unlink(a.constData()) == 0;
+        return fatto && ::symlink(punta, a.constData()) == 0 ? std::string() : std::string("no link");
+    };
     struct Caso {
         const char* nome;
         QByteArray vecchio;
@@ -242,54 +301,81 @@ TEST_F(VecchioFile, RestaQuelloCheEra)
         Via via;
         bool secondoNome;
         bool superutente = false;  // made by the superuser only
+        const char* scritto = nullptr;  // the file that takes the bytes, where not the chosen name
     } casi[] = {
         {"the user's own file, one name", kVecchio, [] { return std::string(); }, Via::Accanto, false},
         {"a second hard link", kVecchio, collega, Via::AlPosto, true},
-        {"a second hard link, the old file longer than the document", kVecchioLungo, collega, Via::AlPosto, true},
+        {"a second hard link, the old file longer than the new bytes", kVecchioLungo, collega, Via::AlPosto, true},
         {"an extended attribute of the user's", kVecchio, [&] { return attributo("user.nota", "di bordo"); },
          Via::AlPosto, false},
         {"an ACL", kVecchio, [&] { return attributo("system.posix_acl_access", AclPerNessuno()); }, Via::AlPosto,
          false},
         {"another owner", kVecchio, [&] { return cedi(65534, gid_t(-1)); }, Via::AlPosto, false, true},
         {"another group", kVecchio, [&] { return cedi(uid_t(-1), 65534); }, Via::AlPosto, false, true},
+        {"another owner and group", kVecchio, [&] { return cedi(65534, 65534); }, Via::AlPosto, false, true},
+        {"a link to the file", kVecchio, [&] { return collegamento("vero.pdf", true); }, Via::Accanto, false, false,
+         "vero.pdf"},
+        {"a link to no file yet", kVecchio, [&] { return collegamento("nuovo.pdf", false); }, Via::Accanto, false,
+         false, "nuovo.pdf"},
     };
     std::string saltati;
-    for (const Caso& c : casi) {
-        if (c.superutente && ::geteuid() != 0) continue;
-        SCOPED_TRACE(c.nome);
-        for (const bool conNome : {false, true}) {
-            SCOPED_TRACE(conNome ? "temporary files with names" : "a temporary file with no name");
-            DiscoDiProva disco;
-            disco.senzaFileSenzaNome = conNome;
-            Scrivi(scelto, c.vecchio);
-            ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0640), 0);
-            if (const std::string perche = c.prepara(); !perche.empty()) {
-                if (!conNome) saltati += std::string(c.nome) + ": " + perche + "; ";
-            } else {
-                struct stat prima {}, dopo {};
-                ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &prima), 0);
-                const auto attributiPrima = Attributi(scelto);
-                const std::string nomiPrima = Nomi(cartella.path());
-                Via via = Via::Accanto;
-                const EsitoSostituzione esito = Stampa(scelto, PdfDiQt(), &via);
-                EXPECT_TRUE(esito) << esito.Motivo().toStdString();
-                EXPECT_EQ(via, c.via);
-                EXPECT_EQ(Leggi(scelto), PdfDiQt()) << "the new document, exactly";
-                if (c.secondoNome) {
-                    EXPECT_EQ(Leggi(secondo), PdfDiQt()) << "the second name too";
+    for (const Chiamante& chi : kChiamanti) {
+        SCOPED_TRACE(chi.nome);
+        for (const Caso& c : casi) {
+            if (c.superutente && ::geteuid() != 0) continue;
+            SCOPED_TRACE(c.nome);
+            const QString scritto = c.scritto ? Percorso(c.scritto) : scelto;
+            for (const bool conNome : {false, true}) {
+                SCOPED_TRACE(conNome ? "temporary files with names" : "a temporary file with no name");
+                DiscoDiProva disco;
+                disco.senzaFileSenzaNome = conNome;
+                Scrivi(scelto, c.vecchio);
+                ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0640), 0);
+                if (const std::string perche = c.prepara(); !perche.empty()) {
+                    if (!conNome && &chi == &kChiamanti[0]) saltati += std::string(c.nome) + ": " + perche + "; ";
+                } else {
+                    struct stat prima {}, dopo {};
+                    const bool cera = ::stat(QFile::encodeName(scritto).constData(), &prima) == 0;
+                    const auto attributiPrima = Attributi(scritto);
+                    QStringList nomiAttesi = QDir(cartella.path())
+                                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                            QDir::NoDotAndDotDot);
+                    if (!cera) nomiAttesi << QFileInfo(scritto).fileName();
+                    nomiAttesi.sort();
+                    Via via = Via::Accanto;
+                    const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt(), chi.scelte, &via);
+                    EXPECT_TRUE(esito) << esito.Motivo().toStdString();
+                    if (cera) {
+                        EXPECT_EQ(via, c.via);
+                    }
+                    EXPECT_EQ(Leggi(scritto), PdfDiQt()) << "the new bytes, exactly";
+                    if (c.secondoNome) {
+                        EXPECT_EQ(Leggi(secondo), PdfDiQt()) << "the second name too";
+                    }
+                    if (c.scritto) {
+                        EXPECT_TRUE(QFileInfo(scelto).isSymLink()) << "the link stays a link";
+                    }
+                    ASSERT_EQ(::stat(QFile::encodeName(scritto).constData(), &dopo), 0);
+                    if (cera) {
+                        EXPECT_EQ(dopo.st_ino == prima.st_ino, c.via == Via::AlPosto) << "the same file only in place";
+                        EXPECT_EQ(dopo.st_nlink, prima.st_nlink);
+                        EXPECT_EQ(dopo.st_uid, prima.st_uid);
+                        EXPECT_EQ(dopo.st_gid, prima.st_gid);
+                        EXPECT_EQ(dopo.st_mode & 07777, prima.st_mode & 07777);
+                        EXPECT_TRUE(Attributi(scritto) == attributiPrima) << "its extended attributes";
+                    }
+                    QStringList nomi = QDir(cartella.path())
+                                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                      QDir::NoDotAndDotDot);
+                    nomi.sort();
+                    EXPECT_EQ(nomi, nomiAttesi) << "no temporary file, no copy";
+                    EXPECT_EQ(Nomi(temporanea.path()), "");
+                    EXPECT_EQ(stato.Note(), QStringList()) << "no note of a rewrite left";
                 }
-                ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &dopo), 0);
-                EXPECT_EQ(dopo.st_ino == prima.st_ino, c.via == Via::AlPosto) << "the same file only in place";
-                EXPECT_EQ(dopo.st_nlink, prima.st_nlink);
-                EXPECT_EQ(dopo.st_uid, prima.st_uid);
-                EXPECT_EQ(dopo.st_gid, prima.st_gid);
-                EXPECT_EQ(dopo.st_mode & 07777, prima.st_mode & 07777);
-                EXPECT_TRUE(Attributi(scelto) == attributiPrima) << "its extended attributes";
-                EXPECT_EQ(Nomi(cartella.path()), nomiPrima) << "no temporary file, no copy";
-                EXPECT_EQ(Nomi(temporanea.path()), "");
-                EXPECT_EQ(stato.Note(), QStringList()) << "no note of a rewrite left";
+                for (const QString& n :
+                     QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                    QFile::remove(cartella.filePath(n));
             }
-            Togli();
         }
     }
     if (!saltati.empty()) GTEST_SKIP() << "cases not made here: " << saltati;
@@ -336,14 +422,13 @@ TEST_F(VecchioFile, OgniDiscoRiscriveSulPosto)
             }
             const ino_t prima = Inode(scelto);
             const bool rifiutato = collegato && d.tipo == long(OVERLAYFS_SUPER_MAGIC);
-            // The print dialog asks before anything is drawn.
-            const QString ostacolo = OstacoloAllaSostituzione(scelto).Motivo();
-            EXPECT_EQ(ostacolo.isEmpty(), !rifiutato) << ostacolo.toStdString();
+            // Asked before anything is written (the print dialog asks so).
+            const EsitoSostituzione ostacolo = OstacoloAllaSostituzione(scelto);
+            EXPECT_EQ(ostacolo.guasto, rifiutato ? Guasto::DueNomiSuOverlayfs : Guasto::Nessuno);
             Via via = Via::Accanto;
-            const EsitoSostituzione esito = Stampa(scelto, PdfDiQt(), &via);
+            const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt(), PerLaStampa(), &via);
             if (rifiutato) {
-                EXPECT_FALSE(esito);
-                EXPECT_TRUE(esito.Motivo().contains(QStringLiteral("overlayfs"))) << esito.Motivo().toStdString();
+                EXPECT_EQ(esito.guasto, Guasto::DueNomiSuOverlayfs) << esito.Motivo().toStdString();
                 EXPECT_EQ(Leggi(scelto), kVecchioLungo) << "not touched";
             } else {
                 EXPECT_TRUE(esito) << esito.Motivo().toStdString();
@@ -398,9 +483,9 @@ TEST_F(VecchioFile, UnGuastoNellaRiscritturaRimetteIVecchiByte)
                 if (!osservato || chiamata != c.chiamata) return 0;
                 return volte++ == 0 || c.sempre ? c.errore : 0;
             };
-            const EsitoSostituzione esito = Stampa(scelto, PdfDiQt());
-            EXPECT_FALSE(esito);
-            EXPECT_EQ(esito.Motivo(), MotivoDi(c.errore)) << "the system's reason";
+            const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt());
+            EXPECT_EQ(esito.guasto, Guasto::Sistema) << esito.Motivo().toStdString();
+            EXPECT_EQ(esito.errore, c.errore) << "the system's reason";
             EXPECT_EQ(Inode(scelto), prima);
             const bool scritto = std::any_of(disco.registro.begin(), disco.registro.end(),
                                              [](const auto& v) { return v.chiamata == Chiamata::Scrivi; });
@@ -444,7 +529,7 @@ TEST_F(VecchioFile, LaRiscritturaTagliaSoloDopoCheINuoviByteSonoSulDisco)
         }
         return 0;
     };
-    ASSERT_TRUE(Stampa(scelto, PdfDiQt()));
+    ASSERT_TRUE(Sostituisci(scelto, PdfDiQt()));
     EXPECT_TRUE(copiaIntera) << "the copy, whole and named, before the first old byte is overwritten";
     const auto& r = disco.registro;
     const auto primo = [&](std::function<bool(const DiscoDiProva::Voce&)> cosa) {
@@ -490,7 +575,7 @@ TEST_F(VecchioFile, UnaRiscritturaUccisaLasciaLaCopiaEDiceDove)
                 if (osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
                 return 0;
             };
-            return StampaInPosto(lui, documento);
+            return SostituisciInPosto(lui, documento);
         });
         ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL)
             << "the child was not killed mid-rewrite (status " << stato_ << ")";
@@ -544,7 +629,7 @@ TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
                 if (!osservato && chiamata == Chiamata::Scrivi && ++scritture == 2) ::raise(SIGKILL);
                 return 0;
             };
-            return StampaInPosto(scelto, documento);
+            return SostituisciInPosto(scelto, documento);
         });
         ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
         EXPECT_EQ(Leggi(scelto), kVecchioLungo);
@@ -579,7 +664,7 @@ TEST_F(VecchioFile, IlNomeLasciatoDaUnaCopiaFinitaNonSiTocca)
             if (osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
             return 0;
         };
-        return StampaInPosto(scelto, documento);
+        return SostituisciInPosto(scelto, documento);
     });
     ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
     // The name the note gave the copy while it was made.
@@ -631,7 +716,7 @@ TEST_F(VecchioFile, DoveLaCartellaNonSiScriveLaCopiaStaNellaCartellaDellUtente)
                 if (uccisa && osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
                 return 0;
             };
-            return StampaInPosto(scelto, documento);
+            return SostituisciInPosto(scelto, documento);
         });
         ::chmod(QFile::encodeName(cartella.path()).constData(), 0755);
         if (uccisa) {
@@ -681,8 +766,7 @@ TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
     const EsitoSostituzione primo = SostituisciFile(scelto, PdfDiQt(), scelte);
     ASSERT_TRUE(arrivato);
     EXPECT_TRUE(primo) << primo.Motivo().toStdString();
-    EXPECT_FALSE(dell_altro);
-    EXPECT_TRUE(dell_altro.Motivo().contains(QStringLiteral("in uso"))) << dell_altro.Motivo().toStdString();
+    EXPECT_EQ(dell_altro.guasto, Guasto::InUso) << dell_altro.Motivo().toStdString();
     EXPECT_EQ(Leggi(scelto), PdfDiQt());
     EXPECT_EQ(Leggi(secondo), PdfDiQt());
     EXPECT_EQ(Copie(cartella.path()), QStringList());
@@ -710,10 +794,9 @@ TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
         }
         return 0;
     };
-    const EsitoSostituzione esito = Stampa(scelto, PdfDiQt());
+    const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt());
     ASSERT_TRUE(scritto);
-    EXPECT_FALSE(esito);
-    EXPECT_TRUE(esito.Motivo().contains(QStringLiteral("altro programma"))) << esito.Motivo().toStdString();
+    EXPECT_EQ(esito.guasto, Guasto::Cambiato) << esito.Motivo().toStdString();
     EXPECT_EQ(Leggi(scelto), kVecchio) << "the old bytes back";
     EXPECT_EQ(Copie(cartella.path()), QStringList());
 }
@@ -740,7 +823,7 @@ TEST_F(VecchioFile, DueStampeInsiemeLascianoUnDocumentoIntero)
                 char c;
                 (void)!::read(via[0], &c, 1);  // both start when the pipe closes
                 alarm(60);
-                _exit(StampaInPosto(scelto, documenti[i]));
+                _exit(SostituisciInPosto(scelto, documenti[i]));
             }
         }
         ::close(via[0]);
@@ -796,9 +879,9 @@ TEST_F(VecchioFile, UnNomeDatoOUnFileSpostatoMentreSiStampa)
             ASSERT_TRUE(Collega(scelto, secondo));
         }
         DiscoDiProva disco;
-        auto f = FileDiStampa::Prepara(scelto);
+        auto f = Sostituzione::Prepara(scelto, PerLaStampa());
         ASSERT_TRUE(f);
-        Scrivi(f->Temporaneo(), PdfDiQt());
+        ScriviNelTemporaneo(*f, PdfDiQt());
         if (c.cosa == Cosa::SecondoNome) {
             ASSERT_TRUE(Collega(scelto, secondo));
         }
@@ -852,7 +935,7 @@ TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 4;
         // Its own descriptors' names (/proc/self/fd) stay its own.
         ::prctl(PR_SET_DUMPABLE, 1);
-        return StampaInPosto(scelto, documento);
+        return SostituisciInPosto(scelto, documento);
     });
     EXPECT_TRUE(WIFEXITED(stato_) && WEXITSTATUS(stato_) == 0) << "status " << stato_;
     EXPECT_EQ(Leggi(scelto), documento);
@@ -864,41 +947,461 @@ TEST_F(VecchioFile, InUnaCartellaCondivisaIlFileDiUnAltroSiRiscrive)
     EXPECT_EQ(Nomi(temporanea.path()), "");
 }
 
-// --- a name too long for the hidden name beside it ---
+// --- a new file ---
 
-// A folder whose file system reports a longest name of 1530 bytes (vfat and
-// exFAT do, and take 255 characters): the hidden name beside a chosen name of
-// 240 bytes is refused as too long, and the short hidden name is taken, for a
-// new file's temporary file and for the name that one with no name takes for
-// an instant over an old file.
-TEST_F(VecchioFile, UnNomeTroppoLungoPerIlNomeNascosto)
+// A new file is opened to whoever may write in its folder where its caller
+// asks it (the four files, as the folder's lock is), whatever the umask:
+// reading and writing for the folder's group (and the folder's group for the
+// file) where the group may write there, for everyone where anyone may; a file
+// of the folder's one user stays the umask's. Where the caller does not ask it
+// (a printout), every new file is the umask's.
+TEST_F(VecchioFile, UnFileNuovoSiApreAChiScriveNellaCartellaSeIlChiamanteLoChiede)
 {
-    const QString lungo = cartella.filePath(QString(240, QLatin1Char('n')) + ".pdf");
+    const bool root = ::geteuid() == 0;
+    struct Caso {
+        mode_t cartella, umask, file;
+    } casi[] = {
+        {02775, 022, 0664}, {0775, 022, 0664}, {01777, 022, 0666}, {0777, 077, 0666},
+        {0755, 022, 0644},  {0700, 077, 0600}, {02770, 077, 0660},
+    };
+    const QString dentro = Percorso("viaggio");
+    ASSERT_TRUE(QDir().mkdir(dentro));
+    // As the superuser, a folder of another group: the file takes the folder's.
+    const gid_t gruppo = root ? 65534 : ::getegid();
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(dentro).constData(), uid_t(-1), gruppo), 0);
+    }
+    const QString nuovo = dentro + QStringLiteral("/CoordSes.txt");
+    for (const Chiamante& chi : kChiamanti) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(chi.nome) + ", folder " + QString::number(c.cartella, 8).toStdString() +
+                         ", umask " + QString::number(c.umask, 8).toStdString());
+            ASSERT_EQ(::chmod(QFile::encodeName(dentro).constData(), c.cartella), 0);
+            const mode_t prima = ::umask(c.umask);
+            const EsitoSostituzione esito = SostituisciFile(nuovo, "41\r\n", chi.scelte);
+            ::umask(prima);
+            ASSERT_TRUE(esito) << esito.Motivo().toStdString();
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(nuovo).constData(), &st), 0);
+            const mode_t atteso = chi.scelte.perChiScriveNellaCartella ? c.file : 0666 & ~c.umask;
+            EXPECT_EQ(st.st_mode & 07777, atteso) << std::oct << (st.st_mode & 07777);
+            if (chi.scelte.perChiScriveNellaCartella && (c.cartella & S_IWGRP)) {
+                EXPECT_EQ(st.st_gid, gruppo);
+            }
+            ASSERT_TRUE(QFile::remove(nuovo));
+        }
+    }
+}
+
+// In a folder of mode 2775 shared by a group, with the usual umask 022, a
+// second user of the group writes into a file the first one's run made (one
+// of the four files): the bytes reach the file, which stays the first
+// user's. Run as the user nobody by a child of the superuser.
+TEST_F(VecchioFile, IlSecondoUtenteDiUnaCartellaCondivisaScrive)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes a second user (the modes' table holds the rule)";
+    ASSERT_EQ(::chmod(QFile::encodeName(stato.path()).constData(), 01777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(temporanea.path()).constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(cartella.path()).constData(), 0, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 02775), 0);
+    const QString file = Percorso("CoordPla.txt");
+    const mode_t prima = ::umask(022);
+    ASSERT_TRUE(SostituisciFile(file, "41\r\n50\r\nNord\r\n", PerIQuattroFile()));
+    const int s = InUnFiglio([&] {
+        const gid_t gruppo = 65534;
+        if (::setgroups(1, &gruppo) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 4;
+        ::prctl(PR_SET_DUMPABLE, 1);  // its own descriptors' names (/proc/self/fd)
+        return SostituisciFile(file, "12\r\n30\r\nSud\r\n", PerIQuattroFile()) ? 0 : 1;
+    });
+    ::umask(prima);
+    EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << "status " << s;
+    EXPECT_EQ(Leggi(file), QByteArray("12\r\n30\r\nSud\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << "still the first user's";
+    EXPECT_EQ(Nomi(cartella.path()), "CoordPla.txt");
+}
+
+// A write that fails once the temporary file exists: the disk fills up (here
+// the process may not make a file longer than 16 bytes, and the signal for it
+// is ignored, so write() fails with EFBIG as with ENOSPC). The replacement
+// says it failed and leaves the old file byte for byte, with nothing of the
+// writer's own beside it.
+TEST_F(VecchioFile, UnDiscoPienoDuranteLaScritturaLasciaIlVecchioFile)
+{
+    const QByteArray vecchio = "41\r\n50\r\nNord\r\n";
+    const QByteArray nuovo = "12\r\n3.5\r\nSud\r\n170\r\n59.9\r\nOvest\r\n45\r\n12.5\r\n200\r\n1.5\r\n";
+    const QString file = Percorso("CoordSes.txt");
+    for (const Chiamante& chi : kChiamanti) {
+        SCOPED_TRACE(chi.nome);
+        Scrivi(file, vecchio);
+        const int stato_ = InUnFiglio([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite{16, 16};
+            if (setrlimit(RLIMIT_FSIZE, &limite) != 0) return 3;
+            return SostituisciFile(file, nuovo, chi.scelte) ? 0 : 1;
+        });
+        ASSERT_TRUE(WIFEXITED(stato_));
+        EXPECT_EQ(WEXITSTATUS(stato_), 1) << "the replacement must say that it failed";
+        EXPECT_EQ(Leggi(file), vecchio);
+        EXPECT_EQ(Nomi(cartella.path()), "CoordSes.txt");
+    }
+}
+
+// --- what a name leads to, and the writer's own names beside it ---
+
+class NomeScelto : public ::testing::Test {
+protected:
+    QTemporaryDir cartella;
+    QString Percorso(const char* nome) const { return cartella.filePath(QString::fromUtf8(nome)); }
+};
+
+// The writer removes only the files it made itself, under names no user
+// chooses (the caller's mark and six random signs), made only where the name
+// was free: a user's file of a look-alike name stays, and so does a file put
+// under the temporary name, or under the old bytes' copy's name, meanwhile;
+// a temporary file whose name another file took meanwhile gives that file no
+// other name. Each place a file of the writer's own is removed: the temporary file beside the
+// chosen one, its short name where the chosen name is long, the hidden name
+// that a file with no name takes for an instant over an old file, and the copy
+// of the old bytes that an in-place rewrite keeps beside the file.
+TEST_F(NomeScelto, IFileSimiliDellUtenteRestano)
+{
+    StatoDiProva stato;
+    TemporaneaDiProva temporanea;
+    ASSERT_TRUE(temporanea.isValid());
+    ASSERT_TRUE(stato.isValid());
+    const QString lunga = QString(240, QLatin1Char('t')) + ".pdf";
+    const QString secondo = Percorso("secondo.pdf");
+    // The files of the program's own in the chosen file's folder, in the
+    // order of QStringList::sort.
+    const auto propri = [&] { return FileCon(cartella.path(), QStringLiteral("strova-")); };
     struct Caso {
         const char* nome;
-        bool conNome, vecchio;
-    } casi[] = {
-        {"a new file, a named temporary file", true, false},
-        {"an old file, a temporary file with no name", false, true},
+        QString scelto;
+        bool conNome;            // the file system makes files with a name only
+        bool vecchio;            // an old file to replace
+        bool alPosto;            // the old file has a second name: it is rewritten in place
+        QStringList simili;      // the user's look-alikes, beside the chosen file
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        DiscoDiProva disco;
-        disco.nomeMassimo = 1530;
-        disco.senzaFileSenzaNome = c.conNome;
-        if (c.vecchio) Scrivi(lungo, kVecchio);
-        auto f = FileDiStampa::Prepara(lungo);
-        ASSERT_TRUE(f) << "refused";
-        if (c.conNome) {
-            EXPECT_TRUE(QFileInfo(f->Temporaneo()).fileName().startsWith(".strova-stampa-"))
-                << f->Temporaneo().toStdString();
+    // The look-alikes of the names a caller's mark gives.
+    const auto casi = [&](const QString& marca) -> std::vector<Caso> {
+        return {
+            {"beside the chosen file", Percorso("tabella.pdf"), true, false, false,
+             {".tabella.pdf" + marca + "Abc123.pdf", ".tabella.pdf" + marca + "Abc123"}},
+            {"its short name, beside a long one", cartella.filePath(lunga), true, false, false,
+             {marca + "Abc123.pdf", marca + "Abc123"}},
+            {"a file with no name over an old file", Percorso("tabella.pdf"), false, true, false,
+             {".tabella.pdf" + marca + "Abc123.pdf", marca + "Abc123.pdf"}},
+            {"the old bytes' copy, beside the file", Percorso("tabella.pdf"), true, true, true,
+             {"tabella.pdf.strova-copia-Abc123", ".strova-copia-in-corso-Abc123"}},
+        };
+    };
+    for (const Chiamante& chi : kChiamanti)
+    for (const Caso& c : casi(chi.scelte.marca)) {
+        SCOPED_TRACE(chi.nome);
+        if (c.alPosto && !SenzaDueNomiSulPosto(cartella.path()).empty()) continue;  // refused there
+        // NFS takes no rename that refuses to replace a file: a second name,
+        // and the first one removed.
+        for (const bool nfs : {false, true}) {
+            for (const bool conferma : {false, true}) {
+                for (const bool sostituito : {false, true}) {
+                    // A file put under the name of the writer's own file: the
+                    // temporary file's where it has one, the copy's while the old
+                    // file is rewritten (there is a copy only once the new bytes are all there).
+                    if (sostituito && (c.alPosto ? !conferma : !c.conNome)) continue;
+                    SCOPED_TRACE(std::string(c.nome) + (conferma ? ", the document ends" : ", the document is abandoned") +
+                                 (sostituito ? ", a file put under its name meanwhile" : "") + (nfs ? ", on NFS" : ""));
+                    DiscoDiProva disco;
+                    disco.senzaFileSenzaNome = c.conNome || nfs;
+                    disco.senzaEsclusiva = disco.senzaScambio = nfs;
+                    for (const QString& n : c.simili) Scrivi(cartella.filePath(n), "dell'utente");
+                    if (c.vecchio) Scrivi(c.scelto, "vecchio");
+                    if (c.alPosto) {
+                        ASSERT_EQ(
+                            ::link(QFile::encodeName(c.scelto).constData(), QFile::encodeName(secondo).constData()), 0);
+                    }
+                    auto f = Sostituzione::Prepara(c.scelto, chi.scelte);
+                    ASSERT_TRUE(f);
+                    ASSERT_EQ(f->HaNome(), c.conNome || nfs);
+                    ASSERT_EQ(f->Come(), c.alPosto ? Sostituzione::Via::AlPosto : Sostituzione::Via::Accanto);
+                    const QString temporaneo = f->Temporaneo();
+                    if (f->HaNome()) {
+                        ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), cartella.path());
+                        ASSERT_FALSE(c.simili.contains(QFileInfo(temporaneo).fileName()));
+                        ASSERT_TRUE(QFileInfo(temporaneo).fileName().contains(chi.scelte.marca.mid(1))) << temporaneo.toStdString();
+                    }
+                    QString altro;  // the file put under the name meanwhile
+                    if (sostituito && !c.alPosto) {
+                        ASSERT_TRUE(QFile::remove(temporaneo));
+                        Scrivi(temporaneo, "altro");
+                        altro = temporaneo;
+                    } else {
+                        ScriviNelTemporaneo(*f, PdfDiQt());
+                    }
+                    if (sostituito && c.alPosto) {
+                        // Once the new bytes begin to go over the old ones, the
+                        // copy's name is given to another file.
+                        disco.Osserva(c.scelto);
+                        disco.prima = [&](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
+                            if (!osservato || chiamata != DiscoDiProva::Chiamata::Scrivi || !altro.isEmpty()) return 0;
+                            for (const QString& n : propri()) {
+                                if (c.simili.contains(n) || !n.contains("strova-copia-")) continue;
+                                altro = cartella.filePath(n);
+                                EXPECT_TRUE(QFile::remove(altro));
+                                Scrivi(altro, "altro");
+                            }
+                            return 0;
+                        };
+                    }
+                    if (conferma) {
+                        EXPECT_EQ(bool(f->Conferma()), !sostituito || c.alPosto)
+                            << "done, unless another file took the temporary file's name";
+                    } else {
+                        f->Scarta();
+                    }
+                    disco.prima = {};
+                    f.reset();
+                    QStringList attesi = c.simili;
+                    if (sostituito) {
+                        ASSERT_FALSE(altro.isEmpty());
+                        EXPECT_EQ(Leggi(altro), QByteArray("altro"));
+                        attesi << QFileInfo(altro).fileName();
+                    }
+                    for (const QString& n : c.simili)
+                        EXPECT_EQ(Leggi(cartella.filePath(n)), QByteArray("dell'utente")) << n.toStdString();
+                    attesi.sort();
+                    EXPECT_EQ(propri(), attesi);
+                    if (c.vecchio) {
+                        EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
+                    }
+                    EXPECT_EQ(Nomi(temporanea.path()), "");
+                    for (const QString& n : propri()) QFile::remove(cartella.filePath(n));
+                    QFile::remove(c.scelto);
+                    QFile::remove(secondo);
+                }
+            }
         }
-        Scrivi(f->Temporaneo(), PdfDiQt());
+    }
+}
+
+// Through a symbolic link the file it leads to is written, made there where it
+// is not yet (a link that points nowhere, its target named relative to the
+// link's folder, a link to a link), and the link stays the link it was.
+TEST_F(NomeScelto, AttraversoUnCollegamento)
+{
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("sotto"));
+    struct Caso {
+        const char* nome;
+        QByteArray punta;    // where the link points, as it is written
+        QString bersaglio;   // the file printed
+        bool esiste;         // that file is there before
+        const char* secondo = nullptr;  // a second link, from the name printed to the first
+    } casi[] = {
+        {"to a file", "vero.pdf", Percorso("vero.pdf"), true},
+        {"to no file yet", "nuovo.pdf", Percorso("nuovo.pdf"), false},
+        {"to no file yet, in a folder of its own", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false},
+        {"to no file yet, by its whole path", QFile::encodeName(Percorso("sotto/intero.pdf")),
+         Percorso("sotto/intero.pdf"), false},
+        {"to a link to no file yet", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false, "catena.pdf"},
+    };
+    for (const Chiamante& chi : kChiamanti)
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(chi.nome) + ", " + c.nome);
+        const QString collegamento = Percorso("collegamento.pdf");
+        if (c.esiste) Scrivi(c.bersaglio, "vecchio");
+        ASSERT_EQ(::symlink(c.punta.constData(), QFile::encodeName(collegamento).constData()), 0);
+        QString scelto = collegamento;
+        if (c.secondo) {
+            scelto = Percorso(c.secondo);
+            ASSERT_EQ(::symlink("collegamento.pdf", QFile::encodeName(scelto).constData()), 0);
+        }
+        const UscitaDelNome uscita = EsaminaUscita(scelto);
+        EXPECT_TRUE(uscita.collegamento);
+        EXPECT_EQ(QFileInfo(uscita.destinazione).absoluteFilePath(), c.bersaglio);
+        auto f = Sostituzione::Prepara(scelto, chi.scelte);
+        ASSERT_TRUE(f);
+        ScriviNelTemporaneo(*f, PdfDiQt());
         EXPECT_TRUE(f->Conferma());
         f.reset();
-        EXPECT_EQ(Leggi(lungo), PdfDiQt());
-        EXPECT_EQ(Nomi(cartella.path()), QFileInfo(lungo).fileName().toStdString());
-        QFile::remove(lungo);
+        for (const QString& nome : {collegamento, scelto}) {
+            EXPECT_TRUE(QFileInfo(nome).isSymLink()) << nome.toStdString() << " is still a link";
+        }
+        char punta[PATH_MAX] = {};
+        const ssize_t lunga = ::readlink(QFile::encodeName(collegamento).constData(), punta, sizeof punta - 1);
+        EXPECT_EQ(QByteArray(punta, int(lunga)), c.punta);
+        EXPECT_EQ(Leggi(c.bersaglio), PdfDiQt());
+        EXPECT_EQ(FileCon(cartella.path(), QStringLiteral("strova-")), QStringList());
+        EXPECT_EQ(FileCon(Percorso("sotto"), QStringLiteral("strova-")), QStringList());
+        for (const QString& n : {collegamento, scelto, c.bersaglio}) QFile::remove(n);
+    }
+}
+
+// What a name leads to is known without opening anything, and only a regular
+// file, new or old, is written: a folder, a pipe (which no one may be
+// reading: nothing waits on it), a device, a socket, a link to one of them or a
+// loop of links is refused before anything is written, and so is a name where
+// no file can be made (a missing folder). A name through the program's open
+// files (/proc/self/fd, where /dev/stdout leads) is refused whatever it leads
+// to: a pipe or a socket with no name of its own, a file.
+TEST_F(NomeScelto, NienteDaScrivere)
+{
+    using Genere = UscitaDelNome::Genere;
+    const QString tubo = Percorso("tubo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    const QString presa = Percorso("presa");
+    const int fdPresa = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fdPresa, 0);
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    const QByteArray nomePresa = QFile::encodeName(presa);
+    ASSERT_LT(nomePresa.size(), qsizetype(sizeof indirizzo.sun_path));
+    std::memcpy(indirizzo.sun_path, nomePresa.constData(), nomePresa.size());
+    ASSERT_EQ(::bind(fdPresa, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
+    for (const auto& [collegamento, punta] : {std::pair{"alla-cartella", "."}, std::pair{"al-tubo", "tubo"},
+                                              std::pair{"anello-a", "anello-b"}, std::pair{"anello-b", "anello-a"},
+                                              std::pair{"a-se-stesso", "a-se-stesso"}}) {
+        ASSERT_EQ(::symlink(punta, QFile::encodeName(Percorso(collegamento)).constData()), 0);
+    }
+    // A pipe and a socket of the program's own, with no name.
+    int tuboSenzaNome[2], preseSenzaNome[2];
+    ASSERT_EQ(::pipe2(tuboSenzaNome, O_CLOEXEC), 0);
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, preseSenzaNome), 0);
+    const QString descrittoreTubo = QStringLiteral("/proc/self/fd/%1").arg(tuboSenzaNome[1]);
+    const QString descrittorePresa = QStringLiteral("/proc/self/fd/%1").arg(preseSenzaNome[0]);
+    ASSERT_EQ(::symlink(QFile::encodeName(descrittoreTubo).constData(),
+                        QFile::encodeName(Percorso("uscita-del-programma")).constData()),
+              0);
+    struct Caso {
+        QString nome;
+        Genere genere;
+        bool collegamento;
+    } casi[] = {
+        {cartella.path(), Genere::Cartella, false},
+        {Percorso("manca/tabella.pdf"), Genere::Nuovo, false},
+        {QString(), Genere::Ignoto, false},
+        {tubo, Genere::Tubo, false},
+        {presa, Genere::Presa, false},
+        {QStringLiteral("/dev/null"), Genere::Dispositivo, false},
+        {Percorso("alla-cartella"), Genere::Cartella, true},
+        {Percorso("al-tubo"), Genere::Tubo, true},
+        {Percorso("anello-a"), Genere::Anello, true},
+        {Percorso("a-se-stesso"), Genere::Anello, true},
+        {Percorso("anello-a/tabella.pdf"), Genere::Anello, false},
+        {descrittoreTubo, Genere::Descrittore, false},
+        {descrittorePresa, Genere::Descrittore, false},
+        {Percorso("uscita-del-programma"), Genere::Descrittore, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        const UscitaDelNome uscita = EsaminaUscita(c.nome);
+        EXPECT_EQ(uscita.genere, c.genere);
+        EXPECT_EQ(uscita.collegamento, c.collegamento);
+        for (const Chiamante& chi : kChiamanti) EXPECT_FALSE(Sostituzione::Prepara(c.nome, chi.scelte)) << chi.nome;
+    }
+    ::close(fdPresa);
+    for (const int fd : {tuboSenzaNome[0], tuboSenzaNome[1], preseSenzaNome[0], preseSenzaNome[1]}) ::close(fd);
+    EXPECT_EQ(Nomi(cartella.path()),
+              "a-se-stesso al-tubo alla-cartella anello-a anello-b presa tubo uscita-del-programma");
+    EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
+}
+
+// A name that becomes a pipe while the document is written (an old file's, or
+// a new one's) is neither written into nor replaced, and nothing waits on it:
+// the replacement fails at once, the pipe's reader gets no byte.
+TEST_F(NomeScelto, UnNomeCheDiventaUnaPipeNonSiScrive)
+{
+    for (const bool vecchio : {true, false}) {
+        for (const bool conNome : {false, true}) {
+            SCOPED_TRACE(std::string(vecchio ? "an old file's name" : "a new file's name") +
+                         (conNome ? ", a named temporary file" : ""));
+            DiscoDiProva disco;
+            disco.senzaFileSenzaNome = conNome;
+            const QString scelto = Percorso("tabella.pdf");
+            if (vecchio) Scrivi(scelto, "vecchio");
+            auto f = Sostituzione::Prepara(scelto, PerLaStampa());
+            ASSERT_TRUE(f);
+            ScriviNelTemporaneo(*f, PdfDiQt());
+            QFile::remove(scelto);
+            ASSERT_EQ(::mkfifo(QFile::encodeName(scelto).constData(), 0600), 0);
+            // A reader, so that a writer could open the pipe; should the
+            // writer open it and wait all the same, a second reader comes.
+            const int lettore = ::open(QFile::encodeName(scelto).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(lettore, 0);
+            {
+                LettoreDiRiserva riserva(scelto);
+                EXPECT_FALSE(f->Conferma());
+                EXPECT_FALSE(riserva.Servito()) << "the writer waited on the pipe";
+            }
+            char byte;
+            EXPECT_LE(::read(lettore, &byte, 1), 0) << "a byte written into the pipe";
+            ::close(lettore);
+            f.reset();
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(scelto).constData(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "still the pipe";
+            EXPECT_EQ(Nomi(cartella.path()), "tabella.pdf");
+            QFile::remove(scelto);
+        }
+    }
+}
+
+// --- names long and short ---
+
+// Any name the folder takes can be written, up to its longest (255 bytes
+// here): a temporary file's name never stands in the way. Where the hidden
+// name beside it would be too long, the short one is taken (the caller's mark,
+// six signs, its end), for a new file's temporary file and for the name that
+// one with no name takes for an instant over an old file; so too where the
+// file system reports a longest name of 1530 bytes (vfat and exFAT do, and
+// take 255 characters) and refuses the long hidden name itself.
+TEST_F(VecchioFile, OgniNomeCheLaCartellaPrende)
+{
+    struct Caso {
+        const char* nome;
+        QString file;
+        bool vecchio;          // an old file of that name is there
+        long nomeMassimo = 0;  // the longest name the folder reports, where not its own
+    } casi[] = {
+        {"a new file, 230 bytes", QString(226, QLatin1Char('a')) + ".pdf", false},
+        {"a new file, 255 bytes", QString(251, QLatin1Char('b')) + ".pdf", false},
+        {"an old file, 255 bytes", QString(251, QLatin1Char('c')) + ".pdf", true},
+        {"a new file, 254 bytes in 127 letters", QString(127, QChar(0xE8)), false},
+        {"a new file, 255 bytes, no extension", QString(255, QLatin1Char('d')), false},
+        {"an old file, 250 bytes", QString(246, QLatin1Char('c')) + ".txt", true},
+        {"a new file of 244 bytes, the folder reporting 1530", QString(240, QLatin1Char('n')) + ".pdf", false, 1530},
+        {"an old file of 244 bytes, the folder reporting 1530", QString(240, QLatin1Char('n')) + ".pdf", true, 1530},
+    };
+    for (const Chiamante& chi : kChiamanti) {
+        for (const bool conNome : {false, true}) {
+            for (const Caso& c : casi) {
+                SCOPED_TRACE(std::string(chi.nome) + ", " + c.nome +
+                             (conNome ? ", a file system that makes no file without a name" : ""));
+                DiscoDiProva disco;
+                disco.senzaFileSenzaNome = conNome;
+                disco.nomeMassimo = c.nomeMassimo;
+                const QString scelto = cartella.filePath(c.file);
+                if (c.vecchio) Scrivi(scelto, kVecchio);
+                auto f = Sostituzione::Prepara(scelto, chi.scelte);
+                ASSERT_TRUE(f) << "refused";
+                if (conNome) {
+                    const QString temporaneo = QFileInfo(f->Temporaneo()).fileName();
+                    EXPECT_TRUE(temporaneo.startsWith(chi.scelte.marca)) << "the short hidden name: "
+                                                                         << temporaneo.toStdString();
+                    const bool estensione =
+                        !chi.scelte.estensione.isEmpty() && c.file.endsWith(chi.scelte.estensione);
+                    EXPECT_EQ(temporaneo.endsWith(chi.scelte.estensione) && estensione, estensione)
+                        << temporaneo.toStdString();
+                }
+                ScriviNelTemporaneo(*f, PdfDiQt());
+                const EsitoSostituzione esito = f->Conferma();
+                EXPECT_TRUE(esito) << esito.Motivo().toStdString();
+                f.reset();
+                EXPECT_EQ(Leggi(scelto), PdfDiQt());
+                EXPECT_EQ(Nomi(cartella.path()), c.file.toStdString());
+                QFile::remove(scelto);
+            }
+        }
     }
 }
 
@@ -920,7 +1423,7 @@ TEST_F(VecchioFile, UnNomeAttraversoIFileApertiDiUnProgrammaSiRifiuta)
                                 QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(fd), collegamento}) {
         SCOPED_TRACE(nome.toStdString());
         EXPECT_EQ(EsaminaUscita(nome).genere, UscitaDelNome::Genere::Descrittore);
-        EXPECT_FALSE(FileDiStampa::Prepara(nome));
+        for (const Chiamante& chi : kChiamanti) EXPECT_FALSE(Sostituzione::Prepara(nome, chi.scelte)) << chi.nome;
     }
     ::close(fd);
     EXPECT_EQ(Leggi(file), QByteArray("dell'utente"));
@@ -961,7 +1464,8 @@ TEST_F(VecchioFile, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiuta)
             EXPECT_EQ(uscita.genere, UscitaDelNome::Genere::File);
             EXPECT_EQ(uscita.destinazione, bersaglio);
         }
-        EXPECT_EQ(bool(FileDiStampa::Prepara(collegamento)), !c.rifiutato);
+        for (const Chiamante& chi : kChiamanti)
+            EXPECT_EQ(bool(Sostituzione::Prepara(collegamento, chi.scelte)), !c.rifiutato) << chi.nome;
     }
     EXPECT_EQ(Leggi(bersaglio), QByteArray("di root"));
 }
