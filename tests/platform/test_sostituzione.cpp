@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <linux/falloc.h>
 #include <linux/magic.h>
 #include <map>
 #include <string>
@@ -1468,6 +1469,361 @@ TEST_F(VecchioFile, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiuta)
             EXPECT_EQ(bool(Sostituzione::Prepara(collegamento, chi.scelte)), !c.rifiutato) << chi.nome;
     }
     EXPECT_EQ(Leggi(bersaglio), QByteArray("di root"));
+}
+
+// --- the order of the writer's steps on its other files ---
+
+// A file's device and inode, its name not followed (none: zeros).
+struct Identita {
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+Identita IdentitaDi(const QString& percorso)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(percorso).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+// The first of the record's calls from `da` on that is `chiamata` on the
+// file `chi`; the record's size where there is none.
+std::size_t PrimoPasso(const std::vector<DiscoDiProva::Passo>& passi, DiscoDiProva::Chiamata chiamata,
+                       const Identita& chi, std::size_t da = 0)
+{
+    for (std::size_t i = da; i < passi.size(); ++i)
+        if (passi[i].chiamata == chiamata && passi[i].Di(chi.dev, chi.ino)) return i;
+    return passi.size();
+}
+
+// A new file, and the new file that takes an old one's place by a rename,
+// take their name only once their bytes are on the disk: a crash right after
+// the rename would otherwise leave an empty or torn file under the name. A
+// file with no name is synced while it has none; a named temporary file
+// before the rename that moves it (the exchange, for an old file). The
+// folder's names are then put on the disk too.
+TEST_F(VecchioFile, UnFileNuovoPrendeIlNomeSoloDopoCheESulDisco)
+{
+    for (const bool vecchio : {false, true}) {
+        for (const bool conNome : {false, true}) {
+            SCOPED_TRACE(std::string(vecchio ? "over an old file of one name" : "a new file") +
+                         (conNome ? ", a named temporary file" : ", a temporary file with no name"));
+            if (vecchio) Scrivi(scelto, kVecchio);
+            DiscoDiProva disco;
+            disco.senzaFileSenzaNome = conNome;
+            Via via = Via::AlPosto;
+            const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt(), PerLaStampa(), &via);
+            ASSERT_TRUE(esito) << esito.Motivo().toStdString();
+            ASSERT_EQ(via, Via::Accanto);
+            const Identita nuovo = IdentitaDi(scelto), cartellaDelFile = IdentitaDi(cartella.path());
+            const auto& p = disco.passi;
+            const std::size_t sync = PrimoPasso(p, Chiamata::SuDisco, nuovo);
+            ASSERT_LT(sync, p.size()) << "the new file was never synced";
+            // The rename that moves the new file: its named temporary file's,
+            // or the hidden name a file with no name took over an old one.
+            const std::size_t nome = PrimoPasso(p, Chiamata::Rinomina, nuovo);
+            if (conNome || vecchio) {
+                ASSERT_LT(nome, p.size()) << "no rename of the new file recorded";
+                EXPECT_LT(sync, nome) << "synced before it takes the name";
+            }
+            if (!conNome) {
+                EXPECT_EQ(p[sync].collegamenti, 0u) << "synced while it had no name";
+            }
+            EXPECT_LT(PrimoPasso(p, Chiamata::SuDisco, cartellaDelFile, std::max(sync, nome == p.size() ? 0 : nome)),
+                      p.size())
+                << "the folder's new name on the disk";
+            EXPECT_EQ(Leggi(scelto), PdfDiQt());
+            QFile::remove(scelto);
+        }
+    }
+}
+
+// The copy of the old bytes of a file rewritten in place takes its name (the
+// name a note and the next start trust) only once it is whole on the disk: a
+// crash before would leave a copy of a name that promises old bytes it does
+// not hold.
+TEST_F(VecchioFile, LaCopiaPrendeIlNomeSoloDopoCheESulDisco)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    for (const bool conNome : {false, true}) {
+        SCOPED_TRACE(conNome ? "a named copy while it is made" : "a copy with no name while it is made");
+        DueNomi(kVecchioLungo);
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = conNome;
+        disco.Osserva(scelto);
+        Identita copia;
+        disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+            // At the first write over the old bytes, the copy has its name.
+            if (osservato && chiamata == Chiamata::Scrivi && copia.ino == 0)
+                for (const QString& n : Copie(cartella.path()))
+                    if (NomeDelloSchema(n, "tabella.pdf.strova-copia-")) copia = IdentitaDi(cartella.filePath(n));
+            return 0;
+        };
+        const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt());
+        ASSERT_TRUE(esito) << esito.Motivo().toStdString();
+        ASSERT_NE(copia.ino, 0u) << "no copy under its name before the old bytes were overwritten";
+        const auto& p = disco.passi;
+        std::size_t scritto = p.size();  // the copy's last write
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (p[i].chiamata == Chiamata::Scrivi && p[i].Di(copia.dev, copia.ino)) scritto = i;
+        ASSERT_LT(scritto, p.size()) << "the copy's bytes were not written through the disk's calls";
+        const std::size_t sync = PrimoPasso(p, Chiamata::SuDisco, copia, scritto);
+        ASSERT_LT(sync, p.size()) << "the copy was never synced once whole";
+        if (conNome) {
+            const std::size_t nome = PrimoPasso(p, Chiamata::Rinomina, copia);
+            ASSERT_LT(nome, p.size());
+            EXPECT_LT(sync, nome) << "synced before it takes its name";
+            EXPECT_TRUE(NomeDelloSchema(QFileInfo(QFile::decodeName(p[nome].altroNome)).fileName(),
+                                        "tabella.pdf.strova-copia-"));
+        } else {
+            EXPECT_EQ(p[sync].collegamenti, 0u) << "synced while it had no name";
+        }
+        EXPECT_EQ(Copie(cartella.path()), QStringList());
+        Togli();
+    }
+}
+
+// While the old bytes are put back after a failure, the file is cut to their
+// size only once they are on the disk: cut first, a crash would leave a file
+// shorter than either. Here the old file is shorter than the new bytes, and
+// the cut to the new bytes' size fails.
+TEST_F(VecchioFile, RimettendoIVecchiByteSiTagliaSoloDopoCheSonoSulDisco)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    const QByteArray nuovo = PdfDiQtLungo();
+    ASSERT_GT(nuovo.size(), kVecchio.size());
+    DueNomi(kVecchio);
+    DiscoDiProva disco;
+    disco.Osserva(scelto);
+    bool fallito = false;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        if (osservato && chiamata == Chiamata::Accorcia && !fallito && !disco.registro.empty() &&
+            disco.registro.back().argomento == long(nuovo.size())) {
+            fallito = true;
+            return EIO;
+        }
+        return 0;
+    };
+    const EsitoSostituzione esito = Sostituisci(scelto, nuovo);
+    ASSERT_TRUE(fallito);
+    EXPECT_EQ(esito.guasto, Guasto::Sistema);
+    EXPECT_EQ(esito.errore, EIO);
+    EXPECT_EQ(Leggi(scelto), kVecchio) << "the old bytes back";
+    const auto& r = disco.registro;
+    std::size_t taglio = r.size();
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r[i].chiamata == Chiamata::Accorcia && r[i].argomento == long(kVecchio.size())) taglio = i;
+    ASSERT_LT(taglio, r.size()) << "the file was never cut back to the old bytes' size";
+    std::size_t sync = r.size();  // the last sync before the cut
+    for (std::size_t i = 0; i < taglio; ++i)
+        if (r[i].chiamata == Chiamata::SuDisco) sync = i;
+    ASSERT_LT(sync, r.size());
+    EXPECT_TRUE(r[sync].contenuto.startsWith(kVecchio)) << "the old bytes on the disk before the cut";
+    EXPECT_GT(r[sync].misura, off_t(kVecchio.size())) << "not cut yet at that sync";
+    EXPECT_TRUE(std::any_of(r.begin() + std::ptrdiff_t(taglio), r.end(), [&](const DiscoDiProva::Voce& v) {
+        return v.chiamata == Chiamata::SuDisco && v.misura == off_t(kVecchio.size());
+    })) << "the cut on the disk too";
+    EXPECT_EQ(Copie(cartella.path()), QStringList());
+}
+
+// The space reserved ahead of a rewrite in place is the new bytes' size,
+// whether the old file is shorter or longer; a full disk found there lets go
+// of what was reserved past the old end. On XFS, and only there, the blocks
+// the file shares with a reflinked copy are made its own first, over the
+// whole of the old and the new bytes.
+TEST_F(VecchioFile, SiRiservaLaMisuraDeiNuoviByte)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    const QByteArray corto = PdfDiQt(), lungo = PdfDiQtLungo();
+    struct Caso {
+        const char* nome;
+        long tipo;
+        QByteArray vecchio, nuovo;
+        bool pieno = false;  // the reservation fails: the disk is full
+    } casi[] = {
+        {"ext4, a longer old file", long(EXT4_SUPER_MAGIC), kVecchioLungo, corto},
+        {"ext4, a shorter old file", long(EXT4_SUPER_MAGIC), kVecchio, lungo},
+        {"XFS, a longer old file", long(XFS_SUPER_MAGIC), kVecchioLungo, corto},
+        {"XFS, a shorter old file", long(XFS_SUPER_MAGIC), kVecchio, lungo},
+        {"btrfs", long(BTRFS_SUPER_MAGIC), kVecchio, lungo},
+        {"ext4, full", long(EXT4_SUPER_MAGIC), kVecchio, lungo, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DueNomi(c.vecchio);
+        DiscoDiProva disco;
+        disco.tipo = c.tipo;
+        disco.Osserva(scelto);
+        const Identita file = IdentitaDi(scelto);
+        if (c.pieno)
+            disco.prima = [](Chiamata chiamata, int, bool osservato) {
+                return osservato && chiamata == Chiamata::Riserva ? ENOSPC : 0;
+            };
+        const EsitoSostituzione esito = Sostituisci(scelto, c.nuovo);
+        EXPECT_EQ(bool(esito), !c.pieno) << esito.Motivo().toStdString();
+        std::vector<DiscoDiProva::Passo> riserve;
+        for (const auto& p : disco.passi)
+            if (p.chiamata == Chiamata::Riserva && p.Di(file.dev, file.ino)) riserve.push_back(p);
+        ASSERT_FALSE(riserve.empty());
+        EXPECT_EQ(riserve[0].argomento, long(FALLOC_FL_KEEP_SIZE));
+        EXPECT_EQ(riserve[0].da, 0);
+        EXPECT_EQ(riserve[0].quanti, off_t(c.nuovo.size())) << "the new bytes' size";
+        const bool condivisi = std::any_of(riserve.begin(), riserve.end(), [](const DiscoDiProva::Passo& p) {
+            return (p.argomento & FALLOC_FL_UNSHARE_RANGE) != 0;
+        });
+        EXPECT_EQ(condivisi, c.tipo == long(XFS_SUPER_MAGIC) && !c.pieno) << "shared blocks made its own";
+        for (const auto& p : riserve)
+            if (p.argomento & FALLOC_FL_UNSHARE_RANGE) {
+                EXPECT_EQ(p.argomento, long(FALLOC_FL_UNSHARE_RANGE | FALLOC_FL_KEEP_SIZE));
+                EXPECT_EQ(p.da, 0);
+                EXPECT_EQ(p.quanti, off_t(std::max(c.vecchio.size(), c.nuovo.size())));
+            }
+        if (c.pieno) {
+            const auto& r = disco.registro;
+            const auto riserva = std::find_if(r.begin(), r.end(), [](const auto& v) { return v.chiamata == Chiamata::Riserva; });
+            ASSERT_NE(riserva, r.end());
+            EXPECT_TRUE(std::any_of(riserva, r.end(), [&](const DiscoDiProva::Voce& v) {
+                return v.chiamata == Chiamata::Accorcia && v.argomento == long(c.vecchio.size());
+            })) << "what was reserved past the old end let go";
+            EXPECT_EQ(Leggi(scelto), c.vecchio);
+        } else {
+            EXPECT_EQ(Leggi(scelto), c.nuovo);
+        }
+        Togli();
+    }
+}
+
+// --- the user's state folder ---
+
+// The folders of notes and of copies are the user's alone (0700), whatever
+// the umask: a copy holds the bytes of a file the user may have kept from
+// others' eyes, and a note names the user's files. Here a rewrite in place in
+// a folder the user may not write in, its copy in the folder of copies,
+// killed so that both stay.
+TEST_F(VecchioFile, LeCartelleDelleCopieEDelleNoteSonoDellUtente)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    const QByteArray documento = PdfDiQt();
+    DueNomi(kVecchioLungo);
+    ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 0755), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const QString& d : {stato.path(), temporanea.path()})
+            ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 01777), 0);
+    }
+    const int stato_ = InUnFiglio([&] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) return 4;
+        ::prctl(PR_SET_DUMPABLE, 1);  // its own descriptors' names (/proc/self/fd) stay its own
+        if (!root && ::chmod(QFile::encodeName(cartella.path()).constData(), 0555) != 0) return 5;
+        ::umask(0);  // whatever the umask would give
+        DiscoDiProva disco;
+        disco.Osserva(scelto);
+        disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+            if (osservato && chiamata == Chiamata::SuDisco) ::raise(SIGKILL);
+            return 0;
+        };
+        return SostituisciInPosto(scelto, documento);
+    });
+    ::chmod(QFile::encodeName(cartella.path()).constData(), 0755);
+    ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
+    for (const char* nome : {"/strova/riscritture", "/strova/copie"}) {
+        SCOPED_TRACE(nome);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(stato.path() + QString::fromLatin1(nome)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << std::oct << (st.st_mode & 07777);
+    }
+    const std::vector<RiscritturaInterrotta> interrotte = RiscrittureInterrotte();
+    ASSERT_EQ(interrotte.size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(interrotte[0].copia).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the copy for the user's eyes only";
+    QFile::remove(interrotte[0].copia);
+    Togli();
+}
+
+// A note is locked by its writer for as long as the rewrite lasts: a second
+// start of the program meanwhile does not take a rewrite still under way for
+// one a death interrupted, tells nothing and leaves its note.
+TEST_F(VecchioFile, UnaRiscritturaInCorsoNonSiDiceInterrotta)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    DueNomi(kVecchioLungo);
+    DiscoDiProva disco;
+    disco.Osserva(scelto);
+    bool chiesto = false;
+    std::size_t dette = 0;
+    QStringList note;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        if (osservato && chiamata == Chiamata::Scrivi && !chiesto) {
+            chiesto = true;
+            dette = RiscrittureInterrotte().size();
+            note = stato.Note();
+        }
+        return 0;
+    };
+    const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt());
+    ASSERT_TRUE(chiesto);
+    EXPECT_TRUE(esito) << esito.Motivo().toStdString();
+    EXPECT_EQ(dette, 0u) << "a rewrite under way told as interrupted";
+    EXPECT_EQ(note.size(), 1) << "its note left while it lasts";
+    EXPECT_EQ(stato.Note(), QStringList()) << "and removed at its end";
+    EXPECT_EQ(Leggi(secondo), PdfDiQt());
+}
+
+// A note's copy never finished is removed at the next start only where it is
+// still the user's own file: a file of another user's under that name (in a
+// folder others may write in) stays. Made by the superuser only.
+TEST_F(VecchioFile, UnaCopiaAMetaDiUnAltroUtenteResta)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser gives a file to another user";
+    const QByteArray documento = PdfDiQt();
+    DueNomi(kVecchioLungo);
+    const int stato_ = InUnFiglio([&] {
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = true;  // the copy is made under a name of its own
+        disco.Osserva(scelto);
+        int scritture = 0;
+        disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+            if (!osservato && chiamata == Chiamata::Scrivi && ++scritture == 2) ::raise(SIGKILL);
+            return 0;
+        };
+        return SostituisciInPosto(scelto, documento);
+    });
+    ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
+    const QStringList fatte = Copie(cartella.path());
+    ASSERT_EQ(fatte.size(), 1);
+    ASSERT_TRUE(NomeDelloSchema(fatte[0], ".strova-copia-in-corso-")) << fatte[0].toStdString();
+    const QString parziale = cartella.filePath(fatte[0]);
+    ASSERT_EQ(::chown(QFile::encodeName(parziale).constData(), 65534, 65534), 0);
+    EXPECT_TRUE(RiscrittureInterrotte().empty());
+    EXPECT_TRUE(QFileInfo::exists(parziale)) << "another user's file stays";
+    EXPECT_EQ(stato.Note(), QStringList()) << "the note is gone all the same";
+    QFile::remove(parziale);
+    Togli();
+}
+
+// Asking whether a rewrite in place could keep its copy (the print dialog
+// asks before anything is drawn) makes no folder: where the file's folder
+// cannot be written, the user's folder of copies is made only when a copy is.
+TEST_F(VecchioFile, ChiedereDoveStaLaCopiaNonFaCartelle)
+{
+    // The user without privileges makes its state folder in this one, and
+    // its process's temporary folder is made in the other.
+    ASSERT_EQ(::chmod(QFile::encodeName(stato.path()).constData(), 01777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(temporanea.path()).constData(), 0755), 0);
+    SenzaPrivilegi(cartella.path(), [this] {
+        const QString dentro = Percorso("sola-lettura");
+        ASSERT_TRUE(QDir().mkdir(dentro));
+        const QString file = dentro + QStringLiteral("/tabella.pdf");
+        Scrivi(file, kVecchio);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dentro).constData(), 0555), 0);
+        const EsitoSostituzione ostacolo = OstacoloAllaSostituzione(file);
+        ::chmod(QFile::encodeName(dentro).constData(), 0755);
+        EXPECT_EQ(ostacolo.guasto, Guasto::Nessuno) << ostacolo.Motivo().toStdString();
+        EXPECT_EQ(Nomi(stato.path()), "") << "no folder made in the user's state folder";
+    });
 }
 
 }  // namespace

@@ -964,4 +964,52 @@ TEST_F(FileNelDialogo, GliAltriNomiPassanoIlControlloDiQt)
     EXPECT_EQ(Leggi(vecchio), QByteArray("vecchio"));
 }
 
+// In a sticky folder anyone may write in (/tmp), the user's own link in
+// "File di output" is followed, and the file it leads to printed; another
+// user's link there is refused by the dialog itself, with a reason of its own
+// (not that the name is no file), and the dialog stays: the file it leads to
+// is not touched. Made by the superuser only.
+TEST_F(FileNelDialogo, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiutaNelDialogo)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's link (the writer's tests hold the rule)";
+    const QString condivisa = cartella.filePath("condivisa");
+    ASSERT_TRUE(QDir().mkdir(condivisa));
+    ASSERT_EQ(::chmod(QFile::encodeName(condivisa).constData(), 01777), 0);
+    const QString bersaglio = cartella.filePath("bersaglio.pdf");
+    const QString collegamento = condivisa + QStringLiteral("/stampa.pdf");
+    ASSERT_EQ(::symlink(QFile::encodeName(bersaglio).constData(), QFile::encodeName(collegamento).constData()), 0);
+    // The text the dialog gives a name that is no file, for comparison.
+    UscitaDelNome cartellaComeUscita;
+    cartellaComeUscita.genere = UscitaDelNome::Genere::Cartella;
+    const QString nonUnFile = RifiutoDellUscita(condivisa, cartellaComeUscita);
+    for (const bool altrui : {true, false}) {
+        SCOPED_TRACE(altrui ? "another user's link" : "the user's own link");
+        ASSERT_EQ(::lchown(QFile::encodeName(collegamento).constData(), altrui ? 65534 : 0, gid_t(-1)), 0);
+        Scrivi(bersaglio, "vecchio");
+        messaggi.Svuota();
+        StampanteQt stampante;
+        StampaSulFile sulFile(collegamento, QMessageBox::Yes);
+        const EsitoStampa esito = EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
+        if (altrui) {
+            EXPECT_EQ(esito, EsitoStampa::Annullata);
+            EXPECT_TRUE(sulFile.rimasto) << "the dialog stays";
+            EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
+            ASSERT_EQ(messaggi.voci.size(), 1u);
+            EXPECT_EQ(messaggi.voci[0].titolo, TitoloUscitaRifiutata());
+            const QString testo = messaggi.voci[0].testo;
+            EXPECT_TRUE(testo.contains(collegamento)) << testo.toStdString();
+            EXPECT_NE(testo.section(QLatin1Char('\n'), 0, 0), nonUnFile.section(QLatin1Char('\n'), 0, 0))
+                << "a reason of its own: " << testo.toStdString();
+            EXPECT_FALSE(testo.contains(QStringLiteral("non un file"))) << testo.toStdString();
+            EXPECT_EQ(Leggi(bersaglio), QByteArray("vecchio"));
+        } else {
+            EXPECT_EQ(esito, EsitoStampa::Stampata);
+            EXPECT_FALSE(sulFile.rimasto);
+            EXPECT_TRUE(messaggi.voci.empty());
+            EXPECT_TRUE(PdfIntero(bersaglio));
+        }
+        EXPECT_TRUE(QFileInfo(collegamento).isSymLink()) << "the link stays a link";
+    }
+}
+
 }  // namespace
