@@ -28,6 +28,8 @@
 #include <linux/magic.h>
 #include <map>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -1732,9 +1734,13 @@ TEST_F(VecchioFile, LeCartelleDelleCopieEDelleNoteSonoDellUtente)
         ASSERT_EQ(::stat(QFile::encodeName(stato.path() + QString::fromLatin1(nome)).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0700u) << std::oct << (st.st_mode & 07777);
     }
+    const QStringList note = stato.Note();
+    ASSERT_EQ(note.size(), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(stato.path() + "/strova/riscritture/" + note[0]).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the note for the user's eyes only";
     const std::vector<RiscritturaInterrotta> interrotte = RiscrittureInterrotte();
     ASSERT_EQ(interrotte.size(), 1u);
-    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(interrotte[0].copia).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the copy for the user's eyes only";
     QFile::remove(interrotte[0].copia);
@@ -1806,6 +1812,8 @@ TEST_F(VecchioFile, UnaCopiaAMetaDiUnAltroUtenteResta)
 // Asking whether a rewrite in place could keep its copy (the print dialog
 // asks before anything is drawn) makes no folder: where the file's folder
 // cannot be written, the user's folder of copies is made only when a copy is.
+// Where that folder cannot be made either, the rewrite is refused before
+// anything is written.
 TEST_F(VecchioFile, ChiedereDoveStaLaCopiaNonFaCartelle)
 {
     // The user without privileges makes its state folder in this one, and
@@ -1820,10 +1828,208 @@ TEST_F(VecchioFile, ChiedereDoveStaLaCopiaNonFaCartelle)
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(dentro).constData(), 0555), 0);
         const EsitoSostituzione ostacolo = OstacoloAllaSostituzione(file);
-        ::chmod(QFile::encodeName(dentro).constData(), 0755);
         EXPECT_EQ(ostacolo.guasto, Guasto::Nessuno) << ostacolo.Motivo().toStdString();
         EXPECT_EQ(Nomi(stato.path()), "") << "no folder made in the user's state folder";
+        // A state folder that cannot be made either: nowhere to keep the
+        // copy, told before anything is written.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(dentro + QStringLiteral("/stato")));
+        EXPECT_EQ(OstacoloAllaSostituzione(file).guasto, Guasto::SenzaPostoPerCopia);
+        EXPECT_EQ(Sostituisci(file, PdfDiQt()).guasto, Guasto::SenzaPostoPerCopia);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stato.path()));
+        ::chmod(QFile::encodeName(dentro).constData(), 0755);
+        EXPECT_EQ(Leggi(file), kVecchio);
+        EXPECT_EQ(Nomi(dentro), "tabella.pdf");
     });
+}
+
+// --- what others do meanwhile ---
+
+// A new file takes its name only where no file has it: a file another
+// program made under the chosen name while the new bytes were written stays,
+// and the replacement fails saying so, leaving nothing of its own; with a
+// file with no name (a link never replaces a file), with a named temporary
+// file (a rename that replaces nothing), and on NFS (a link, then the first
+// name removed).
+TEST_F(VecchioFile, UnFileNuovoNonPrendeUnNomeGiaPreso)
+{
+    for (const bool conNome : {false, true}) {
+        for (const bool nfs : {false, true}) {
+            if (nfs && !conNome) continue;  // NFS makes no file with no name
+            SCOPED_TRACE(std::string(conNome ? "a named temporary file" : "a temporary file with no name") +
+                         (nfs ? ", on NFS" : ""));
+            DiscoDiProva disco;
+            disco.senzaFileSenzaNome = conNome;
+            disco.senzaEsclusiva = disco.senzaScambio = nfs;
+            auto f = Sostituzione::Prepara(scelto, PerLaStampa());
+            ASSERT_TRUE(f);
+            ScriviNelTemporaneo(*f, PdfDiQt());
+            Scrivi(scelto, "altro");
+            const EsitoSostituzione esito = f->Conferma();
+            f.reset();
+            EXPECT_EQ(esito.guasto, Guasto::NomePreso) << esito.Motivo().toStdString();
+            EXPECT_EQ(Leggi(scelto), QByteArray("altro")) << "the other program's file stays";
+            EXPECT_EQ(Nomi(cartella.path()), "tabella.pdf");
+            QFile::remove(scelto);
+        }
+    }
+}
+
+// Another file moved over the chosen name right after the new file took it
+// (while the folder's names go to the disk): the replacement is not told
+// done, since the name no longer leads to the bytes written.
+TEST_F(VecchioFile, UnFileSpostatoSulNomeSubitoDopoSiDice)
+{
+    const QString altro = Percorso("altro.pdf");
+    for (const bool conNome : {false, true}) {
+        SCOPED_TRACE(conNome ? "a named temporary file" : "a temporary file with no name");
+        Scrivi(scelto, kVecchio);
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = conNome;
+        const Identita laCartella = IdentitaDi(cartella.path());
+        bool spostato = false;
+        disco.prima = [&](Chiamata chiamata, int fd, bool) {
+            struct stat st {};
+            const bool scambiato = std::any_of(disco.passi.begin(), disco.passi.end(), [](const auto& p) {
+                return p.chiamata == Chiamata::Rinomina && p.argomento == long(RENAME_EXCHANGE);
+            });
+            if (chiamata == Chiamata::SuDisco && scambiato && !spostato && ::fstat(fd, &st) == 0 &&
+                st.st_dev == laCartella.dev && st.st_ino == laCartella.ino) {
+                Scrivi(altro, "altro");
+                spostato = ::rename(QFile::encodeName(altro).constData(), QFile::encodeName(scelto).constData()) == 0;
+            }
+            return 0;
+        };
+        Via via = Via::AlPosto;
+        const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt(), PerLaStampa(), &via);
+        ASSERT_EQ(via, Via::Accanto);
+        ASSERT_TRUE(spostato);
+        EXPECT_EQ(esito.guasto, Guasto::SostituitoDopo) << esito.Motivo().toStdString();
+        EXPECT_EQ(Leggi(scelto), QByteArray("altro"));
+        QFile::remove(scelto);
+    }
+}
+
+// A second name given to the old file while the new bytes are written, on
+// overlayfs: asked again at the end, the rewrite is refused as at the start
+// (writing would split the file's names), and both names keep the old bytes.
+TEST_F(VecchioFile, UnSecondoNomeDatoMentreSiScriveSuOverlayfsSiRifiuta)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    Scrivi(scelto, kVecchio);
+    DiscoDiProva disco;
+    disco.tipo = long(OVERLAYFS_SUPER_MAGIC);
+    auto f = Sostituzione::Prepara(scelto, PerLaStampa());
+    ASSERT_TRUE(f) << "a file of one name is written on overlayfs";
+    ScriviNelTemporaneo(*f, PdfDiQt());
+    ASSERT_TRUE(Collega(scelto, secondo));
+    const EsitoSostituzione esito = f->Conferma();
+    f.reset();
+    EXPECT_EQ(esito.guasto, Guasto::DueNomiSuOverlayfs) << esito.Motivo().toStdString();
+    EXPECT_EQ(Leggi(scelto), kVecchio);
+    EXPECT_EQ(Leggi(secondo), kVecchio);
+    EXPECT_EQ(Copie(cartella.path()), QStringList());
+    Togli();
+}
+
+// The old bytes put back after a failure are read back too: a program that
+// writes into the file meanwhile leaves it holding neither, and the failure
+// then names the copy, which stays, whole.
+TEST_F(VecchioFile, IVecchiByteRimessiSiRileggono)
+{
+    SALTA_SENZA_DUE_NOMI(cartella.path());
+    DueNomi(kVecchio);
+    DiscoDiProva disco;
+    disco.Osserva(scelto);
+    bool fallito = false, scritto = false;
+    int sync = 0;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        if (!osservato) return 0;
+        if (chiamata == Chiamata::Scrivi && !fallito) {
+            fallito = true;
+            return EIO;  // the rewrite's first write
+        }
+        // The old bytes back, cut and synced: the last sync before they are
+        // read back.
+        if (fallito && chiamata == Chiamata::SuDisco && ++sync == 2) {
+            const int fd = ::open(QFile::encodeName(secondo).constData(), O_WRONLY | O_CLOEXEC);
+            scritto = ::pwrite(fd, "altro", 5, 100) == 5;
+            ::close(fd);
+        }
+        return 0;
+    };
+    const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt());
+    ASSERT_TRUE(scritto);
+    EXPECT_EQ(esito.guasto, Guasto::Sistema);
+    EXPECT_EQ(esito.errore, EIO);
+    const QStringList copie = Copie(cartella.path());
+    ASSERT_EQ(copie.size(), 1) << "the copy stays";
+    EXPECT_EQ(esito.copia, cartella.filePath(copie[0])) << "the failure names it";
+    EXPECT_EQ(Leggi(esito.copia), kVecchio);
+    QFile::remove(esito.copia);
+    Togli();
+}
+
+// A file bind-mounted over its name cannot be renamed over: it is rewritten
+// where it is, the file mounted there taking the new bytes and the mount
+// staying; the file the mount hides is never written. A file mounted from
+// another disk is known for one at the start; one of the same disk only when
+// the rename is refused. Run in a mount namespace of a child's own.
+TEST_F(VecchioFile, UnFileMontatoSulSuoNomeSiRiscriveDovE)
+{
+    const QByteArray documento = PdfDiQt();
+    for (const bool altroDisco : {false, true}) {
+        SCOPED_TRACE(altroDisco ? "mounted from another disk" : "mounted from the same disk");
+        Scrivi(scelto, "sotto");
+        QTemporaryDir altrove;
+        ASSERT_TRUE(altrove.isValid());
+        const QString sorgente = altroDisco ? altrove.filePath("montato.pdf") : Percorso("montato.pdf");
+        const uid_t utente = ::getuid();
+        const gid_t gruppo = ::getgid();
+        // 0 done as told; 77 no mount can be made here; else which check failed.
+        const int stato_ = InUnFiglio([&]() -> int {
+            const auto scrivi = [](const char* file, const std::string& t) {
+                const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+                const bool ok = fd >= 0 && ::write(fd, t.data(), t.size()) == ssize_t(t.size());
+                if (fd >= 0) ::close(fd);
+                return ok;
+            };
+            if (utente == 0) {
+                if (::unshare(CLONE_NEWNS) != 0) return 77;
+            } else if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !scrivi("/proc/self/setgroups", "deny") ||
+                       !scrivi("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") ||
+                       !scrivi("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1")) {
+                return 77;
+            }
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+            if (altroDisco && ::mount("strova", QFile::encodeName(altrove.path()).constData(), "tmpfs", 0, nullptr) != 0)
+                return 77;
+            {
+                QFile f(sorgente);
+                if (!f.open(QIODevice::WriteOnly) || f.write(kVecchio) != kVecchio.size()) return 10;
+            }
+            if (::mount(QFile::encodeName(sorgente).constData(), QFile::encodeName(scelto).constData(), nullptr,
+                        MS_BIND, nullptr) != 0)
+                return 77;
+            const Identita montato = IdentitaDi(sorgente);
+            Via via = Via::Accanto;
+            const EsitoSostituzione esito = Sostituisci(scelto, documento, PerLaStampa(), &via);
+            if (!esito) return 11;
+            if (altroDisco && via != Via::AlPosto) return 12;
+            if (Leggi(sorgente) != documento) return 13;
+            const Identita ora = IdentitaDi(scelto);
+            if (ora.dev != montato.dev || ora.ino != montato.ino) return 14;  // the mount stays
+            if (::umount(QFile::encodeName(scelto).constData()) != 0) return 15;
+            if (Leggi(scelto) != QByteArray("sotto")) return 16;  // the hidden file untouched
+            return 0;
+        });
+        ASSERT_TRUE(WIFEXITED(stato_)) << "status " << stato_;
+        if (WEXITSTATUS(stato_) == 77) GTEST_SKIP() << "no mount namespace of the test's own here";
+        EXPECT_EQ(WEXITSTATUS(stato_), 0) << "the check that failed (see the child)";
+        EXPECT_EQ(Leggi(scelto), QByteArray("sotto"));
+        EXPECT_EQ(FileCon(cartella.path(), QStringLiteral("strova-")), QStringList());
+        QFile::remove(sorgente);
+        QFile::remove(scelto);
+    }
 }
 
 }  // namespace
