@@ -227,6 +227,9 @@ EsitoSostituzione Sostituzione::ConfermaNuovo()
     if (conNome_) temporaneo_.clear();  // it has the chosen name now
     // The new name on the disk too; the file is whole either way.
     CartellaSuDisco(CartellaDi(destinazione_));
+    // Done only where the name leads to the very file written (a file put
+    // under the temporary name in the instant of the rename took it instead).
+    if (!NomeDelFile(destinazione_, fd_)) return EsitoSostituzione::Di(Guasto::SostituitoDopo);
     return EsitoSostituzione::Fatta();
 }
 

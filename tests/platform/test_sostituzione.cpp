@@ -776,32 +776,37 @@ TEST_F(VecchioFile, UnSecondoScrittoreNonStrappaIlFile)
 }
 
 // A program that takes no lock and writes into the file while it is
-// rewritten (an editor, a copy): the rewrite is not told done, since the file
-// does not hold exactly the new bytes; the old bytes go back.
+// rewritten (an editor, a copy), over the new bytes or past their end: the
+// rewrite is not told done, since the file does not hold exactly the new
+// bytes; the old bytes go back.
 TEST_F(VecchioFile, UnoScrittoreSenzaBloccoNonPassaPerRiuscita)
 {
     SALTA_SENZA_DUE_NOMI(cartella.path());
-    DueNomi(kVecchio);
-    DiscoDiProva disco;
-    disco.Osserva(scelto);
-    bool scritto = false;
-    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
-        // Once the file is cut to the document's size, before it is synced.
-        if (osservato && chiamata == Chiamata::SuDisco && !scritto && !disco.registro.empty() &&
-            std::any_of(disco.registro.begin(), disco.registro.end(),
-                        [](const auto& v) { return v.chiamata == Chiamata::Accorcia; })) {
-            scritto = true;
-            const int fd = ::open(QFile::encodeName(secondo).constData(), O_WRONLY | O_CLOEXEC);
-            EXPECT_EQ(::pwrite(fd, "altro", 5, 100), 5);
-            ::close(fd);
-        }
-        return 0;
-    };
-    const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt());
-    ASSERT_TRUE(scritto);
-    EXPECT_EQ(esito.guasto, Guasto::Cambiato) << esito.Motivo().toStdString();
-    EXPECT_EQ(Leggi(scelto), kVecchio) << "the old bytes back";
-    EXPECT_EQ(Copie(cartella.path()), QStringList());
+    for (const off_t dove : {off_t(100), off_t(PdfDiQt().size())}) {
+        SCOPED_TRACE(dove == 100 ? "over the new bytes" : "past their end");
+        DueNomi(kVecchio);
+        DiscoDiProva disco;
+        disco.Osserva(scelto);
+        bool scritto = false;
+        disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+            // Once the file is cut to the new bytes' size, before it is synced.
+            if (osservato && chiamata == Chiamata::SuDisco && !scritto && !disco.registro.empty() &&
+                std::any_of(disco.registro.begin(), disco.registro.end(),
+                            [](const auto& v) { return v.chiamata == Chiamata::Accorcia; })) {
+                scritto = true;
+                const int fd = ::open(QFile::encodeName(secondo).constData(), O_WRONLY | O_CLOEXEC);
+                EXPECT_EQ(::pwrite(fd, "altro", 5, dove), 5);
+                ::close(fd);
+            }
+            return 0;
+        };
+        const EsitoSostituzione esito = Sostituisci(scelto, PdfDiQt());
+        ASSERT_TRUE(scritto);
+        EXPECT_EQ(esito.guasto, Guasto::Cambiato) << esito.Motivo().toStdString();
+        EXPECT_EQ(Leggi(scelto), kVecchio) << "the old bytes back";
+        EXPECT_EQ(Copie(cartella.path()), QStringList());
+        Togli();
+    }
 }
 
 // Two printouts at once, in two processes, into one file of two names: each
@@ -2029,6 +2034,39 @@ TEST_F(VecchioFile, UnFileMontatoSulSuoNomeSiRiscriveDovE)
         EXPECT_EQ(FileCon(cartella.path(), QStringLiteral("strova-")), QStringList());
         QFile::remove(sorgente);
         QFile::remove(scelto);
+    }
+}
+
+// A file put under a new file's named temporary file in the very instant of
+// the rename that gives it the chosen name (after it was last looked at)
+// takes that name instead: the replacement is not told done.
+TEST_F(VecchioFile, UnTemporaneoSostituitoAllUltimoNonSiDiceFatto)
+{
+    for (const bool nfs : {false, true}) {
+        SCOPED_TRACE(nfs ? "on NFS" : "a rename that replaces nothing");
+        DiscoDiProva disco;
+        disco.senzaFileSenzaNome = true;
+        disco.senzaEsclusiva = disco.senzaScambio = nfs;
+        auto f = Sostituzione::Prepara(scelto, PerLaStampa());
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->HaNome());
+        ScriviNelTemporaneo(*f, PdfDiQt());
+        const QString temporaneo = f->Temporaneo();
+        bool sostituito = false;
+        disco.prima = [&](Chiamata chiamata, int, bool) {
+            if (chiamata == Chiamata::Rinomina && !sostituito) {
+                sostituito = QFile::remove(temporaneo);
+                Scrivi(temporaneo, "altro");
+            }
+            return 0;
+        };
+        const EsitoSostituzione esito = f->Conferma();
+        f.reset();
+        ASSERT_TRUE(sostituito);
+        EXPECT_FALSE(esito) << "told done, the name leading to another program's file";
+        EXPECT_NE(Leggi(scelto), PdfDiQt());
+        for (const QString& n : QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(cartella.filePath(n));
     }
 }
 
