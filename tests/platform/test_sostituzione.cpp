@@ -1458,6 +1458,7 @@ TEST_F(VecchioFile, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiuta)
         {"sticky, anyone writes: another user's link", 01777, 0, 65534, true},
         {"sticky, anyone writes: the user's own link", 01777, 0, 0, false},
         {"sticky, anyone writes: the folder owner's link", 01777, 65534, 65534, false},
+        {"sticky, anyone writes, another's folder: the user's own link", 01777, 65534, 0, false},
         {"not sticky: another user's link", 0777, 0, 65534, false},
         {"sticky, only its owner writes: another user's link", 01755, 0, 65534, false},
     };

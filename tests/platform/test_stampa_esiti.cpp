@@ -974,6 +974,9 @@ TEST_F(FileNelDialogo, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiutaNelDia
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's link (the writer's tests hold the rule)";
     const QString condivisa = cartella.filePath("condivisa");
     ASSERT_TRUE(QDir().mkdir(condivisa));
+    // Another user's folder, as /tmp is root's: the user's own link is
+    // followed as the user's, not as the folder owner's.
+    ASSERT_EQ(::chown(QFile::encodeName(condivisa).constData(), 65534, gid_t(-1)), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(condivisa).constData(), 01777), 0);
     const QString bersaglio = cartella.filePath("bersaglio.pdf");
     const QString collegamento = condivisa + QStringLiteral("/stampa.pdf");
@@ -984,7 +987,7 @@ TEST_F(FileNelDialogo, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiutaNelDia
     const QString nonUnFile = RifiutoDellUscita(condivisa, cartellaComeUscita);
     for (const bool altrui : {true, false}) {
         SCOPED_TRACE(altrui ? "another user's link" : "the user's own link");
-        ASSERT_EQ(::lchown(QFile::encodeName(collegamento).constData(), altrui ? 65534 : 0, gid_t(-1)), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(collegamento).constData(), altrui ? 65533 : 0, gid_t(-1)), 0);
         Scrivi(bersaglio, "vecchio");
         messaggi.Svuota();
         StampanteQt stampante;
