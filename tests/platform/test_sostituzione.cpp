@@ -2071,4 +2071,45 @@ TEST_F(VecchioFile, UnTemporaneoSostituitoAllUltimoNonSiDiceFatto)
     }
 }
 
+// The facts the rule reads are the disk's own: the old file's owner, group,
+// mode and number of names, its folder's sticky bit and owner, the user, a
+// file that is no mount point, and the new file beside it given the old
+// one's permissions.
+TEST_F(VecchioFile, IFattiSonoQuelliDelDisco)
+{
+    for (const mode_t modoCartella : {mode_t(0755), mode_t(01777)}) {
+        SCOPED_TRACE(modoCartella == 0755 ? "a folder of the user's" : "a sticky folder anyone writes in");
+        ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), modoCartella), 0);
+        Scrivi(scelto, kVecchio);
+        ASSERT_EQ(::chmod(QFile::encodeName(scelto).constData(), 0640), 0);
+        const bool collegato = SenzaDueNomiSulPosto(cartella.path()).empty() && Collega(scelto, secondo);
+        const int vecchio = ::open(QFile::encodeName(scelto).constData(), O_RDONLY | O_CLOEXEC);
+        const int nuovo = ::open(QFile::encodeName(Percorso("nuovo.pdf")).constData(),
+                                 O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(vecchio, 0);
+        ASSERT_GE(nuovo, 0);
+        Sostituzione::Fatti fatti;
+        EXPECT_TRUE(RaccogliFatti(vecchio, scelto, nuovo, fatti));
+        struct stat file {}, dellaCartella {};
+        ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &file), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(cartella.path()).constData(), &dellaCartella), 0);
+        EXPECT_EQ(fatti.proprietario, file.st_uid);
+        EXPECT_EQ(fatti.gruppo, file.st_gid);
+        EXPECT_EQ(fatti.collegamenti, collegato ? 2u : 1u);
+        EXPECT_EQ(fatti.modo, 0640u);
+        EXPECT_FALSE(fatti.montato);
+        EXPECT_EQ(fatti.cartellaSticky, modoCartella == 01777);
+        EXPECT_EQ(fatti.proprietarioCartella, dellaCartella.st_uid);
+        EXPECT_EQ(fatti.utente, ::geteuid());
+        EXPECT_TRUE(fatti.nuovoFatto);
+        EXPECT_EQ(fatti.nuovoModo, 0640u) << "the new file given the old one's permissions";
+        EXPECT_EQ(fatti.nuovoProprietario, ::geteuid());
+        ::close(vecchio);
+        ::close(nuovo);
+        QFile::remove(Percorso("nuovo.pdf"));
+        Togli();
+    }
+    ::chmod(QFile::encodeName(cartella.path()).constData(), 0700);
+}
+
 }  // namespace
