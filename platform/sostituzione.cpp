@@ -259,6 +259,11 @@ Sostituzione::Via Sostituzione::Decidi()
 
 Sostituzione::~Sostituzione() { Scarta(); }
 
+// A temporary file with a name gives its bytes only while that name still
+// leads to the very file made: a file another program put under the name
+// meanwhile is given no other name.
+bool Sostituzione::TemporaneoIntatto() const { return !conNome_ || NomeDelFile(temporaneo_, fd_); }
+
 void Sostituzione::Scarta()
 {
     // Only the file made here. A file with no name goes with its descriptor.
@@ -308,6 +313,7 @@ Sostituzione::Blocco Sostituzione::ProvaBlocco()
 EsitoSostituzione Sostituzione::ConfermaNuovo()
 {
     if (Disco().SuDisco(fd_) != 0) return FallitaPer(errno);
+    if (!TemporaneoIntatto()) return EsitoSostituzione::Di(Guasto::SostituitoDurante);
     const QByteArray destinazione = Nativo(destinazione_);
     // The new file takes its name only where no file has it (a file the name
     // was given meanwhile stays).
@@ -319,12 +325,16 @@ EsitoSostituzione Sostituzione::ConfermaNuovo()
     if (conNome_) temporaneo_.clear();  // it has the chosen name now
     // The new name on the disk too; the file is whole either way.
     CartellaSuDisco(CartellaDi(destinazione_));
+    // Done only where the name leads to the very file written (a file put
+    // under the temporary name in the instant of the rename took it instead).
+    if (!NomeDelFile(destinazione_, fd_)) return EsitoSostituzione::Di(Guasto::SostituitoDopo);
     return EsitoSostituzione::Fatta();
 }
 
 EsitoSostituzione Sostituzione::ConfermaAccanto()
 {
     if (Disco().SuDisco(fd_) != 0) return FallitaPer(errno);
+    if (!TemporaneoIntatto()) return EsitoSostituzione::Di(Guasto::SostituitoDurante);
     const QString cartella = CartellaDi(destinazione_);
     QString nascosto = temporaneo_;
     // The hidden name the old file takes for an instant, noted for the next

@@ -16,7 +16,9 @@
 // behind. Where the file system refuses such a name as too long, whatever
 // longest name it reported (vfat and exFAT report 1530 bytes and take 255
 // characters), the short "<mark>XXXXXX<end>" is taken. The temporary file is
-// synced to the disk before it takes anything's place.
+// synced to the disk before it takes anything's place, and a named one only
+// while its name still leads to the file made (another file put under that
+// name meanwhile is given no other).
 //
 // A new file takes its name only where no file has it meanwhile (a rename
 // that replaces nothing). A file of the four is made writable for whoever may
@@ -220,6 +222,7 @@ private:
     EsitoSostituzione ConfermaNuovo();
     EsitoSostituzione ConfermaAccanto();
     EsitoSostituzione ConfermaAlPosto();
+    bool TemporaneoIntatto() const;
 
     Scelte scelte_;
     QString temporaneo_;

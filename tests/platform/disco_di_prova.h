@@ -1,8 +1,11 @@
 // A disk as a test wants it, while it lives: the system's own calls, some of
 // whose answers the test changes, to play a disk it cannot mount here (btrfs,
 // overlayfs, ext2, ramfs, NFS, a full disk, an I/O error, a second writer),
-// and a record of the calls made on one file the test watches, each with the
-// file's size and first bytes at that moment.
+// a record of the calls made on one file the test watches, each with the
+// file's size and first bytes at that moment, and a record of every call on
+// any file, each with the file it touched (its device, inode and number of
+// names at that moment), so that the order of steps on the writer's other
+// files (the new file, the copy of the old bytes, a folder) can be told.
 #pragma once
 
 #include <QByteArray>
@@ -32,6 +35,21 @@ public:
         off_t misura;
         QByteArray contenuto;
     };
+
+    // One call on any file: which, the file it touched as it was just before
+    // (Rinomina: the file `nome` named), its argument as in Voce, and
+    // Riserva's range or Rinomina's two names.
+    struct Passo {
+        Chiamata chiamata = Chiamata::Tipo;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        nlink_t collegamenti = 0;  // 0: a file with no name (yet)
+        long argomento = 0;
+        off_t da = 0, quanti = 0;
+        QByteArray nome, altroNome;
+        bool Di(dev_t d, ino_t i) const { return ino != 0 && dev == d && ino == i; }
+    };
+    std::vector<Passo> passi;
 
     DiscoDiProva() { ChiamateDelDisco::Installa(this); }
     ~DiscoDiProva() override { ChiamateDelDisco::Installa(nullptr); }
@@ -75,7 +93,7 @@ public:
     }
     int Riserva(int fd, int modo, off_t da, off_t quanti) override
     {
-        if (int e = Prima(Chiamata::Riserva, fd, modo)) return Fallisci(e);
+        if (int e = Prima(Chiamata::Riserva, fd, modo, nullptr, nullptr, da, quanti)) return Fallisci(e);
         if (senzaRiserva) return Fallisci(EOPNOTSUPP);
         return ChiamateDelDiscoReali::Riserva(fd, modo, da, quanti);
     }
@@ -91,7 +109,7 @@ public:
     }
     int Rinomina(const char* da, const char* a, unsigned flag) override
     {
-        if (int e = Prima(Chiamata::Rinomina, -1, long(flag))) return Fallisci(e);
+        if (int e = Prima(Chiamata::Rinomina, -1, long(flag), da, a)) return Fallisci(e);
         if (senzaScambio && (flag & RENAME_EXCHANGE)) return Fallisci(EINVAL);
         if (senzaEsclusiva && (flag & RENAME_NOREPLACE)) return Fallisci(EINVAL);
         return ChiamateDelDiscoReali::Rinomina(da, a, flag);
@@ -163,8 +181,23 @@ public:
     }
 
 private:
-    int Prima(Chiamata chiamata, int fd, long argomento)
+    int Prima(Chiamata chiamata, int fd, long argomento, const char* nome = nullptr, const char* altro = nullptr,
+              off_t da = 0, off_t quanti = 0)
     {
+        Passo passo;
+        passo.chiamata = chiamata;
+        passo.argomento = argomento;
+        passo.da = da;
+        passo.quanti = quanti;
+        passo.nome = nome;
+        passo.altroNome = altro;
+        struct stat toccato {};
+        if (fd >= 0 ? ::fstat(fd, &toccato) == 0 : nome && ::lstat(nome, &toccato) == 0) {
+            passo.dev = toccato.st_dev;
+            passo.ino = toccato.st_ino;
+            passo.collegamenti = toccato.st_nlink;
+        }
+        passi.push_back(passo);
         const bool osservato = Osservato(fd);
         if (osservato) {
             Voce voce{chiamata, argomento, 0, {}};

@@ -1,7 +1,8 @@
 // Text files in the current directory: CR LF, LF or CR on reading, only the
-// lines wanted and only usable ones; CR LF and Latin-1 on writing, through a
-// temporary file that takes the old one's place keeping it what it was, and
-// that no failure leaves behind.
+// lines wanted and only usable ones; CR LF and Latin-1 on writing, by the
+// writer of every file (its own tests hold its rule), with the four files' own
+// choices: a save's temporary name, which the start's clean-up knows, and a
+// new file opened to whoever writes in the folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -142,176 +143,6 @@ TEST_F(FileTestoTest, UnaRigaNonSiSpezza)
     EXPECT_EQ(disco.LeggiRighe("DeltaT.txt", 10)->size(), 2u);
 }
 
-// A save keeps the file what it was, by the program's one rule for replacing
-// a file: a second hard link holds the new lines too, an ACL and another
-// owner and group stay, a link stays a link (one to no file yet makes the
-// file where it points); the user's own file of one name is replaced by a new
-// file, renamed over it. Nothing of the save's own is left anywhere.
-TEST_F(FileTestoTest, IlFileRestaQuelloCheEra)
-{
-    StatoDiProva stato;
-    ASSERT_TRUE(stato.isValid());
-    const auto nome = [](const char* n) { return QFile::encodeName(QString::fromLatin1(n)); };
-    struct Caso {
-        const char* nome;
-        std::function<std::string()> prepara;  // why it cannot be made here, or empty
-        const char* scritto;                   // the file that takes the lines
-        bool stessoFile;                       // the same file, rewritten in place
-        const char* secondo = nullptr;         // another name that holds them too
-        bool superutente = false;
-    } casi[] = {
-        {"the user's own file, one name", [] { return std::string(); }, "CoordPla.txt", false},
-        {"a second hard link",
-         [&] {
-             if (const std::string perche = SenzaDueNomiSulPosto(cartella.path()); !perche.empty()) return perche;
-             return ::link("CoordPla.txt", "copia-di-bordo.txt") == 0 ? std::string() : std::string("no link");
-         },
-         "CoordPla.txt", true, "copia-di-bordo.txt"},
-        {"an ACL",
-         [&] {
-             const QByteArray acl = AclPerNessuno();
-             return ::setxattr("CoordPla.txt", "system.posix_acl_access", acl.constData(), std::size_t(acl.size()),
-                               0) == 0
-                        ? std::string()
-                        : std::string("no ACL here: ") + std::strerror(errno);
-         },
-         "CoordPla.txt", true},
-        {"another owner and group",
-         [&] { return ::chown("CoordPla.txt", 65534, 65534) == 0 ? std::string() : std::string("chown"); },
-         "CoordPla.txt", true, nullptr, true},
-        {"a link to the file",
-         [&] {
-             return ::rename("CoordPla.txt", "vero.txt") == 0 && ::symlink("vero.txt", "CoordPla.txt") == 0
-                        ? std::string()
-                        : std::string("no link");
-         },
-         "vero.txt", false},
-        {"a link to no file yet",
-         [&] {
-             return ::unlink("CoordPla.txt") == 0 && ::symlink("nuovo.txt", "CoordPla.txt") == 0
-                        ? std::string()
-                        : std::string("no link");
-         },
-         "nuovo.txt", false},
-    };
-    std::string saltati;
-    for (const Caso& c : casi) {
-        if (c.superutente && ::geteuid() != 0) continue;
-        SCOPED_TRACE(c.nome);
-        ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"41", "50"}));
-        if (const std::string perche = c.prepara(); !perche.empty()) {
-            saltati += std::string(c.nome) + ": " + perche + "; ";
-        } else {
-            struct stat prima {}, dopo {};
-            const bool cera = ::stat(nome(c.scritto).constData(), &prima) == 0;
-            const auto attributiPrima = Attributi(QString::fromLatin1(c.scritto));
-            const QStringList nomiPrima = QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            const EsitoScrittura esito = disco.ScriviRighe("CoordPla.txt", {"12", "30"});
-            EXPECT_TRUE(esito.Riuscita) << esito.Motivo.toStdString();
-            EXPECT_EQ(Contenuto(c.scritto), QByteArray("12\r\n30\r\n"));
-            if (c.secondo) {
-                EXPECT_EQ(Contenuto(c.secondo), QByteArray("12\r\n30\r\n")) << "the second name holds them too";
-            }
-            ASSERT_EQ(::stat(nome(c.scritto).constData(), &dopo), 0);
-            if (cera) {
-                EXPECT_EQ(dopo.st_ino == prima.st_ino, c.stessoFile);
-                EXPECT_EQ(dopo.st_nlink, prima.st_nlink);
-                EXPECT_EQ(dopo.st_uid, prima.st_uid);
-                EXPECT_EQ(dopo.st_gid, prima.st_gid);
-                EXPECT_EQ(dopo.st_mode & 07777, prima.st_mode & 07777);
-                EXPECT_TRUE(Attributi(QString::fromLatin1(c.scritto)) == attributiPrima) << "its extended attributes";
-            }
-            if (QString::fromLatin1(c.scritto) != QStringLiteral("CoordPla.txt")) {
-                EXPECT_TRUE(QFileInfo(QStringLiteral("CoordPla.txt")).isSymLink()) << "the link stays a link";
-            }
-            QStringList nomiAttesi = nomiPrima;
-            if (!cera) nomiAttesi << QString::fromLatin1(c.scritto);
-            nomiAttesi.sort();
-            EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                      nomiAttesi)
-                << "nothing of the save's own left";
-            EXPECT_EQ(stato.Note(), QStringList());
-        }
-        for (const QString& n : QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            QFile::remove(n);
-    }
-    if (!saltati.empty()) GTEST_SKIP() << "cases not made here: " << saltati;
-}
-
-// A file the program makes in a voyage's folder is opened to whoever may
-// write in the folder, as the folder's lock is, whatever the umask: reading
-// and writing for the folder's group (and the folder's group for the file)
-// where the group may write there, for everyone where anyone may. A file of
-// the folder's one user stays the umask's.
-TEST_F(FileTestoTest, UnFileNuovoSiApreAChiScriveNellaCartella)
-{
-    const bool root = ::geteuid() == 0;
-    struct Caso {
-        mode_t cartella, umask, file;
-    } casi[] = {
-        {02775, 022, 0664}, {0775, 022, 0664}, {01777, 022, 0666}, {0777, 077, 0666},
-        {0755, 022, 0644},  {0700, 077, 0600}, {02770, 077, 0660},
-    };
-    const QString dentro = cartella.filePath(QStringLiteral("viaggio"));
-    ASSERT_TRUE(QDir().mkdir(dentro));
-    // As the superuser, a folder of another group: the file takes the folder's.
-    const gid_t gruppo = root ? 65534 : ::getegid();
-    if (root) {
-        ASSERT_EQ(::chown(QFile::encodeName(dentro).constData(), uid_t(-1), gruppo), 0);
-    }
-    for (const Caso& c : casi) {
-        SCOPED_TRACE("folder " + QString::number(c.cartella, 8).toStdString() + ", umask " +
-                     QString::number(c.umask, 8).toStdString());
-        ASSERT_EQ(::chmod(QFile::encodeName(dentro).constData(), c.cartella), 0);
-        const mode_t prima = ::umask(c.umask);
-        const EsitoScrittura esito = disco.ScriviRighe(QStringLiteral("viaggio/CoordSes.txt"), {"41"});
-        ::umask(prima);
-        ASSERT_TRUE(esito.Riuscita) << esito.Motivo.toStdString();
-        struct stat st {};
-        ASSERT_EQ(::stat(QFile::encodeName(dentro + QStringLiteral("/CoordSes.txt")).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.file) << std::oct << (st.st_mode & 07777);
-        if (c.cartella & S_IWGRP) {
-            EXPECT_EQ(st.st_gid, gruppo);
-        }
-        ASSERT_TRUE(QFile::remove(dentro + QStringLiteral("/CoordSes.txt")));
-    }
-}
-
-// In a folder of mode 2775 shared by a group, with the usual umask 022, a
-// second user of the group saves into the files the first one's run made:
-// the lines reach the file, which stays the first user's. Run as the user
-// nobody by a child of the superuser.
-TEST_F(FileTestoTest, IlSecondoUtenteDiUnaCartellaCondivisaSalva)
-{
-    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes a second user (the modes' table holds the rule)";
-    StatoDiProva stato;
-    ASSERT_TRUE(stato.isValid());
-    // The second user's own folder of state (another user's is not used).
-    ASSERT_EQ(::chown(QFile::encodeName(stato.path()).constData(), 65534, 65534), 0);
-    ASSERT_EQ(::chown(QFile::encodeName(cartella.path()).constData(), 0, 65534), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 02775), 0);
-    const mode_t prima = ::umask(022);
-    ASSERT_TRUE(disco.ScriviRighe("CoordPla.txt", {"41", "50", "Nord"}).Riuscita);
-    const pid_t figlio = ::fork();
-    ASSERT_NE(figlio, -1);
-    if (figlio == 0) {
-        const gid_t gruppo = 65534;
-        if (::setgroups(1, &gruppo) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(4);
-        ::prctl(PR_SET_DUMPABLE, 1);  // its own descriptors' names (/proc/self/fd)
-        const EsitoScrittura esito = FileTestoDisco().ScriviRighe("CoordPla.txt", {"12", "30", "Sud"});
-        ::_exit(esito.Riuscita ? 0 : 1);
-    }
-    int s = 0;
-    ASSERT_EQ(::waitpid(figlio, &s, 0), figlio);
-    ::umask(prima);
-    EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << "status " << s;
-    EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("12\r\n30\r\nSud\r\n"));
-    struct stat st {};
-    ASSERT_EQ(::stat("CoordPla.txt", &st), 0);
-    EXPECT_EQ(st.st_uid, 0u) << "still the first user's";
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordPla.txt"});
-}
-
 TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)
 {
     SenzaPrivilegi(cartella.path(), [this] {
@@ -327,59 +158,6 @@ TEST_F(FileTestoTest, ScritturaFallitaLasciaIlVecchioFile)
         EXPECT_EQ(Contenuto("CoordPla.txt"), QByteArray("41\r\n50\r\n"));
         EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordPla.txt"});
     });
-}
-
-// Any name the folder takes can be saved into: a name of 250 characters, with
-// no room for the hidden name of a temporary file beside it, takes a short one.
-TEST_F(FileTestoTest, UnNomeLungoSiSalvaComeGliAltri)
-{
-    for (const bool conNome : {false, true}) {
-        SCOPED_TRACE(conNome ? "a file system that makes no file without a name" : "a temporary file with no name");
-        DiscoDiProva d;
-        d.senzaFileSenzaNome = conNome;
-        const QString nome = QString(246, QChar('c')) + QStringLiteral(".txt");
-        Scrivi(nome, "41\r\n50\r\n");
-        EXPECT_TRUE(disco.ScriviRighe(nome, {"0"}).Riuscita);
-        EXPECT_EQ(Contenuto(nome), QByteArray("0\r\n"));
-        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
-        QFile::remove(nome);
-    }
-}
-
-// A write that fails after the temporary file exists: the disk fills up (here
-// the process may not make a file longer than 16 bytes, and the signal for it is
-// ignored, so write() fails with EFBIG as with ENOSPC). The save must report the
-// failure and leave the old file byte for byte, with no temporary file beside it.
-TEST_F(FileTestoTest, IlNuovoFileTieneIPermessiDelVecchio)
-{
-    ASSERT_TRUE(disco.ScriviRighe("CoordLun.txt", {"41"}));
-    const auto permessi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions("CoordLun.txt", permessi));
-    ASSERT_TRUE(disco.ScriviRighe("CoordLun.txt", {"12"}));
-    EXPECT_EQ(QFile::permissions("CoordLun.txt") & QFileDevice::Permissions(0x7077), permessi);
-}
-
-TEST_F(FileTestoTest, DiscoPienoDuranteLaScritturaLasciaIlVecchioFile)
-{
-    const QByteArray vecchio = "41\r\n50\r\nNord\r\n";
-    Scrivi("CoordSes.txt", vecchio);
-    const QStringList nuove{"12", "3.5", "Sud", "170", "59.9", "Ovest", "45", "12.5", "200", "1.5"};
-    const pid_t figlio = fork();
-    ASSERT_NE(figlio, -1);
-    if (figlio == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{16, 16};
-        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
-            _exit(3);
-        FileTestoDisco d;
-        _exit(d.ScriviRighe("CoordSes.txt", nuove) ? 0 : 1);
-    }
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_EQ(WEXITSTATUS(stato), 1) << "the save must report that it failed";
-    EXPECT_EQ(Contenuto("CoordSes.txt"), vecchio);
-    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CoordSes.txt"});
 }
 
 }  // namespace
@@ -440,6 +218,28 @@ TEST_F(FileTestoTest, IlTemporaneoHaIlNomeCheLAvvioRiconosce)
         << lasciati[0].toStdString();
     disco.RimuoviTemporanei("DeltaT.txt");
     EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The four files ask the writer for their own choices: a new file opened to
+// whoever may write in the voyage's folder (a folder of mode 2775, the usual
+// umask 022: reading and writing for the group), and the hidden name of a
+// save's temporary file, which the clean-up at the start knows
+// (IlTemporaneoHaIlNomeCheLAvvioRiconosce). The writer's own table holds the
+// rule (VecchioFile.UnFileNuovoSiApreAChiScriveNellaCartellaSeIlChiamanteLoChiede).
+TEST_F(FileTestoTest, UnFileNuovoSiApreAChiScriveNellaCartella)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 02775), 0);
+    const mode_t prima = ::umask(022);
+    const EsitoScrittura esito = disco.ScriviRighe(QStringLiteral("CoordSes.txt"), {"41"});
+    ::umask(prima);
+    ASSERT_TRUE(esito.Riuscita) << esito.Motivo.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat("CoordSes.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0664u) << std::oct << (st.st_mode & 07777);
 }
 
 }  // namespace

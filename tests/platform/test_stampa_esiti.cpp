@@ -58,6 +58,7 @@
 #include "tests/platform/disco_di_prova.h"
 #include "tests/platform/disco_piccolo.h"
 #include "tests/platform/file_di_prova_stampa.h"
+#include "tests/platform/lettore_di_riserva.h"
 
 namespace {
 
@@ -101,44 +102,6 @@ TEST(PdfIntero, SoloUnDocumentoFinito)
     }
     EXPECT_FALSE(PdfIntero(cartella.filePath("nessuno.pdf")));
 }
-
-// Opens a pipe for reading should the test's thread still wait on it after a
-// while, as a dialog that opened the pipe for writing would, so that the test
-// ends and tells it; the reader stays until the end of the test.
-class LettoreDiRiserva {
-public:
-    explicit LettoreDiRiserva(const QString& tubo)
-        : filo_([this, nome = QFile::encodeName(tubo)] {
-              std::unique_lock<std::mutex> attesa(mutex_);
-              if (cv_.wait_for(attesa, std::chrono::seconds(10), [this] { return fine_; })) return;
-              servito_ = true;
-              const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-              cv_.wait(attesa, [this] { return fine_; });
-              if (fd >= 0) ::close(fd);
-          })
-    {
-    }
-    ~LettoreDiRiserva()
-    {
-        {
-            std::lock_guard<std::mutex> l(mutex_);
-            fine_ = true;
-        }
-        cv_.notify_all();
-        filo_.join();
-    }
-    bool Servito()
-    {
-        std::lock_guard<std::mutex> l(mutex_);
-        return servito_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool fine_ = false, servito_ = false;
-    std::thread filo_;
-};
 
 // --- the file of a printout ---
 
@@ -223,321 +186,6 @@ TEST_F(FileDellaStampa, IlVecchioFileRestaFinoAllaFine)
             ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, 0640u) << "the old file's permissions";
             EXPECT_EQ(Nomi(cartella.path()), "vecchio.pdf");
-        }
-    }
-}
-
-// Any name the folder takes can be printed into, up to its longest (255 bytes
-// here): a temporary file's name never stands in the way.
-TEST_F(FileDellaStampa, OgniNomeCheLaCartellaPrende)
-{
-    struct Caso {
-        const char* nome;
-        QString file;
-        bool vecchio;  // an old file of that name is there
-    } casi[] = {
-        {"a new file, 230 bytes", QString(226, QLatin1Char('a')) + ".pdf", false},
-        {"a new file, 255 bytes", QString(251, QLatin1Char('b')) + ".pdf", false},
-        {"an old file, 255 bytes", QString(251, QLatin1Char('c')) + ".pdf", true},
-        {"a new file, 254 bytes in 127 letters", QString(127, QChar(0xE8)), false},
-        {"a new file, 255 bytes, no extension", QString(255, QLatin1Char('d')), false},
-    };
-    for (bool senzaNome : {true, false}) {
-        DiscoDiProva disco;
-        disco.senzaFileSenzaNome = !senzaNome;
-        for (const Caso& c : casi) {
-            SCOPED_TRACE(std::string(c.nome) + (senzaNome ? "" : ", through a named file"));
-            const QString scelto = cartella.filePath(c.file);
-            if (c.vecchio) Scrivi(scelto, "vecchio");
-            auto f = FileDiStampa::Prepara(scelto);
-            ASSERT_TRUE(f) << "refused";
-            Scrivi(f->Temporaneo(), PdfDiQt());
-            EXPECT_TRUE(f->Conferma());
-            EXPECT_EQ(Leggi(scelto), PdfDiQt());
-            EXPECT_EQ(Nomi(cartella.path()), c.file.toStdString());
-            QFile::remove(scelto);
-        }
-    }
-}
-
-// A printout removes only the files it made itself, under names no user
-// chooses (the program's mark and six random signs), made only where the name
-// was free: a user's file of a look-alike name stays, and so does a file put
-// under the temporary name, or under the old bytes' copy's name, meanwhile.
-// Each place a printout's own file is removed: the temporary file beside the
-// chosen one, its short name where the chosen name is long, the hidden name
-// that a file with no name takes for an instant over an old file, and the copy
-// of the old bytes that an in-place rewrite keeps beside the file.
-TEST_F(FileDellaStampa, IFileSimiliDellUtenteRestano)
-{
-    StatoDiProva stato;
-    TemporaneaDiProva temporanea;
-    ASSERT_TRUE(temporanea.isValid());
-    ASSERT_TRUE(stato.isValid());
-    const QString lunga = QString(240, QLatin1Char('t')) + ".pdf";
-    const QString secondo = Percorso("secondo.pdf");
-    // The files of the program's own in the chosen file's folder, in the
-    // order of QStringList::sort.
-    const auto propri = [&] { return FileCon(cartella.path(), QStringLiteral("strova-")); };
-    struct Caso {
-        const char* nome;
-        QString scelto;
-        bool conNome;            // the file system makes files with a name only
-        bool vecchio;            // an old file to replace
-        bool alPosto;            // the old file has a second name: it is rewritten in place
-        QStringList simili;      // the user's look-alikes, beside the chosen file
-    } casi[] = {
-        {"beside the chosen file", Percorso("tabella.pdf"), true, false, false,
-         {".tabella.pdf.strova-stampa-Abc123.pdf", ".tabella.pdf.strova-stampa-Abc123"}},
-        {"its short name, beside a long one", cartella.filePath(lunga), true, false, false,
-         {".strova-stampa-Abc123.pdf", ".strova-stampa-Abc123"}},
-        {"a file with no name over an old file", Percorso("tabella.pdf"), false, true, false,
-         {".tabella.pdf.strova-stampa-Abc123.pdf", ".strova-stampa-Abc123.pdf"}},
-        {"the old bytes' copy, beside the file", Percorso("tabella.pdf"), true, true, true,
-         {"tabella.pdf.strova-copia-Abc123", ".strova-copia-in-corso-Abc123"}},
-    };
-    for (const Caso& c : casi) {
-        if (c.alPosto && !SenzaDueNomiSulPosto(cartella.path()).empty()) continue;  // refused there
-        // NFS takes no rename that refuses to replace a file: a second name,
-        // and the first one removed.
-        for (const bool nfs : {false, true}) {
-            for (const bool conferma : {false, true}) {
-                for (const bool sostituito : {false, true}) {
-                    // A file put under the name of the printout's own file: the
-                    // temporary file's where it has one, the copy's while the old
-                    // file is rewritten (there is a copy only once the document ends).
-                    if (sostituito && (c.alPosto ? !conferma : !c.conNome)) continue;
-                    SCOPED_TRACE(std::string(c.nome) + (conferma ? ", the document ends" : ", the document is abandoned") +
-                                 (sostituito ? ", a file put under its name meanwhile" : "") + (nfs ? ", on NFS" : ""));
-                    DiscoDiProva disco;
-                    disco.senzaFileSenzaNome = c.conNome || nfs;
-                    disco.senzaEsclusiva = disco.senzaScambio = nfs;
-                    for (const QString& n : c.simili) Scrivi(cartella.filePath(n), "dell'utente");
-                    if (c.vecchio) Scrivi(c.scelto, "vecchio");
-                    if (c.alPosto) {
-                        ASSERT_EQ(
-                            ::link(QFile::encodeName(c.scelto).constData(), QFile::encodeName(secondo).constData()), 0);
-                    }
-                    auto f = FileDiStampa::Prepara(c.scelto);
-                    ASSERT_TRUE(f);
-                    ASSERT_EQ(f->HaNome(), c.conNome || nfs);
-                    ASSERT_EQ(f->Come(), c.alPosto ? Sostituzione::Via::AlPosto : Sostituzione::Via::Accanto);
-                    const QString temporaneo = f->Temporaneo();
-                    if (f->HaNome()) {
-                        ASSERT_EQ(QFileInfo(temporaneo).absolutePath(), cartella.path());
-                        ASSERT_FALSE(c.simili.contains(QFileInfo(temporaneo).fileName()));
-                        ASSERT_TRUE(QFileInfo(temporaneo).fileName().contains("strova-stampa-")) << temporaneo.toStdString();
-                    }
-                    QString altro;  // the file put under the name meanwhile
-                    if (sostituito && !c.alPosto) {
-                        ASSERT_TRUE(QFile::remove(temporaneo));
-                        Scrivi(temporaneo, "altro");
-                        altro = temporaneo;
-                    } else {
-                        Scrivi(temporaneo, PdfDiQt());
-                    }
-                    if (sostituito && c.alPosto) {
-                        // Once the new bytes begin to go over the old ones, the
-                        // copy's name is given to another file.
-                        disco.Osserva(c.scelto);
-                        disco.prima = [&](DiscoDiProva::Chiamata chiamata, int, bool osservato) {
-                            if (!osservato || chiamata != DiscoDiProva::Chiamata::Scrivi || !altro.isEmpty()) return 0;
-                            for (const QString& n : propri()) {
-                                if (c.simili.contains(n) || !n.contains("strova-copia-")) continue;
-                                altro = cartella.filePath(n);
-                                EXPECT_TRUE(QFile::remove(altro));
-                                Scrivi(altro, "altro");
-                            }
-                            return 0;
-                        };
-                    }
-                    if (conferma) {
-                        EXPECT_EQ(bool(f->Conferma()), !sostituito || c.alPosto)
-                            << "a whole document, unless another file took its name";
-                    } else {
-                        f->Scarta();
-                    }
-                    disco.prima = {};
-                    f.reset();
-                    QStringList attesi = c.simili;
-                    if (sostituito) {
-                        ASSERT_FALSE(altro.isEmpty());
-                        EXPECT_EQ(Leggi(altro), QByteArray("altro"));
-                        attesi << QFileInfo(altro).fileName();
-                    }
-                    for (const QString& n : c.simili)
-                        EXPECT_EQ(Leggi(cartella.filePath(n)), QByteArray("dell'utente")) << n.toStdString();
-                    attesi.sort();
-                    EXPECT_EQ(propri(), attesi);
-                    if (c.vecchio) {
-                        EXPECT_EQ(Leggi(c.scelto), conferma ? PdfDiQt() : QByteArray("vecchio"));
-                    }
-                    EXPECT_EQ(Nomi(temporanea.path()), "");
-                    for (const QString& n : propri()) QFile::remove(cartella.filePath(n));
-                    QFile::remove(c.scelto);
-                    QFile::remove(secondo);
-                }
-            }
-        }
-    }
-}
-
-// Through a symbolic link the file it leads to is printed, made there where it
-// is not yet (a link that points nowhere, its target named relative to the
-// link's folder, a link to a link), and the link stays the link it was.
-TEST_F(FileDellaStampa, AttraversoUnCollegamento)
-{
-    ASSERT_TRUE(QDir(cartella.path()).mkdir("sotto"));
-    struct Caso {
-        const char* nome;
-        QByteArray punta;    // where the link points, as it is written
-        QString bersaglio;   // the file printed
-        bool esiste;         // that file is there before the printout
-        const char* secondo = nullptr;  // a second link, from the name printed to the first
-    } casi[] = {
-        {"to a file", "vero.pdf", Percorso("vero.pdf"), true},
-        {"to no file yet", "nuovo.pdf", Percorso("nuovo.pdf"), false},
-        {"to no file yet, in a folder of its own", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false},
-        {"to no file yet, by its whole path", QFile::encodeName(Percorso("sotto/intero.pdf")),
-         Percorso("sotto/intero.pdf"), false},
-        {"to a link to no file yet", "sotto/nuovo.pdf", Percorso("sotto/nuovo.pdf"), false, "catena.pdf"},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        const QString collegamento = Percorso("collegamento.pdf");
-        if (c.esiste) Scrivi(c.bersaglio, "vecchio");
-        ASSERT_EQ(::symlink(c.punta.constData(), QFile::encodeName(collegamento).constData()), 0);
-        QString scelto = collegamento;
-        if (c.secondo) {
-            scelto = Percorso(c.secondo);
-            ASSERT_EQ(::symlink("collegamento.pdf", QFile::encodeName(scelto).constData()), 0);
-        }
-        const UscitaDelNome uscita = EsaminaUscita(scelto);
-        EXPECT_TRUE(uscita.collegamento);
-        EXPECT_EQ(QFileInfo(uscita.destinazione).absoluteFilePath(), c.bersaglio);
-        auto f = FileDiStampa::Prepara(scelto);
-        ASSERT_TRUE(f);
-        Scrivi(f->Temporaneo(), PdfDiQt());
-        EXPECT_TRUE(f->Conferma());
-        f.reset();
-        for (const QString& nome : {collegamento, scelto}) {
-            EXPECT_TRUE(QFileInfo(nome).isSymLink()) << nome.toStdString() << " is still a link";
-        }
-        char punta[PATH_MAX] = {};
-        const ssize_t lunga = ::readlink(QFile::encodeName(collegamento).constData(), punta, sizeof punta - 1);
-        EXPECT_EQ(QByteArray(punta, int(lunga)), c.punta);
-        EXPECT_EQ(Leggi(c.bersaglio), PdfDiQt());
-        EXPECT_EQ(Temporanei(cartella.path()), QStringList());
-        EXPECT_EQ(Temporanei(Percorso("sotto")), QStringList());
-        for (const QString& n : {collegamento, scelto, c.bersaglio}) QFile::remove(n);
-    }
-}
-
-// What a name leads to is known without opening anything, and only a regular
-// file, new or old, is printed into: a folder, a pipe (which no one may be
-// reading: nothing waits on it), a device, a socket, a link to one of them or a
-// loop of links is refused before anything is written, and so is a name where
-// no file can be made (a missing folder). A name through the program's open
-// files (/proc/self/fd, where /dev/stdout leads) is refused whatever it leads
-// to: a pipe or a socket with no name of its own, a file.
-TEST_F(FileDellaStampa, NienteDaScrivere)
-{
-    using Genere = UscitaDelNome::Genere;
-    const QString tubo = Percorso("tubo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    const QString presa = Percorso("presa");
-    const int fdPresa = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fdPresa, 0);
-    sockaddr_un indirizzo{};
-    indirizzo.sun_family = AF_UNIX;
-    const QByteArray nomePresa = QFile::encodeName(presa);
-    ASSERT_LT(nomePresa.size(), qsizetype(sizeof indirizzo.sun_path));
-    std::memcpy(indirizzo.sun_path, nomePresa.constData(), nomePresa.size());
-    ASSERT_EQ(::bind(fdPresa, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
-    for (const auto& [collegamento, punta] : {std::pair{"alla-cartella", "."}, std::pair{"al-tubo", "tubo"},
-                                              std::pair{"anello-a", "anello-b"}, std::pair{"anello-b", "anello-a"},
-                                              std::pair{"a-se-stesso", "a-se-stesso"}}) {
-        ASSERT_EQ(::symlink(punta, QFile::encodeName(Percorso(collegamento)).constData()), 0);
-    }
-    // A pipe and a socket of the program's own, with no name.
-    int tuboSenzaNome[2], preseSenzaNome[2];
-    ASSERT_EQ(::pipe2(tuboSenzaNome, O_CLOEXEC), 0);
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, preseSenzaNome), 0);
-    const QString descrittoreTubo = QStringLiteral("/proc/self/fd/%1").arg(tuboSenzaNome[1]);
-    const QString descrittorePresa = QStringLiteral("/proc/self/fd/%1").arg(preseSenzaNome[0]);
-    ASSERT_EQ(::symlink(QFile::encodeName(descrittoreTubo).constData(),
-                        QFile::encodeName(Percorso("uscita-del-programma")).constData()),
-              0);
-    struct Caso {
-        QString nome;
-        Genere genere;
-        bool collegamento;
-    } casi[] = {
-        {cartella.path(), Genere::Cartella, false},
-        {Percorso("manca/tabella.pdf"), Genere::Nuovo, false},
-        {QString(), Genere::Ignoto, false},
-        {tubo, Genere::Tubo, false},
-        {presa, Genere::Presa, false},
-        {QStringLiteral("/dev/null"), Genere::Dispositivo, false},
-        {Percorso("alla-cartella"), Genere::Cartella, true},
-        {Percorso("al-tubo"), Genere::Tubo, true},
-        {Percorso("anello-a"), Genere::Anello, true},
-        {Percorso("a-se-stesso"), Genere::Anello, true},
-        {Percorso("anello-a/tabella.pdf"), Genere::Anello, false},
-        {descrittoreTubo, Genere::Descrittore, false},
-        {descrittorePresa, Genere::Descrittore, false},
-        {Percorso("uscita-del-programma"), Genere::Descrittore, true},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome.toStdString());
-        const UscitaDelNome uscita = EsaminaUscita(c.nome);
-        EXPECT_EQ(uscita.genere, c.genere);
-        EXPECT_EQ(uscita.collegamento, c.collegamento);
-        EXPECT_FALSE(FileDiStampa::Prepara(c.nome));
-    }
-    ::close(fdPresa);
-    for (const int fd : {tuboSenzaNome[0], tuboSenzaNome[1], preseSenzaNome[0], preseSenzaNome[1]}) ::close(fd);
-    EXPECT_EQ(Nomi(cartella.path()),
-              "a-se-stesso al-tubo alla-cartella anello-a anello-b presa tubo uscita-del-programma");
-    EXPECT_FALSE(QFileInfo(tubo).isFile()) << "still a pipe";
-}
-
-// A name that becomes a pipe while the document is written (an old file's, or
-// a new one's) is neither written into nor replaced, and nothing waits on it:
-// the printout fails at once, the pipe's reader gets no byte.
-TEST_F(FileDellaStampa, UnNomeCheDiventaUnaPipeNonSiScrive)
-{
-    for (const bool vecchio : {true, false}) {
-        for (const bool conNome : {false, true}) {
-            SCOPED_TRACE(std::string(vecchio ? "an old file's name" : "a new file's name") +
-                         (conNome ? ", a named temporary file" : ""));
-            DiscoDiProva disco;
-            disco.senzaFileSenzaNome = conNome;
-            const QString scelto = Percorso("tabella.pdf");
-            if (vecchio) Scrivi(scelto, "vecchio");
-            auto f = FileDiStampa::Prepara(scelto);
-            ASSERT_TRUE(f);
-            Scrivi(f->Temporaneo(), PdfDiQt());
-            QFile::remove(scelto);
-            ASSERT_EQ(::mkfifo(QFile::encodeName(scelto).constData(), 0600), 0);
-            // A reader, so that a writer could open the pipe; should the
-            // printout open it and wait all the same, a second reader comes.
-            const int lettore = ::open(QFile::encodeName(scelto).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            ASSERT_GE(lettore, 0);
-            {
-                LettoreDiRiserva riserva(scelto);
-                EXPECT_FALSE(f->Conferma());
-                EXPECT_FALSE(riserva.Servito()) << "the printout waited on the pipe";
-            }
-            char byte;
-            EXPECT_LE(::read(lettore, &byte, 1), 0) << "a byte written into the pipe";
-            ::close(lettore);
-            f.reset();
-            struct stat st {};
-            ASSERT_EQ(::lstat(QFile::encodeName(scelto).constData(), &st), 0);
-            EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "still the pipe";
-            EXPECT_EQ(Nomi(cartella.path()), "tabella.pdf");
-            QFile::remove(scelto);
         }
     }
 }
@@ -1317,6 +965,57 @@ TEST_F(FileNelDialogo, GliAltriNomiPassanoIlControlloDiQt)
         EXPECT_TRUE(messaggi.voci.empty());
     }
     EXPECT_EQ(Leggi(vecchio), QByteArray("vecchio"));
+}
+
+// In a sticky folder anyone may write in (/tmp), the user's own link in
+// "File di output" is followed, and the file it leads to printed; another
+// user's link there is refused by the dialog itself, with a reason of its own
+// (not that the name is no file), and the dialog stays: the file it leads to
+// is not touched. Made by the superuser only.
+TEST_F(FileNelDialogo, UnCollegamentoAltruiInUnaCartellaCondivisaSiRifiutaNelDialogo)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser makes another user's link (the writer's tests hold the rule)";
+    const QString condivisa = cartella.filePath("condivisa");
+    ASSERT_TRUE(QDir().mkdir(condivisa));
+    // Another user's folder, as /tmp is root's: the user's own link is
+    // followed as the user's, not as the folder owner's.
+    ASSERT_EQ(::chown(QFile::encodeName(condivisa).constData(), 65534, gid_t(-1)), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(condivisa).constData(), 01777), 0);
+    const QString bersaglio = cartella.filePath("bersaglio.pdf");
+    const QString collegamento = condivisa + QStringLiteral("/stampa.pdf");
+    ASSERT_EQ(::symlink(QFile::encodeName(bersaglio).constData(), QFile::encodeName(collegamento).constData()), 0);
+    // The text the dialog gives a name that is no file, for comparison.
+    UscitaDelNome cartellaComeUscita;
+    cartellaComeUscita.genere = UscitaDelNome::Genere::Cartella;
+    const QString nonUnFile = RifiutoDellUscita(condivisa, cartellaComeUscita);
+    for (const bool altrui : {true, false}) {
+        SCOPED_TRACE(altrui ? "another user's link" : "the user's own link");
+        ASSERT_EQ(::lchown(QFile::encodeName(collegamento).constData(), altrui ? 65533 : 0, gid_t(-1)), 0);
+        Scrivi(bersaglio, "vecchio");
+        messaggi.Svuota();
+        StampanteQt stampante;
+        StampaSulFile sulFile(collegamento, QMessageBox::Yes);
+        const EsitoStampa esito = EseguiStampa(stampante, nullptr, TestoStampanteNonPronta(), TrePagine, 3);
+        if (altrui) {
+            EXPECT_EQ(esito, EsitoStampa::Annullata);
+            EXPECT_TRUE(sulFile.rimasto) << "the dialog stays";
+            EXPECT_EQ(sulFile.avvisiDiQt.join(" | ").toStdString(), "") << "Qt's own boxes";
+            ASSERT_EQ(messaggi.voci.size(), 1u);
+            EXPECT_EQ(messaggi.voci[0].titolo, TitoloUscitaRifiutata());
+            const QString testo = messaggi.voci[0].testo;
+            EXPECT_TRUE(testo.contains(collegamento)) << testo.toStdString();
+            EXPECT_NE(testo.section(QLatin1Char('\n'), 0, 0), nonUnFile.section(QLatin1Char('\n'), 0, 0))
+                << "a reason of its own: " << testo.toStdString();
+            EXPECT_FALSE(testo.contains(QStringLiteral("non un file"))) << testo.toStdString();
+            EXPECT_EQ(Leggi(bersaglio), QByteArray("vecchio"));
+        } else {
+            EXPECT_EQ(esito, EsitoStampa::Stampata);
+            EXPECT_FALSE(sulFile.rimasto);
+            EXPECT_TRUE(messaggi.voci.empty());
+            EXPECT_TRUE(PdfIntero(bersaglio));
+        }
+        EXPECT_TRUE(QFileInfo(collegamento).isSymLink()) << "the link stays a link";
+    }
 }
 
 }  // namespace
