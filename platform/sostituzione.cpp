@@ -358,10 +358,12 @@ EsitoSostituzione Sostituzione::ConfermaAccanto()
     }
     const QByteArray daNome = Nativo(nascosto), aNome = Nativo(destinazione_);
     // The two files change names at once: the old one, under the hidden name,
-    // is then removed. Had another file taken the chosen name meanwhile, it is
-    // given its name back.
+    // is then removed. Had another file taken the chosen name meanwhile, or
+    // the hidden name (so that the chosen name now leads to a file not
+    // written here), the two are given their names back, and the old file is
+    // kept.
     if (Disco().Rinomina(daNome.constData(), aNome.constData(), RENAME_EXCHANGE) == 0) {
-        if (!NomeDelFile(nascosto, vecchio_)) {
+        if (!NomeDelFile(nascosto, vecchio_) || !NomeDelFile(destinazione_, fd_)) {
             (void)Disco().Rinomina(daNome.constData(), aNome.constData(), RENAME_EXCHANGE);
             TogliSeEQuello(nascosto, fd_);
             return EsitoSostituzione::Di(Guasto::SostituitoDurante);

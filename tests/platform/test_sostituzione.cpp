@@ -2083,6 +2083,43 @@ TEST_F(VecchioFile, UnTemporaneoSostituitoAllUltimoNonSiDiceFatto)
     }
 }
 
+// The same over an old file: a file put under the named temporary file in the
+// instant of the exchange of names would take the chosen name, and the old
+// file, under the hidden name, would be removed. The two are given their
+// names back: the old file keeps its name and bytes, and the other
+// program's file is left where it was put.
+TEST_F(VecchioFile, UnTemporaneoSostituitoAlloScambioLasciaIlVecchioFile)
+{
+    Scrivi(scelto, kVecchio);
+    struct stat prima {}, dopo {};
+    ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &prima), 0);
+    DiscoDiProva disco;
+    disco.senzaFileSenzaNome = true;
+    auto f = Sostituzione::Prepara(scelto, PerLaStampa());
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->HaNome());
+    ASSERT_EQ(f->Come(), Sostituzione::Via::Accanto);
+    ScriviNelTemporaneo(*f, PdfDiQt());
+    const QString temporaneo = f->Temporaneo();
+    bool sostituito = false;
+    disco.prima = [&](Chiamata chiamata, int, bool) {
+        if (chiamata == Chiamata::Rinomina && !sostituito) {
+            sostituito = QFile::remove(temporaneo);
+            Scrivi(temporaneo, "altro");
+        }
+        return 0;
+    };
+    const EsitoSostituzione esito = f->Conferma();
+    f.reset();
+    ASSERT_TRUE(sostituito);
+    EXPECT_EQ(esito.guasto, Guasto::SostituitoDurante) << esito.Motivo().toStdString();
+    EXPECT_EQ(Leggi(scelto), kVecchio) << "the old file keeps its name";
+    ASSERT_EQ(::stat(QFile::encodeName(scelto).constData(), &dopo), 0);
+    EXPECT_EQ(dopo.st_ino, prima.st_ino);
+    EXPECT_EQ(Leggi(temporaneo), QByteArray("altro")) << "the other program's file stays where it was put";
+    QFile::remove(temporaneo);
+}
+
 // The facts the rule reads are the disk's own: the old file's owner, group,
 // mode and number of names, its folder's sticky bit and owner, the user, a
 // file that is no mount point, and the new file beside it given the old
