@@ -2029,6 +2029,20 @@ TEST_F(VecchioFile, UnFileMontatoSulSuoNomeSiRiscriveDovE)
     }
 }
 
+// Another program's file, "altro", put under the named temporary file
+// `temporaneo` (the one there removed) just before the first rename:
+// `sostituito` tells that it was.
+void AltroSulTemporaneoAllaRinomina(DiscoDiProva& disco, const QString& temporaneo, bool& sostituito)
+{
+    disco.prima = [temporaneo, &sostituito](Chiamata chiamata, int, bool) {
+        if (chiamata == Chiamata::Rinomina && !sostituito) {
+            sostituito = QFile::remove(temporaneo);
+            Scrivi(temporaneo, "altro");
+        }
+        return 0;
+    };
+}
+
 // A file put under a new file's named temporary file in the very instant of
 // the rename that gives it the chosen name (after it was last looked at)
 // takes that name instead: the replacement is not told done.
@@ -2045,13 +2059,7 @@ TEST_F(VecchioFile, UnTemporaneoSostituitoAllUltimoNonSiDiceFatto)
         ScriviNelTemporaneo(*f, PdfDiQt());
         const QString temporaneo = f->Temporaneo();
         bool sostituito = false;
-        disco.prima = [&](Chiamata chiamata, int, bool) {
-            if (chiamata == Chiamata::Rinomina && !sostituito) {
-                sostituito = QFile::remove(temporaneo);
-                Scrivi(temporaneo, "altro");
-            }
-            return 0;
-        };
+        AltroSulTemporaneoAllaRinomina(disco, temporaneo, sostituito);
         const EsitoSostituzione esito = f->Conferma();
         f.reset();
         ASSERT_TRUE(sostituito);
@@ -2081,13 +2089,7 @@ TEST_F(VecchioFile, UnTemporaneoSostituitoAlloScambioLasciaIlVecchioFile)
     ScriviNelTemporaneo(*f, PdfDiQt());
     const QString temporaneo = f->Temporaneo();
     bool sostituito = false;
-    disco.prima = [&](Chiamata chiamata, int, bool) {
-        if (chiamata == Chiamata::Rinomina && !sostituito) {
-            sostituito = QFile::remove(temporaneo);
-            Scrivi(temporaneo, "altro");
-        }
-        return 0;
-    };
+    AltroSulTemporaneoAllaRinomina(disco, temporaneo, sostituito);
     const EsitoSostituzione esito = f->Conferma();
     f.reset();
     ASSERT_TRUE(sostituito);
