@@ -32,8 +32,10 @@ bool Nota::ScriviCon(const QByteArray& dati, const QString& fine, int& errore)
         errore = errno;
         return false;
     }
-    // On the user's own disk, not the one written: its calls are the system's.
-    if (::pwrite(fd, dati.constData(), size_t(dati.size()), 0) != dati.size() || ::fsync(fd) != 0 ||
+    // On the user's own disk, not the one written: its write and lock are the
+    // system's; its sync goes through the calls to the disk, whose record
+    // shows it made before the note takes its name.
+    if (::pwrite(fd, dati.constData(), size_t(dati.size()), 0) != dati.size() || Disco().SuDisco(fd) != 0 ||
         ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         errore = errno ? errno : EIO;
         Togli(conNome ? temporaneo : QString());

@@ -145,8 +145,23 @@ public:
     // layers on different disks).
     bool altroDispositivo = false;
 
+    // Collega is recorded among the steps too (the file `da` leads to, a
+    // descriptor's name followed where AT_SYMLINK_FOLLOW asks; its two
+    // names), but not shown to `prima`.
     int Collega(const char* da, const char* a, int flag) override
     {
+        Passo passo;
+        passo.chiamata = Chiamata::Collega;
+        passo.argomento = flag;
+        passo.nome = da;
+        passo.altroNome = a;
+        struct stat toccato {};
+        if (((flag & AT_SYMLINK_FOLLOW) ? ::stat(da, &toccato) : ::lstat(da, &toccato)) == 0) {
+            passo.dev = toccato.st_dev;
+            passo.ino = toccato.st_ino;
+            passo.collegamenti = toccato.st_nlink;
+        }
+        passi.push_back(passo);
         if (int e = primaDelNome ? primaDelNome(Chiamata::Collega, QFile::decodeName(a)) : 0) return Fallisci(e);
         return ChiamateDelDiscoReali::Collega(da, a, flag);
     }

@@ -20,6 +20,32 @@
 
 #include "tests/platform/file_di_prova_stampa.h"
 
+// In a child process: a mount namespace of its own (in a user namespace too,
+// mapping the user `utente` and group `gruppo` to root, where the tests do not
+// run as root), its mounts private, so that what it mounts is seen by no other
+// process and goes with it. Empty where done, else what could not be done.
+inline std::string SpazioDiMontaggioProprio(uid_t utente, gid_t gruppo)
+{
+    const auto scrivi = [](const char* file, const std::string& t) {
+        const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::write(fd, t.data(), t.size()) == ssize_t(t.size());
+        if (fd >= 0) ::close(fd);
+        return ok;
+    };
+    if (utente == 0) {
+        if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
+    } else {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("user namespaces: ") + std::strerror(errno);
+        if (!scrivi("/proc/self/setgroups", "deny") ||
+            !scrivi("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") ||
+            !scrivi("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1"))
+            return "the user namespace's map";
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("a private mount: ") + std::strerror(errno);
+    return {};
+}
+
 // Runs `prova` in a child process on a file system of its own: a tmpfs of
 // `pagine` pages of 4 KiB and `inode` inodes (its root folder counts as one),
 // mounted in a mount namespace of the child's own (in a user namespace too
@@ -50,24 +76,8 @@ inline std::string SuUnDiscoPiccolo(int pagine, int inode, const std::function<s
             (void)!::write(tubo[1], t.data(), t.size());
             return stato;
         };
-        const auto scrivi = [](const char* file, const std::string& t) {
-            const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
-            const bool ok = fd >= 0 && ::write(fd, t.data(), t.size()) == ssize_t(t.size());
-            if (fd >= 0) ::close(fd);
-            return ok;
-        };
-        if (utente == 0) {
-            if (::unshare(CLONE_NEWNS) != 0) return dici(std::string("unshare: ") + std::strerror(errno), 77);
-        } else {
-            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return dici(std::string("user namespaces: ") + std::strerror(errno), 77);
-            if (!scrivi("/proc/self/setgroups", "deny") ||
-                !scrivi("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") ||
-                !scrivi("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1"))
-                return dici("the user namespace's map", 77);
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return dici(std::string("a private mount: ") + std::strerror(errno), 77);
+        if (const std::string perche = SpazioDiMontaggioProprio(utente, gruppo); !perche.empty())
+            return dici(perche, 77);
         const std::string opzioni = "size=" + std::to_string(pagine * 4096) + ",nr_inodes=" + std::to_string(inode);
         if (::mount("strova", dove.constData(), "tmpfs", 0, opzioni.c_str()) != 0)
             return dici(std::string("tmpfs: ") + std::strerror(errno), 77);

@@ -174,27 +174,32 @@ public:
     }
 };
 
-// An ACL as the system keeps it (system.posix_acl_access): its owner, the
-// user nobody and the mask may read and write, its group read, others nothing.
-inline QByteArray AclPerNessuno()
+// An ACL as the system keeps it (system.posix_acl_access, version 2): its
+// owner, the one other user `altro`, its group, the mask and others, each
+// with its permissions (4 read, 2 write, 1 execute or search).
+inline QByteArray AclPosix(int proprietario, uid_t altro, int perAltro, int gruppo, int maschera, int altri)
 {
     QByteArray acl;
     const auto numero = [&](auto n) {
         for (std::size_t i = 0; i < sizeof n; ++i) acl.append(char((std::uint64_t(n) >> (8 * i)) & 0xff));
     };
-    const auto voce = [&](std::uint16_t tipo, std::uint16_t permessi, std::uint32_t chi) {
+    const auto voce = [&](std::uint16_t tipo, int permessi, std::uint32_t chi) {
         numero(tipo);
-        numero(permessi);
+        numero(std::uint16_t(permessi));
         numero(chi);
     };
     numero(std::uint32_t{2});
-    voce(0x01, 6, 0xffffffffu);  // the owner
-    voce(0x02, 6, 65534);        // nobody
-    voce(0x04, 4, 0xffffffffu);  // the group
-    voce(0x10, 6, 0xffffffffu);  // the mask
-    voce(0x20, 0, 0xffffffffu);  // others
+    voce(0x01, proprietario, 0xffffffffu);     // the owner
+    voce(0x02, perAltro, std::uint32_t(altro));  // the other user
+    voce(0x04, gruppo, 0xffffffffu);           // the group
+    voce(0x10, maschera, 0xffffffffu);         // the mask
+    voce(0x20, altri, 0xffffffffu);            // others
     return acl;
 }
+
+// An ACL whose owner, the user nobody and the mask may read and write, its
+// group read, others nothing.
+inline QByteArray AclPerNessuno() { return AclPosix(6, 65534, 6, 4, 6, 0); }
 
 // A file's extended attributes, names and values, its link not followed.
 inline std::map<std::string, std::string> Attributi(const QString& percorso)

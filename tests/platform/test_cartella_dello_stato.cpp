@@ -102,25 +102,7 @@ void Annota(const QString& nota, const QString& file, const QString& copia, cons
 // A folder's ACL as the system keeps it (system.posix_acl_access): its owner
 // all, the user `altro` and the mask all too, its group reading and
 // searching, others nothing.
-QByteArray AclDiCartellaPer(uid_t altro)
-{
-    QByteArray acl;
-    const auto numero = [&](auto n) {
-        for (std::size_t i = 0; i < sizeof n; ++i) acl.append(char((std::uint64_t(n) >> (8 * i)) & 0xff));
-    };
-    const auto voce = [&](std::uint16_t tipo, std::uint16_t permessi, std::uint32_t chi) {
-        numero(tipo);
-        numero(permessi);
-        numero(chi);
-    };
-    numero(std::uint32_t{2});
-    voce(0x01, 7, 0xffffffffu);         // the owner
-    voce(0x02, 7, std::uint32_t(altro));  // the other user
-    voce(0x04, 5, 0xffffffffu);         // the group
-    voce(0x10, 7, 0xffffffffu);         // the mask
-    voce(0x20, 0, 0xffffffffu);         // others
-    return acl;
-}
+QByteArray AclDiCartellaPer(uid_t altro) { return AclPosix(7, altro, 7, 5, 7, 0); }
 
 class CartellaDelloStato_ : public ::testing::Test {
 protected:

@@ -44,6 +44,7 @@
 #include "platform/sostituzione.h"
 #include "tests/platform/cedi.h"
 #include "tests/platform/disco_di_prova.h"
+#include "tests/platform/disco_piccolo.h"
 #include "tests/platform/file_di_prova_stampa.h"
 #include "tests/platform/lettore_di_riserva.h"
 #include "tests/senza_privilegi.h"
@@ -105,6 +106,14 @@ TEST(ComeSostituire, UnaRinominaSoloDoveLasciaIlFileComEra)
     base.nuovoModo = 0640;
     const std::map<std::string, std::string> etichetta{{"security.selinux", "user_home_t"}};
     const std::map<std::string, std::string> acl{{"system.posix_acl_access", "\x02..."}};
+    // A sticky folder owned by `cartella`, the writer run by `utente`.
+    const auto sticky = [](uid_t utente, uid_t cartella) {
+        return [=](Sostituzione::Fatti& f) {
+            f.cartellaSticky = true;
+            f.utente = utente;
+            f.proprietarioCartella = cartella;
+        };
+    };
     struct Caso {
         const char* nome;
         std::function<void(Sostituzione::Fatti&)> fatto;
@@ -137,27 +146,10 @@ TEST(ComeSostituire, UnaRinominaSoloDoveLasciaIlFileComEra)
          },
          Via::AlPosto},
         {"a sticky folder, the user's own file", [](auto& f) { f.cartellaSticky = true; }, Via::Accanto},
-        {"a sticky folder of the user's, a file the new one would match",
-         [](auto& f) {
-             f.cartellaSticky = true;
-             f.utente = 1002;
-             f.proprietarioCartella = 1002;
-         },
-         Via::Accanto},
-        {"a sticky folder of another's, a file the new one would match, not the user's",
-         [](auto& f) {
-             f.cartellaSticky = true;
-             f.utente = 1002;
-             f.proprietarioCartella = 0;
-         },
+        {"a sticky folder of the user's, a file the new one would match", sticky(1002, 1002), Via::Accanto},
+        {"a sticky folder of another's, a file the new one would match, not the user's", sticky(1002, 0),
          Via::AlPosto},
-        {"a sticky folder, the superuser",
-         [](auto& f) {
-             f.cartellaSticky = true;
-             f.utente = 0;
-             f.proprietarioCartella = 0;
-         },
-         Via::Accanto},
+        {"a sticky folder, the superuser", sticky(0, 0), Via::Accanto},
         {"a folder that is not sticky, not the user's file but one the new one would match",
          [](auto& f) { f.utente = 1002; }, Via::Accanto},
     };
@@ -2005,20 +1997,7 @@ TEST_F(VecchioFile, UnFileMontatoSulSuoNomeSiRiscriveDovE)
         const gid_t gruppo = ::getgid();
         // 0 done as told; 77 no mount can be made here; else which check failed.
         const int stato_ = InUnFiglio([&]() -> int {
-            const auto scrivi = [](const char* file, const std::string& t) {
-                const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
-                const bool ok = fd >= 0 && ::write(fd, t.data(), t.size()) == ssize_t(t.size());
-                if (fd >= 0) ::close(fd);
-                return ok;
-            };
-            if (utente == 0) {
-                if (::unshare(CLONE_NEWNS) != 0) return 77;
-            } else if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !scrivi("/proc/self/setgroups", "deny") ||
-                       !scrivi("/proc/self/uid_map", "0 " + std::to_string(utente) + " 1") ||
-                       !scrivi("/proc/self/gid_map", "0 " + std::to_string(gruppo) + " 1")) {
-                return 77;
-            }
-            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+            if (!SpazioDiMontaggioProprio(utente, gruppo).empty()) return 77;
             if (altroDisco && ::mount("strova", QFile::encodeName(altrove.path()).constData(), "tmpfs", 0, nullptr) != 0)
                 return 77;
             {
@@ -2050,6 +2029,20 @@ TEST_F(VecchioFile, UnFileMontatoSulSuoNomeSiRiscriveDovE)
     }
 }
 
+// Another program's file, "altro", put under the named temporary file
+// `temporaneo` (the one there removed) just before the first rename:
+// `sostituito` tells that it was.
+void AltroSulTemporaneoAllaRinomina(DiscoDiProva& disco, const QString& temporaneo, bool& sostituito)
+{
+    disco.prima = [temporaneo, &sostituito](Chiamata chiamata, int, bool) {
+        if (chiamata == Chiamata::Rinomina && !sostituito) {
+            sostituito = QFile::remove(temporaneo);
+            Scrivi(temporaneo, "altro");
+        }
+        return 0;
+    };
+}
+
 // A file put under a new file's named temporary file in the very instant of
 // the rename that gives it the chosen name (after it was last looked at)
 // takes that name instead: the replacement is not told done.
@@ -2066,13 +2059,7 @@ TEST_F(VecchioFile, UnTemporaneoSostituitoAllUltimoNonSiDiceFatto)
         ScriviNelTemporaneo(*f, PdfDiQt());
         const QString temporaneo = f->Temporaneo();
         bool sostituito = false;
-        disco.prima = [&](Chiamata chiamata, int, bool) {
-            if (chiamata == Chiamata::Rinomina && !sostituito) {
-                sostituito = QFile::remove(temporaneo);
-                Scrivi(temporaneo, "altro");
-            }
-            return 0;
-        };
+        AltroSulTemporaneoAllaRinomina(disco, temporaneo, sostituito);
         const EsitoSostituzione esito = f->Conferma();
         f.reset();
         ASSERT_TRUE(sostituito);
@@ -2102,13 +2089,7 @@ TEST_F(VecchioFile, UnTemporaneoSostituitoAlloScambioLasciaIlVecchioFile)
     ScriviNelTemporaneo(*f, PdfDiQt());
     const QString temporaneo = f->Temporaneo();
     bool sostituito = false;
-    disco.prima = [&](Chiamata chiamata, int, bool) {
-        if (chiamata == Chiamata::Rinomina && !sostituito) {
-            sostituito = QFile::remove(temporaneo);
-            Scrivi(temporaneo, "altro");
-        }
-        return 0;
-    };
+    AltroSulTemporaneoAllaRinomina(disco, temporaneo, sostituito);
     const EsitoSostituzione esito = f->Conferma();
     f.reset();
     ASSERT_TRUE(sostituito);

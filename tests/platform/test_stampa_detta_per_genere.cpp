@@ -20,23 +20,13 @@
 #include "tests/platform/con_messaggi.h"
 #include "tests/platform/disco_di_prova.h"
 #include "tests/platform/file_di_prova_stampa.h"
+#include "tests/platform/tre_pagine.h"
 #include "tests/senza_privilegi.h"
 
 namespace {
 
 using Chiamata = DiscoDiProva::Chiamata;
 using Guasto = EsitoSostituzione::Guasto;
-
-// A document of three pages, one line on each.
-void TrePagine(StampanteCaratteri& s)
-{
-    for (int p = 1; p <= 3; ++p) {
-        if (p > 1) s.NuovaPagina();
-        s.Carattere(9, false);
-        s.Posiziona(4, 4);
-        s.StampaRiga(QString("pagina %1").arg(p));
-    }
-}
 
 // A document Qt could not write whole (its writes failed, which it does not
 // tell) is checked against the disk: a block reserved past its end, or

@@ -58,20 +58,11 @@
 #include "tests/platform/disco_di_prova.h"
 #include "tests/platform/disco_piccolo.h"
 #include "tests/platform/file_di_prova_stampa.h"
+#include "tests/platform/stampa_su_finestra.h"
 #include "tests/platform/lettore_di_riserva.h"
+#include "tests/platform/tre_pagine.h"
 
 namespace {
-
-// A document of three pages, one line on each.
-void TrePagine(StampanteCaratteri& s)
-{
-    for (int p = 1; p <= 3; ++p) {
-        if (p > 1) s.NuovaPagina();
-        s.Carattere(9, false);
-        s.Posiziona(4, 4);
-        s.StampaRiga(QString("pagina %1").arg(p));
-    }
-}
 
 // --- a PDF written whole ---
 
@@ -522,17 +513,13 @@ TEST(AvanzamentoQt, FinestraModaleCheLasciaPassareGliEventiESiAnnulla)
 {
     AvanzamentoQt avanzamento;
     avanzamento.ritardo = std::chrono::milliseconds(0);
-    QWidget finestra;
-    finestra.show();
-    avanzamento.Inizia("Stampa", "Stampa del foglio %1 di %2...", 10, &finestra);
-    bool scattato = false;
-    QTimer::singleShot(0, [&] { scattato = true; });
+    StampaSuFinestra stampa(avanzamento, 10);
     EXPECT_TRUE(avanzamento.Avanza(1));
     ASSERT_NE(avanzamento.Finestra(), nullptr);
     EXPECT_TRUE(avanzamento.Finestra()->isVisible());
     EXPECT_EQ(avanzamento.Finestra()->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(avanzamento.Finestra()->windowTitle(), "Stampa");
-    EXPECT_TRUE(scattato) << "the step let the events through";
+    EXPECT_TRUE(stampa.scattato) << "the step let the events through";
     EXPECT_EQ(QApplication::activeModalWidget(), avanzamento.Finestra());
     auto* annulla = avanzamento.Finestra()->findChild<QPushButton*>();
     ASSERT_NE(annulla, nullptr);
@@ -544,7 +531,7 @@ TEST(AvanzamentoQt, FinestraModaleCheLasciaPassareGliEventiESiAnnulla)
     EXPECT_EQ(avanzamento.Finestra(), nullptr);
 
     // A new piece of work starts afresh.
-    avanzamento.Inizia("Stampa", "%1 di %2", 0, &finestra);
+    avanzamento.Inizia("Stampa", "%1 di %2", 0, &stampa.finestra);
     EXPECT_TRUE(avanzamento.Avanza(1));
     avanzamento.Termina();
 }

@@ -27,20 +27,12 @@
 #include "platform/stampante.h"
 #include "tests/platform/con_messaggi.h"
 #include "tests/platform/file_di_prova_stampa.h"
+#include "tests/platform/stampa_su_finestra.h"
+#include "tests/platform/tre_pagine.h"
 
 namespace {
 
 using Guasto = EsitoSostituzione::Guasto;
-
-void TrePagine(StampanteCaratteri& s)
-{
-    for (int p = 1; p <= 3; ++p) {
-        if (p > 1) s.NuovaPagina();
-        s.Carattere(9, false);
-        s.Posiziona(4, 4);
-        s.StampaRiga(QString("pagina %1").arg(p));
-    }
-}
 
 class StampaInAttesa : public ConMessaggi {
 protected:
@@ -219,15 +211,11 @@ TEST(AvanzamentoQtInAttesa, SiVedeSubitoESiAnnulla)
 {
     AvanzamentoQt avanzamento;
     avanzamento.ritardo = std::chrono::hours(1);
-    QWidget finestra;
-    finestra.show();
-    avanzamento.Inizia("Stampa", "Stampa del foglio %1 di %2...", 3, &finestra);
-    bool scattato = false;
-    QTimer::singleShot(0, [&] { scattato = true; });
+    StampaSuFinestra stampa(avanzamento, 3);
     EXPECT_TRUE(avanzamento.Attendi(QStringLiteral("In attesa di prova"), std::chrono::milliseconds(20)));
     ASSERT_NE(avanzamento.Finestra(), nullptr) << "shown at once";
     EXPECT_TRUE(avanzamento.Finestra()->isVisible());
-    EXPECT_TRUE(scattato) << "the events went through during the pause";
+    EXPECT_TRUE(stampa.scattato) << "the events went through during the pause";
     bool detto = false;
     for (QLabel* etichetta : avanzamento.Finestra()->findChildren<QLabel*>())
         detto = detto || etichetta->text() == QStringLiteral("In attesa di prova");

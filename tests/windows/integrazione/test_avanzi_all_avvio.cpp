@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "utente_di_prova.h"
+#include "in_cartella_di_prova.h"
 #include "../comune/qt_gtest.h"
 #include "platform/avanzi_di_scrittura.h"
 #include "tests/platform/file_di_prova_stampa.h"
@@ -23,38 +23,24 @@
 
 namespace {
 
-class AvanziAllAvvio : public UtenteDiProva {
+class AvanziAllAvvio : public InCartellaDiProva {
 protected:
     void SetUp() override
     {
-        UtenteDiProva::SetUp();
-        precedente_ = QDir::currentPath();
-        ASSERT_TRUE(cartella_.isValid());
-        QDir::setCurrent(cartella_.path());
+        InCartellaDiProva::SetUp();
         disco_ = std::make_unique<FileTestoDisco>();
-        FileTesto::Installa(disco_.get());
-        messaggi.Svuota();
+        Entra(cartella_, disco_.get());
         NuovoGestore();
     }
     void TearDown() override
     {
-        UtenteDiProva::TearDown();
+        InCartellaDiProva::TearDown();
         FileTesto::Installa(nullptr);
-        QDir::setCurrent(precedente_);
-    }
-    void Avvia()
-    {
-        QPointer<QWidget> splash = new frmSplash(*gestore);
-        splash->show();
-        QTest::keyClick(splash, Qt::Key_Space);
-        Elabora();
-        ASSERT_NE(gestore->Esistente(IdFinestra::Sestante), nullptr);
     }
 
     QTemporaryDir cartella_;
     StatoDiProva stato;
     std::unique_ptr<FileTestoDisco> disco_;
-    QString precedente_;
 };
 
 // The note of a rewrite left by a death, in the user's folder of notes, and

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "utente_di_prova.h"
+#include "in_cartella_di_prova.h"
 #include "platform/file_testo.h"
 #include "windows/frmStrova1/splash.h"
 
@@ -41,31 +41,18 @@ QByteArray Contenuto(const char* nome)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-class AvvioSenzaRiscrittura : public UtenteDiProva {
+class AvvioSenzaRiscrittura : public InCartellaDiProva {
 protected:
     void SetUp() override
     {
-        UtenteDiProva::SetUp();
-        precedente_ = QDir::currentPath();
-        ASSERT_TRUE(cartella_.isValid());
-        QDir::setCurrent(cartella_.path());
-        FileTesto::Installa(&disco_);
-        messaggi.Svuota();
-    }
-    void TearDown() override
-    {
-        UtenteDiProva::TearDown();
-        QDir::setCurrent(precedente_);
+        InCartellaDiProva::SetUp();
+        Entra(cartella_, &disco_);
     }
     // A new run in the folder, started as the user starts it: the splash, then a key.
     void Avvia()
     {
         NuovoGestore();
-        QPointer<QWidget> splash = new frmSplash(*gestore);
-        splash->show();
-        QTest::keyClick(splash, Qt::Key_Space);
-        Elabora();
-        ASSERT_NE(gestore->Esistente(IdFinestra::Sestante), nullptr);
+        InCartellaDiProva::Avvia();
     }
     // The file's last change set long ago, so that any write would move it.
     static void Invecchia(const char* nome)
@@ -76,7 +63,6 @@ protected:
 
     QTemporaryDir cartella_;
     FileTestoDisco disco_;
-    QString precedente_;
 };
 
 // The files a first start made, started again: DeltaT.txt (which every start

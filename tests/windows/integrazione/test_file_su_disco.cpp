@@ -32,7 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "utente_di_prova.h"
+#include "in_cartella_di_prova.h"
 #include "../comune/qt_gtest.h"
 #include "services/deltat.h"
 #include "services/ingresso.h"
@@ -48,18 +48,12 @@
 
 namespace {
 
-class FileSuDisco : public UtenteDiProva {
+class FileSuDisco : public InCartellaDiProva {
 protected:
     void SetUp() override
     {
-        UtenteDiProva::SetUp();
-        precedente_ = QDir::currentPath();
+        InCartellaDiProva::SetUp();
         NuovaCartella();
-    }
-    void TearDown() override
-    {
-        UtenteDiProva::TearDown();
-        QDir::setCurrent(precedente_);
     }
     // A fresh empty folder as the current directory, with fresh files and a
     // fresh window manager (a new run of the application).
@@ -67,21 +61,9 @@ protected:
     {
         gestore.reset();
         cartella_ = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(cartella_->isValid());
-        QDir::setCurrent(cartella_->path());
         disco_ = std::make_unique<FileTestoDisco>();
-        FileTesto::Installa(disco_.get());
-        messaggi.Svuota();
+        Entra(*cartella_, disco_.get());
         NuovoGestore();
-    }
-    // Start-up as the user sees it: the splash, then a key.
-    void Avvia()
-    {
-        QPointer<QWidget> splash = new frmSplash(*gestore);
-        splash->show();
-        QTest::keyClick(splash, Qt::Key_Space);
-        Elabora();
-        ASSERT_NE(gestore->Esistente(IdFinestra::Sestante), nullptr);
     }
     static void Scrivi(const QString& nome, const QByteArray& contenuto)
     {
@@ -142,7 +124,6 @@ protected:
 
     std::unique_ptr<QTemporaryDir> cartella_;
     std::unique_ptr<FileTestoDisco> disco_;
-    QString precedente_;
 };
 
 using Attesi = std::vector<std::pair<const char*, QString>>;
