@@ -111,6 +111,19 @@ bool NomeNascosto(const QString& nascosto, const QString& scelto, const QString&
     return false;
 }
 
+// Whether `campi` are a note of a rewrite in place as the program writes one:
+// three names ended each by a NUL, nothing after them, the second a copy's
+// name of the program's pattern for the first, the third empty or of the
+// pattern of a copy being made.
+bool NotaDiRiscrittura(const QList<QByteArray>& campi)
+{
+    if (campi.size() != 4 || !campi[3].isEmpty() || campi[0].isEmpty()) return false;
+    const QString file = QFile::decodeName(campi[0]), copia = QFile::decodeName(campi[1]),
+                  parziale = QFile::decodeName(campi[2]);
+    return NomeDiCopia(copia, file) &&
+           (parziale.isEmpty() || NomeDelloSchema(NomeDi(parziale), kCopiaInCorso, QString()));
+}
+
 // A rewrite in place: told where its copy is a copy of the user's alone, of
 // the program's pattern. True where it is to be told.
 bool Riscrittura(const QList<QByteArray>& campi, RiscritturaInterrotta& r)
@@ -174,8 +187,12 @@ std::vector<RiscritturaInterrotta> RiscrittureInterrotte()
     auto cartella = std::make_shared<CartellaDelloStatoAperta>(ApriCartellaDelloStato(ParteDelloStato::Note, false));
     if (!*cartella) return interrotte;
     for (const QString& nome : NomiIn(cartella->Descrittore())) {
-        const bool riscrittura = NomeDelloSchema(nome, QString(), kNota);
-        const bool scambio = NomeDelloSchema(nome, QString(), kNotaScambio);
+        // An earlier Strova's note is named as a user may name a file
+        // ("lunedi.riscrittura"): it is the program's only where what it
+        // holds is a note.
+        const bool diPrima = NomeDelloSchema(nome, QString(), kNotaDiPrima);
+        const bool riscrittura = diPrima || NomeDelloSchema(nome, kNota, QString());
+        const bool scambio = NomeDelloSchema(nome, kNotaScambio, QString());
         if (!riscrittura && !scambio && !NomeDelloSchema(nome, kNotaInCorso, QString())) continue;
         auto nota = std::make_shared<NotaTrovata>();
         nota->cartella = cartella;
@@ -187,10 +204,13 @@ std::vector<RiscritturaInterrotta> RiscrittureInterrotte()
         if (!FileSoloDellUtente(nota->fd) || ::flock(nota->fd, LOCK_EX | LOCK_NB) != 0) continue;
         RiscritturaInterrotta r;
         if (riscrittura || scambio) {
-            QByteArray dati(3 * (PATH_MAX + 1), '\0');
+            constexpr qsizetype kMassimo = 3 * (PATH_MAX + 1);  // three names, each ended by a NUL
+            QByteArray dati(kMassimo, '\0');
             const ssize_t letti = ::pread(nota->fd, dati.data(), size_t(dati.size()), 0);
             dati.truncate(std::max<ssize_t>(letti, 0));
             const QList<QByteArray> campi = dati.split('\0');
+            // A user's file of a look-alike name, or one longer than any note, stays.
+            if (diPrima && (letti >= kMassimo || !NotaDiRiscrittura(campi))) continue;
             if (riscrittura ? Riscrittura(campi, r) : Scambio(campi, r)) {
                 r.nota = std::move(nota);
                 interrotte.push_back(std::move(r));

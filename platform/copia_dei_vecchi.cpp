@@ -17,7 +17,7 @@ using namespace file_propri;
 // The note written in the folder of notes, checked and reached through its
 // descriptor: synced and locked before it takes its name (a note seen at the
 // next start is whole, and never one still being written).
-bool Nota::ScriviCon(const QByteArray& dati, const QString& fine, int& errore)
+bool Nota::ScriviCon(const QByteArray& dati, const QString& inizio, int& errore)
 {
     Togli();
     if (!cartella) cartella = ApriCartellaDelloStato(ParteDelloStato::Note, true);
@@ -41,7 +41,7 @@ bool Nota::ScriviCon(const QByteArray& dati, const QString& fine, int& errore)
         Togli(conNome ? temporaneo : QString());
         return false;
     }
-    percorso = FaiConNomeProprio(dove, QString(), QString(), fine, [&](const QByteArray& nome) {
+    percorso = FaiConNomeProprio(dove, inizio, inizio, QString(), [&](const QByteArray& nome) {
         return conNome ? RinominaSenzaSostituire(Nativo(temporaneo), nome) : DaiNome(temporaneo, nome);
     });
     if (percorso.isEmpty()) {

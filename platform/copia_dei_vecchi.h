@@ -19,7 +19,7 @@
 // The same notes tell of the instant an old file spends under a hidden name
 // beside its new one, while a replacement by rename exchanges their names:
 // "<hidden name>\0<chosen name>\0<end of the hidden name>\0", named
-// "XXXXXX.scambio".
+// ".strova-scambio-XXXXXX".
 #pragma once
 
 #include "platform/cartella_dello_stato.h"
@@ -41,7 +41,7 @@ struct Nota {
     ~Nota() { Togli(); }
 
     // A rewrite in place: "<file>\0<copy>\0<copy while it is made>\0",
-    // named "XXXXXX.riscrittura". Written, synced and locked before it takes
+    // named ".strova-riscrittura-XXXXXX". Written, synced and locked before it takes
     // its name; false, with the system's error number (0: the folder of notes
     // is not the user's alone), where it cannot be.
     bool Scrivi(const QString& file, const QString& copia, const QString& parziale, int& errore);
@@ -53,7 +53,8 @@ struct Nota {
     void Togli(const QString& altro = QString());
 
 private:
-    bool ScriviCon(const QByteArray& dati, const QString& fine, int& errore);
+    // The note `dati` named `inizio` + six signs.
+    bool ScriviCon(const QByteArray& dati, const QString& inizio, int& errore);
 };
 
 // The name of a copy of the old bytes of the file `nome` in `cartella`.

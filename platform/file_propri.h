@@ -39,13 +39,17 @@ inline const QString kMarcaStampa = QStringLiteral(".strova-stampa-");
 // made, this second one + six signs.
 inline const QString kCopia = QStringLiteral(".strova-copia-");
 inline const QString kCopiaInCorso = QStringLiteral(".strova-copia-in-corso-");
-// A note of a rewrite under way: six signs + this; while it is written, this
+// A note of a rewrite under way: this + six signs; while it is written, this
 // second one + six signs.
-inline const QString kNota = QStringLiteral(".riscrittura");
+inline const QString kNota = QStringLiteral(".strova-riscrittura-");
 inline const QString kNotaInCorso = QStringLiteral(".riscrittura-in-corso-");
 // A note of an exchange of names under way (an old file under a hidden name
-// for an instant): six signs + this.
-inline const QString kNotaScambio = QStringLiteral(".scambio");
+// for an instant): this + six signs.
+inline const QString kNotaScambio = QStringLiteral(".strova-scambio-");
+// The note of a rewrite as an earlier Strova named it: six signs + this. Six
+// letters are a word too ("lunedi.riscrittura"): such a name is read, and
+// removed only where what it holds is a note of the program's.
+inline const QString kNotaDiPrima = QStringLiteral(".riscrittura");
 
 ChiamateDelDisco& Disco();
 QByteArray Nativo(const QString& percorso);

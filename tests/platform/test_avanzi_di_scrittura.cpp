@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/avanzi_di_scrittura.h"
+#include "platform/file_propri.h"
 #include "platform/file_di_stampa.h"
 #include "platform/file_testo.h"
 #include "platform/sostituzione.h"
@@ -120,6 +121,63 @@ TEST_F(Avanzi, UnaRiscritturaSiDiceFinoAlMessaggioChiuso)
     EXPECT_TRUE(Esiste(copia)) << "the copy stays for the user";
 }
 
+// Only the program's own notes are acted on. Its notes bear its mark
+// (".strova-riscrittura-XXXXXX", ".strova-scambio-XXXXXX"); an earlier Strova
+// named a note "XXXXXX.riscrittura", a name a user may give a file of their
+// own ("lunedi.riscrittura"): such a file is taken for a note, told and in
+// the end removed, only where what it holds is one. A user's files of
+// look-alike names in the folder of notes stay, byte for byte, untold.
+TEST_F(Avanzi, SoloLeNoteDelProgrammaSiToccano)
+{
+    const QString note = stato.path() + "/strova/riscritture";
+    ASSERT_TRUE(QDir().mkpath(note));
+    for (const char* d : {"/strova", "/strova/riscritture"}) ::chmod(N(stato.path() + d).constData(), 0700);
+    const QString file = Percorso("rotta.pdf"), copia = Percorso("rotta.pdf.strova-copia-Abc123");
+    Scrivi(file, "forse a metà");
+    Scrivi(copia, "il documento di prima");
+    const QByteArray dellaNota = N(file) + '\0' + N(copia) + '\0' + '\0';
+    struct Simile {
+        const char* nome;
+        QByteArray contenuto;
+    } simili[] = {
+        {"lunedi.riscrittura", "appunti del lunedì"},
+        {"Abc123.riscrittura", N(file) + '\0' + N(copia)},  // two names, not a note's three
+        {"Xyz789.riscrittura", dellaNota + "e poi altro"},   // more than a note
+        {"Qwe456.riscrittura", N(file) + '\0' + N(Percorso("rotta.pdf.bak")) + '\0' + '\0'},
+        {".strova-riscrittura-abc12", "cinque segni"},
+        {".strova-scambio-Abc1234", "sette segni"},
+        {".riscrittura-in-corso-abc1", "quattro segni"},
+        {"Abc123.scambio", "un nome di prima, mai dato a una nota"},
+    };
+    for (const Simile& s : simili) {
+        Scrivi(note + "/" + s.nome, s.contenuto);
+        ::chmod(N(note + "/" + s.nome).constData(), 0600);
+    }
+    // An earlier Strova's note, and one of today's whose copy is gone.
+    Scrivi(note + "/Def456.riscrittura", dellaNota);
+    Scrivi(note + "/.strova-riscrittura-Ghi789",
+           N(file) + '\0' + N(Percorso("rotta.pdf.strova-copia-Zzz999")) + '\0' + '\0');
+    for (const char* n : {"/Def456.riscrittura", "/.strova-riscrittura-Ghi789"}) ::chmod(N(note + n).constData(), 0600);
+
+    std::vector<RiscritturaInterrotta> dette = RiscrittureInterrotte();
+    ASSERT_EQ(dette.size(), 1u) << "the earlier Strova's note, told";
+    EXPECT_EQ(dette[0].file, file);
+    EXPECT_EQ(dette[0].copia, copia);
+    dette[0].Dimentica();
+    dette.clear();
+
+    QStringList restano;
+    for (const Simile& s : simili) {
+        restano << QString::fromLatin1(s.nome);
+        EXPECT_EQ(Leggi(note + "/" + s.nome), s.contenuto) << s.nome;
+    }
+    restano.sort();
+    EXPECT_EQ(stato.Note(), restano) << "the notes told and the note whose copy is gone removed, nothing else";
+    EXPECT_TRUE(RiscrittureInterrotte().empty());
+    EXPECT_EQ(stato.Note(), restano);
+    EXPECT_EQ(Leggi(copia), QByteArray("il documento di prima"));
+}
+
 // --- an exchange of names ---
 
 // A disk that keeps the names every file was given (a rename's or a link's).
@@ -175,7 +233,7 @@ TEST_F(Avanzi, SoloUnaStampaAnnotaLoScambio)
                 ASSERT_TRUE(esito) << esito.Motivo.toStdString();
             }
             const qsizetype note = std::count_if(disco.nomi.begin(), disco.nomi.end(), [](const QString& n) {
-                return n.endsWith(QStringLiteral(".scambio"));
+                return QFileInfo(n).fileName().startsWith(file_propri::kNotaScambio);
             });
             EXPECT_EQ(note, c.stampa ? 1 : 0) << disco.nomi.join(QLatin1Char(' ')).toStdString();
             EXPECT_EQ(stato.Note(), QStringList());
@@ -281,7 +339,7 @@ TEST_F(Avanzi, UnoScambioTogliSoloIlNomeNascostoDellUtente)
         if (c.superutente) {
             ASSERT_EQ(::chown(N(c.nascosto).constData(), kNessuno, kNessuno), 0);
         }
-        const QString nota = note + "/Abc123.scambio";
+        const QString nota = note + "/.strova-scambio-Abc123";
         Scrivi(nota, N(c.nascosto) + '\0' + N(scelto) + '\0' + QByteArray(".pdf") + '\0');
         ASSERT_EQ(::chmod(N(nota).constData(), 0600), 0);
         EXPECT_TRUE(RiscrittureInterrotte().empty());

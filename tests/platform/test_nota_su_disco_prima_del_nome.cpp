@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <string>
@@ -30,7 +31,7 @@ TEST(NotaSuDisco, LaNotaESulDiscoPrimaDiPrendereIlNome)
     struct Caso {
         const char* nome;
         bool dueNomi;  // the old file under two names: rewritten in place
-        const QString& fine;
+        const QString& inizio;  // of the note's name
     } casi[] = {
         {"the note of a rewrite in place", true, file_propri::kNota},
         {"the note of an exchange of names", false, file_propri::kNotaScambio},
@@ -61,7 +62,7 @@ TEST(NotaSuDisco, LaNotaESulDiscoPrimaDiPrendereIlNome)
             for (std::size_t i = 0; i < disco.passi.size(); ++i) {
                 const DiscoDiProva::Passo& p = disco.passi[i];
                 if ((p.chiamata == Chiamata::Rinomina || p.chiamata == Chiamata::Collega) &&
-                    QFile::decodeName(p.altroNome).endsWith(c.fine)) {
+                    QFileInfo(QFile::decodeName(p.altroNome)).fileName().startsWith(c.inizio)) {
                     nome = i;
                     break;
                 }

@@ -253,6 +253,22 @@ int SostituisciInPosto(const QString& scelto, const QByteArray& documento)
     return esito ? 0 : 1;
 }
 
+// In a child process: the old file `scelto` rewritten in place by
+// `documento`, the child killed at the second write of the copy of its old
+// bytes (`conNome`: on a file system that makes no file without a name).
+int UccisoMentreSiCopia(const QString& scelto, const QByteArray& documento, bool conNome)
+{
+    DiscoDiProva disco;
+    disco.senzaFileSenzaNome = conNome;
+    disco.Osserva(scelto);
+    int scritture = 0;
+    disco.prima = [&](Chiamata chiamata, int, bool osservato) {
+        if (!osservato && chiamata == Chiamata::Scrivi && ++scritture == 2) ::raise(SIGKILL);
+        return 0;
+    };
+    return SostituisciInPosto(scelto, documento);
+}
+
 // An old file of 3,000 bytes, or of 300,000 (longer than the document).
 const QByteArray kVecchio = QByteArray("vecchio ").repeated(375);
 const QByteArray kVecchioLungo = QByteArray("lungo e vecchio ").repeated(18750);
@@ -615,18 +631,7 @@ TEST_F(VecchioFile, UnaCopiaAMetaNonPortaIlNomeDiUnaCopia)
         SCOPED_TRACE(conNome ? "a file system that makes no file without a name" : "a copy with no name");
         DueNomi(kVecchioLungo);
         for (const QString& n : simili) Scrivi(cartella.filePath(n), "dell'utente");
-        const int stato_ = InUnFiglio([&] {
-            DiscoDiProva disco;
-            disco.senzaFileSenzaNome = conNome;
-            disco.Osserva(scelto);
-            int scritture = 0;
-            disco.prima = [&](Chiamata chiamata, int, bool osservato) {
-                // The copy's writes: killed at its second block.
-                if (!osservato && chiamata == Chiamata::Scrivi && ++scritture == 2) ::raise(SIGKILL);
-                return 0;
-            };
-            return SostituisciInPosto(scelto, documento);
-        });
+        const int stato_ = InUnFiglio([&] { return UccisoMentreSiCopia(scelto, documento, conNome); });
         ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
         EXPECT_EQ(Leggi(scelto), kVecchioLungo);
         for (const QString& n : Copie(cartella.path())) {
@@ -1793,17 +1798,8 @@ TEST_F(VecchioFile, UnaCopiaAMetaDiUnAltroUtenteResta)
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser gives a file to another user";
     const QByteArray documento = PdfDiQt();
     DueNomi(kVecchioLungo);
-    const int stato_ = InUnFiglio([&] {
-        DiscoDiProva disco;
-        disco.senzaFileSenzaNome = true;  // the copy is made under a name of its own
-        disco.Osserva(scelto);
-        int scritture = 0;
-        disco.prima = [&](Chiamata chiamata, int, bool osservato) {
-            if (!osservato && chiamata == Chiamata::Scrivi && ++scritture == 2) ::raise(SIGKILL);
-            return 0;
-        };
-        return SostituisciInPosto(scelto, documento);
-    });
+    // The copy made under a name of its own.
+    const int stato_ = InUnFiglio([&] { return UccisoMentreSiCopia(scelto, documento, true); });
     ASSERT_TRUE(WIFSIGNALED(stato_) && WTERMSIG(stato_) == SIGKILL) << "status " << stato_;
     const QStringList fatte = Copie(cartella.path());
     ASSERT_EQ(fatte.size(), 1);

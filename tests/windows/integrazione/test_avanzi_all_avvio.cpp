@@ -55,7 +55,7 @@ TEST_F(AvanziAllAvvio, LaNotaRestaFinoAlMessaggioChiuso)
     Scrivi(file, "12\r\n");
     Scrivi(copia, "13\r\n");
     ::chmod(QFile::encodeName(copia).constData(), 0600);
-    const QString nota = note + "/Abc123.riscrittura";
+    const QString nota = note + "/.strova-riscrittura-Abc123";
     Scrivi(nota, QFile::encodeName(file) + '\0' + QFile::encodeName(copia) + '\0' + '\0');
     ::chmod(QFile::encodeName(nota).constData(), 0600);
 
